@@ -1,0 +1,59 @@
+// The operating system, as the checker sees it: the command line, files, the
+// console, the tone and the end of the process. Everything here is a free
+// function over plain values; nothing else in the program includes a system
+// header.
+//
+// File operations share one status: a failing operation sets it, and
+// file_failed() returns it and clears it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// A file opened by this layer; `handle` is negative when no file is open.
+struct File {
+    std::int64_t handle = -1;
+};
+
+// Remembers the command line that main received.
+void keep_command_line(int argc, char** argv);
+// The number of arguments, argument 0 not counted.
+int argument_count();
+// Argument `index` (0 is the program's own path) as the bytes the system gave.
+const char* argument(int index);
+
+// True if a file operation failed since the last call; clears the status.
+bool file_failed();
+
+// Opens a file for reading only.
+File open_for_reading(const char* name);
+// Reads up to `capacity` bytes; returns the count, 0 at the end of the file,
+// or -1 after a failure (which also sets the status).
+std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity);
+// Closes a file; a failure here is never reported.
+void close_file(File file);
+// Opens the file a second time with read and write access and returns its size
+// in bytes; a failure to open sets the status and returns 0.
+std::int64_t measure_size(const char* name);
+
+// Creates or truncates the result file.
+File create_result_file(const char* name);
+// Writes bytes; once the status holds a failure, it writes nothing.
+void write_bytes(File file, const unsigned char* bytes, std::size_t count);
+// Closes a written file; a failure sets the status.
+void close_result_file(File file);
+
+// Writes bytes to the console in a colour of the 16-colour text palette.
+// `outside` marks, one bit a byte (bit i%8 of outside[i/8]), the bytes that
+// came from the command line or the test files rather than from the program.
+void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
+                   const unsigned char* outside);
+// Sounds a tone, where the console has one.
+void console_tone(unsigned hertz, unsigned milliseconds);
+
+// Ends the process with an 8-bit exit status.
+[[noreturn]] void end_process(int status);
+
+}  // namespace platform

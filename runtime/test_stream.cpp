@@ -1,0 +1,104 @@
+#include "runtime/test_stream.h"
+
+#include "runtime/texts.h"
+
+TestStream input_stream;
+TestStream output_stream;
+TestStream answer_stream;
+
+std::int64_t measure_file_size(const char* file_name) {
+    std::int64_t size = platform::measure_size(file_name);
+    if (platform::file_failed()) finish(verdict_checker_error, text_open_error + outside_text(file_name));
+    return size;
+}
+
+void TestStream::open(const char* file_name, StreamRole stream_role) {
+    name = outside_text(file_name);
+    role = stream_role;
+    reader.file = platform::open_for_reading(file_name);
+    reader.position = 0;
+    reader.limit = 0;
+    if (!platform::file_failed()) {
+        is_open = true;
+        size = measure_file_size(file_name);
+        set_end(false);
+        advance();
+        return;
+    }
+    is_open = false;
+    size = 0;
+    if (role == role_output) report_failure(verdict_presentation_error, text_missing_file + name);
+    set_end(true);
+}
+
+void TestStream::close() {
+    if (is_open) platform::close_file(reader.file);
+    is_open = false;
+}
+
+void TestStream::report_failure(VerdictCode code, const ShortText& message) {
+    if (role == role_output) finish(code, message);
+    finish(verdict_checker_error, message + text_opening_parenthesis + name + text_closing_parenthesis);
+}
+
+bool TestStream::reader_at_end() {
+    if (reader.position == reader.limit) {
+        std::int64_t got = platform::read_block(reader.file, reader.block, StreamReader::block_size);
+        // A failed read is never taken for the end: the rest of the file
+        // would be judged as if it were absent.
+        if (platform::file_failed() || got < 0) report_failure(verdict_checker_error, text_read_error);
+        reader.position = 0;
+        reader.limit = got;
+        if (got == 0) return true;
+    }
+    return reader.block[reader.position] == end_marker;
+}
+
+unsigned char TestStream::peek() {
+    if (at_end() && !allow_read_past_end) report_failure(verdict_checker_error, text_read_past_end);
+    return current;
+}
+
+unsigned char TestStream::advance() {
+    unsigned char c = peek();
+    if (!is_open) return c;
+    if (reader_at_end()) {
+        set_end(true);
+    } else {
+        current = reader.block[reader.position++];
+    }
+    return c;
+}
+
+void TestStream::skip_over(const CharSet& set) {
+    while (!at_end() && set.contains(current)) advance();
+}
+
+bool TestStream::only_blanks_left() {
+    skip_over(blank_chars);
+    return at_end();
+}
+
+void TestStream::to_next_line() {
+    while (!at_end() && current != '\n' && current != '\r') advance();
+    if (!at_end() && current == '\r') advance();
+    if (!at_end() && current == '\n') advance();
+}
+
+ShortText TestStream::read_until(const CharSet& skip_set, const CharSet& stop_set) {
+    skip_over(skip_set);
+    ShortText result;
+    int n = 0;
+    while (!at_end() && !stop_set.contains(current)) {
+        ++n;
+        if (n > ShortText::capacity) report_failure(verdict_presentation_error, text_line_too_long);
+        append(result, advance(), true);
+    }
+    return result;
+}
+
+ShortText TestStream::read_line() {
+    ShortText line = read_until(no_chars, line_break_chars);
+    to_next_line();
+    return line;
+}

@@ -1,0 +1,102 @@
+// TestStream: one of the three files of a test, read by characters with one
+// character of look-ahead. A problem in the contestant's output file is
+// reported with the verdict its reader chose; a problem in the input or
+// answer file is the jury's, a checker error that names the file.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+#include "runtime/short_text.h"
+#include "runtime/verdict.h"
+
+enum StreamRole : unsigned char { role_input = 0, role_output = 1, role_answer = 2 };
+
+// The current character of a stream that has reached its end. A byte 26 in a
+// file ends it too: text files were once closed by that byte, and what a tool
+// appended after it was never meant to be read.
+inline constexpr unsigned char end_marker = 26;
+
+// Whether `peek` and `advance` at the end simply stay there (true) or are a
+// failure (false); fixed when the checker is built.
+inline constexpr bool allow_read_past_end = false;
+
+// A set of byte values, for membership tests.
+struct CharSet {
+    std::uint64_t words[4] = {};
+
+    constexpr bool contains(unsigned char byte) const { return (words[byte >> 6] >> (byte & 63)) & 1u; }
+};
+
+constexpr CharSet char_set(const char* members) {
+    CharSet set;
+    for (; *members != 0; ++members) {
+        unsigned char byte = static_cast<unsigned char>(*members);
+        set.words[byte >> 6] |= std::uint64_t{1} << (byte & 63);
+    }
+    return set;
+}
+
+inline constexpr CharSet blank_chars = char_set("\t\n\r ");
+inline constexpr CharSet line_break_chars = char_set("\n\r");
+inline constexpr CharSet no_chars = {};
+
+// The buffered reader under a stream: the file's bytes, a block at a time.
+struct StreamReader {
+    static constexpr std::int64_t block_size = 1 << 16;
+
+    platform::File file;
+    std::int64_t position = 0;
+    std::int64_t limit = 0;
+    unsigned char block[block_size];
+};
+
+class TestStream {
+public:
+    // Sets the stream up over the named file (opened by its whole name) and
+    // loads its first character. A missing input or answer file reads as
+    // empty; a missing output file ends the run with a presentation error.
+    void open(const char* file_name, StreamRole stream_role);
+    // Closes the file if it is open; does nothing otherwise.
+    void close();
+    // Ends the run: with `code` for the output file, as a checker error naming
+    // the file for the input and answer files.
+    [[noreturn]] void report_failure(VerdictCode code, const ShortText& message);
+
+    void set_end(bool flag) { current = flag ? end_marker : ' '; }
+    bool at_end() const { return current == end_marker; }
+    // The current character; at the end, a failure.
+    unsigned char peek();
+    // Returns the current character and loads the next one.
+    unsigned char advance();
+    // Skips characters of `set`.
+    void skip_over(const CharSet& set);
+    // Skips blanks; true when nothing else is left before the end.
+    bool only_blanks_left();
+    // Moves past the end of the current line (CR LF, CR or LF).
+    void to_next_line();
+    // Skips `skip_set`, then reads up to (not including) a character of
+    // `stop_set`; more than 255 characters is a failure.
+    ShortText read_until(const CharSet& skip_set, const CharSet& stop_set);
+    // Reads the rest of the current line and moves to the next line.
+    ShortText read_line();
+
+    ShortText name;
+    StreamRole role = role_input;
+    unsigned char current = 0;
+    StreamReader reader;
+    bool is_open = false;
+    std::int64_t size = 0;
+
+private:
+    // The reader's end test: true when no byte is left or the next is 26.
+    bool reader_at_end();
+};
+
+// The named file's size in bytes, from a second open with read and write
+// access; a failure to open is a checker error, whichever file it is.
+std::int64_t measure_file_size(const char* file_name);
+
+extern TestStream input_stream;
+extern TestStream output_stream;
+extern TestStream answer_stream;

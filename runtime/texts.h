@@ -1,0 +1,35 @@
+// The checker's own texts, each as the code page 866 bytes that it writes.
+#pragma once
+
+#include "runtime/short_text.h"
+
+inline constexpr ShortText text_ok = cp866("ok");
+inline constexpr ShortText text_wrong_answer = cp866("WA Неверный ответ");
+inline constexpr ShortText text_presentation_error = cp866("PE Неверный формат вывода");
+inline constexpr ShortText text_checker_error = cp866("ОШИБКА");
+inline constexpr ShortText text_partial_credit_prefix = cp866("PC");
+inline constexpr ShortText text_partial_credit = cp866(" Частично верный ответ");
+
+inline constexpr ShortText text_extra_output = cp866("Лишняя информация в выходном файле");
+inline constexpr ShortText text_invalid_verdict = cp866("Неверный код результата проверки");
+inline constexpr ShortText text_cannot_write_result = cp866("Невозможно создать файл с результатом проверки ");
+
+inline constexpr ShortText text_missing_file = cp866("Отсутствует файл ");
+inline constexpr ShortText text_open_error = cp866("Ошибка открытия файла ");
+inline constexpr ShortText text_read_error = cp866("Ошибка чтения файла");
+inline constexpr ShortText text_read_past_end = cp866("Чтение после конца файла");
+inline constexpr ShortText text_line_too_long = cp866("Слишком длинная строка во входном файле");
+
+inline constexpr ShortText text_usage = cp866("Тестирующая программа должна вызываться со следующими параметрами:");
+inline constexpr ShortText text_usage_parameters = cp866(" <input file> <output file> <answer file> [<result file>]");
+
+inline constexpr ShortText text_instead = cp866(" вместо ");
+
+inline constexpr ShortText text_result_number = cp866(".Result Number = ");
+inline constexpr ShortText text_result_description = cp866(".Result Description = ");
+inline constexpr ShortText text_check_comments = cp866(".Check Comments = ");
+
+inline constexpr ShortText text_blank = cp866(" ");
+inline constexpr ShortText text_line_end = cp866("\r\n");
+inline constexpr ShortText text_opening_parenthesis = cp866(" (");
+inline constexpr ShortText text_closing_parenthesis = cp866(")");

@@ -1,0 +1,38 @@
+// Verdict codes and `finish`, the one way in which a run of the checker ends.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/short_text.h"
+
+using VerdictCode = std::int8_t;
+
+inline constexpr VerdictCode verdict_ok = 0;
+inline constexpr VerdictCode verdict_wrong_answer = 1;
+inline constexpr VerdictCode verdict_presentation_error = 2;
+inline constexpr VerdictCode verdict_checker_error = 5;
+// 6 is partial credit without a number; every other value (7 to 127, -128 to
+// -1) is partial credit numbered code - 6. 3 and 4 are not valid.
+inline constexpr VerdictCode verdict_partial_credit = 6;
+
+// Exit status of a run whose report went to the result file.
+inline constexpr int exit_status_result_written = 0;
+// Exit status of a checker error, wherever it was reported.
+inline constexpr int exit_status_checker_error = verdict_checker_error;
+
+// Colours of the 16-colour text palette used by the reports.
+inline constexpr unsigned colour_light_grey = 7;
+inline constexpr unsigned colour_light_green = 10;
+inline constexpr unsigned colour_light_cyan = 11;
+inline constexpr unsigned colour_light_red = 12;
+inline constexpr unsigned colour_yellow = 14;
+
+// The result file's name; empty means that the report goes to the console.
+extern ShortText result_file_name;
+// The result file's whole name as given, used to open it (the text above
+// holds only its first 255 bytes); null means: open `result_file_name`.
+extern const char* result_file_path;
+
+// Reports `code` with `comment` on the console or in the result file, closes
+// the test streams and ends the process with the matching exit status.
+[[noreturn]] void finish(VerdictCode code, const ShortText& comment);
