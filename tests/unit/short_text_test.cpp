@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/short_text.h"
+#include "runtime/texts.h"
+
+namespace {
+
+std::string bytes_of(const ShortText& text) {
+    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
+}
+
+ShortText outside_string(const std::string& s) {
+    return outside_text(reinterpret_cast<const unsigned char*>(s.data()), s.size());
+}
+
+TEST(ShortText, JoiningKeepsTheFirst255Bytes) {
+    ShortText left = outside_string(std::string(200, 'a'));
+    ShortText joined = left + outside_string(std::string(100, 'b'));
+    EXPECT_EQ(bytes_of(joined), std::string(200, 'a') + std::string(55, 'b'));
+    EXPECT_EQ(bytes_of(outside_string(std::string(300, 'c'))), std::string(255, 'c'));
+    EXPECT_EQ(bytes_of(outside_text(std::string(256, 'd').c_str())), std::string(255, 'd'));
+}
+
+TEST(ShortText, JoiningKeepsTheOriginOfEachByte) {
+    ShortText joined = text_missing_file + outside_string("x.txt") + text_blank;
+    int at = text_missing_file.length;
+    EXPECT_FALSE(is_outside(joined, at - 1));
+    for (int i = at; i < at + 5; ++i) EXPECT_TRUE(is_outside(joined, i)) << i;
+    EXPECT_FALSE(is_outside(joined, at + 5));
+}
+
+TEST(ShortText, EqualityLooksAtLengthAndBytesOnly) {
+    EXPECT_TRUE(outside_string("ok") == text_ok);
+    EXPECT_FALSE(outside_string("ok ") == text_ok);
+    EXPECT_FALSE(outside_string("oK") == text_ok);
+    EXPECT_TRUE(ShortText{} == outside_string(""));
+}
+
+TEST(ShortText, DecimalFormIsShortestWithMinusSign) {
+    struct Row { long long number; const char* text; };
+    for (Row row : {Row{0, "0"}, Row{7, "7"}, Row{-7, "-7"}, Row{121, "121"}, Row{-134, "-134"},
+                    Row{-9223372036854775807LL - 1, "-9223372036854775808"}}) {
+        EXPECT_EQ(bytes_of(decimal_text(row.number)), row.text);
+    }
+}
+
+TEST(ShortText, OwnTextsAreCodePage866Bytes) {
+    EXPECT_EQ(bytes_of(text_checker_error), "\x8E\x98\x88\x81\x8A\x80");
+    EXPECT_EQ(bytes_of(text_wrong_answer), "WA \x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xAE\xE2\xA2\xA5\xE2");
+    EXPECT_EQ(bytes_of(text_instead), " \xA2\xAC\xA5\xE1\xE2\xAE ");
+    EXPECT_EQ(bytes_of(cp866("Ёё")), "\xF0\xF1");
+    EXPECT_EQ(bytes_of(text_line_end), "\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// TestStream over small fixture files. Failures end the process through
+// `finish`, so they are checked as death tests: exit status and console bytes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "runtime/test_stream.h"
+#include "runtime/texts.h"
+
+namespace {
+
+std::string bytes_of(const ShortText& text) {
+    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
+}
+
+class TestStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/test_stream_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+
+    std::string fixture(const std::string& bytes) {
+        std::string path = folder + "/f" + std::to_string(count++);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::string folder;
+    int count = 0;
+    TestStream stream;
+};
+
+// The console bytes of a checker error with comment `comment`.
+std::string checker_error(const ShortText& comment) {
+    return bytes_of(text_checker_error + text_blank + comment + text_blank + text_line_end);
+}
+
+TEST_F(TestStreamTest, EmptyFileIsAtItsEndAtOnce) {
+    stream.open(fixture("").c_str(), role_answer);
+    EXPECT_EQ(stream.current, end_marker);
+    EXPECT_EQ(bytes_of(stream.read_line()), "");
+    EXPECT_TRUE(stream.only_blanks_left());
+}
+
+TEST_F(TestStreamTest, ReadLineTable) {
+    struct Row { const char* name; std::string file; std::string first; std::string second; int current_after; };
+    const Row rows[] = {
+        {"crlf_ends_one_line", "AB\r\nCD", "AB", "CD", end_marker},
+        {"lf_cr_is_two_line_ends", "AB\n\rCD", "AB", "", 'C'},
+        {"cr_alone_ends_a_line", "AB\rCD\n", "AB", "CD", end_marker},
+        {"byte_26_ends_the_file", std::string("12\x1a" "34"), "12", "", end_marker},
+        {"byte_26_mid_line", std::string("1\x1a\n2"), "1", "", end_marker},
+        {"blanks_are_kept_in_a_line", " 7 \t\n8", " 7 \t", "8", end_marker},
+        {"nul_is_an_ordinary_byte", std::string("a\0b\nc", 5), std::string("a\0b", 3), "c", end_marker},
+        {"line_of_255_is_read_whole", std::string(255, 'x') + "\n", std::string(255, 'x'), "", end_marker},
+    };
+    for (const Row& row : rows) {
+        TestStream s;
+        s.open(fixture(row.file).c_str(), role_answer);
+        EXPECT_EQ(bytes_of(s.read_line()), row.first) << row.name;
+        EXPECT_EQ(bytes_of(s.read_line()), row.second) << row.name;
+        EXPECT_EQ(s.current, row.current_after) << row.name;
+        s.close();
+    }
+}
+
+TEST_F(TestStreamTest, LineEndsSeparatedByAReadBlock) {
+    // A CR at the last byte of one block and its LF at the first of the next.
+    std::string file = std::string(StreamReader::block_size - 1, 'a') + "\r\nb";
+    stream.open(fixture(file).c_str(), role_answer);
+    stream.skip_over(char_set("a"));
+    stream.to_next_line();
+    EXPECT_EQ(stream.current, 'b');
+}
+
+TEST_F(TestStreamTest, ReadLineAtTheEndChangesNothing) {
+    stream.open(fixture("5").c_str(), role_output);
+    EXPECT_EQ(bytes_of(stream.read_line()), "5");
+    EXPECT_EQ(bytes_of(stream.read_line()), "");
+    EXPECT_EQ(bytes_of(stream.read_until(blank_chars, line_break_chars)), "");
+    EXPECT_TRUE(stream.at_end());
+}
+
+TEST_F(TestStreamTest, OnlyBlanksLeft) {
+    stream.open(fixture("  \t\r\n").c_str(), role_output);
+    EXPECT_TRUE(stream.only_blanks_left());
+    TestStream other;
+    other.open(fixture("  x").c_str(), role_output);
+    EXPECT_FALSE(other.only_blanks_left());
+    EXPECT_EQ(other.current, 'x');
+    TestStream vertical_tab;
+    vertical_tab.open(fixture(" \v").c_str(), role_output);
+    EXPECT_FALSE(vertical_tab.only_blanks_left());
+}
+
+TEST_F(TestStreamTest, ReadUntilSkipsThenStopsBeforeTheStopCharacter) {
+    stream.open(fixture("  12 34").c_str(), role_answer);
+    EXPECT_EQ(bytes_of(stream.read_until(blank_chars, blank_chars)), "12");
+    EXPECT_EQ(stream.current, ' ');
+}
+
+TEST_F(TestStreamTest, MissingInputOrAnswerFileReadsAsEmpty) {
+    stream.open((folder + "/absent").c_str(), role_answer);
+    EXPECT_FALSE(stream.is_open);
+    EXPECT_TRUE(stream.at_end());
+    EXPECT_EQ(bytes_of(stream.read_line()), "");
+    TestStream input;
+    input.open((folder + "/absent").c_str(), role_input);
+    EXPECT_TRUE(input.at_end());
+}
+
+TEST_F(TestStreamTest, NeverOpenedStreamClosesQuietly) {
+    TestStream never;
+    never.close();
+    EXPECT_FALSE(never.is_open);
+    EXPECT_EQ(never.current, 0);
+}
+
+TEST_F(TestStreamTest, MissingOutputFileIsAPresentationError) {
+    std::string name = folder + "/absent";
+    ShortText comment = text_missing_file + outside_text(name.c_str());
+    EXPECT_EXIT(stream.open(name.c_str(), role_output), ::testing::ExitedWithCode(2),
+                ::testing::Eq(bytes_of(text_presentation_error + text_blank + comment + text_blank + text_line_end)));
+}
+
+TEST_F(TestStreamTest, LongLineFailureDependsOnTheRole) {
+    std::string name = fixture(std::string(256, '7'));
+    ShortText named = text_line_too_long + text_opening_parenthesis + outside_text(name.c_str()) +
+                      text_closing_parenthesis;
+    TestStream answer;
+    answer.open(name.c_str(), role_answer);
+    EXPECT_EXIT(answer.read_line(), ::testing::ExitedWithCode(5), ::testing::Eq(checker_error(named)));
+    TestStream output;
+    output.open(name.c_str(), role_output);
+    EXPECT_EXIT(output.read_line(), ::testing::ExitedWithCode(2),
+                ::testing::Eq(bytes_of(text_presentation_error + text_blank + text_line_too_long + text_blank +
+                                       text_line_end)));
+}
+
+TEST_F(TestStreamTest, ReadingPastTheEndIsAFailure) {
+    std::string name = fixture("1");
+    stream.open(name.c_str(), role_answer);
+    stream.read_line();
+    ShortText named = text_read_past_end + text_opening_parenthesis + outside_text(name.c_str()) +
+                      text_closing_parenthesis;
+    EXPECT_EXIT(stream.advance(), ::testing::ExitedWithCode(5), ::testing::Eq(checker_error(named)));
+    TestStream output;
+    output.open(fixture("").c_str(), role_output);
+    EXPECT_EXIT(output.peek(), ::testing::ExitedWithCode(5), ::testing::Eq(checker_error(text_read_past_end)));
+}
+
+TEST_F(TestStreamTest, ReadFailureIsNeverTakenForTheEnd) {
+    // This process's own memory opens for reading and writing, but reading
+    // it from offset 0 fails (nothing is mapped there).
+    std::string name = "/proc/self/mem";
+    ShortText named = text_read_error + text_opening_parenthesis + outside_text(name.c_str()) +
+                      text_closing_parenthesis;
+    EXPECT_EXIT(stream.open(name.c_str(), role_answer), ::testing::ExitedWithCode(5),
+                ::testing::Eq(checker_error(named)));
+    TestStream output;
+    EXPECT_EXIT(output.open(name.c_str(), role_output), ::testing::ExitedWithCode(5),
+                ::testing::Eq(checker_error(text_read_error)));
+}
+
+TEST_F(TestStreamTest, FileThatCannotBeOpenedForWritingIsAnOpenError) {
+    // A directory opens for reading but not with write access.
+    ShortText comment = text_open_error + outside_text(folder.c_str());
+    for (StreamRole role : {role_input, role_output, role_answer}) {
+        TestStream s;
+        EXPECT_EXIT(s.open(folder.c_str(), role), ::testing::ExitedWithCode(5), ::testing::Eq(checker_error(comment)))
+            << int(role);
+    }
+}
+
+}  // namespace
