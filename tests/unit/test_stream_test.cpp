@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -18,11 +19,11 @@ std::string bytes_of(const ShortText& text) {
 class TestStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/test_stream_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = std::filesystem::temp_directory_path() / "test_stream_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
     }
-    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::string fixture(const std::string& bytes) {
         std::string path = folder + "/f" + std::to_string(count++);
