@@ -1,0 +1,57 @@
+// The checker runtime: what a checker's main body is built on.
+//
+// A checker is run once per test as
+//     checker <input file> <output file> <answer file> [<result file>]
+// and its main reads as the story of the run:
+//
+//     int main(int argc, char** argv) {
+//         platform::keep_command_line(argc, argv);
+//         start_up();
+//         ShortText output_line = output_stream.read_line();
+//         ShortText answer_line = answer_stream.read_line();
+//         if (output_line == answer_line) finish(verdict_ok, ShortText{});
+//         finish(verdict_wrong_answer, output_line + text_instead + answer_line);
+//     }
+//
+// What the main body may call:
+// - platform::keep_command_line(argc, argv), first, then start_up(): checks the
+//   command line and opens input_stream, output_stream and answer_stream, in
+//   that order, each with its first character loaded. A missing input or
+//   answer file reads as empty; a missing output file is a presentation error.
+// - The streams' reading operations: at_end, peek, advance, skip_over,
+//   only_blanks_left, to_next_line, read_until, read_line, with the character
+//   sets blank_chars, line_break_chars, no_chars or one made by char_set().
+//   A byte 26 ends a file like its physical end.
+// - finish(code, comment) with a verdict code: verdict_ok,
+//   verdict_wrong_answer, verdict_presentation_error, verdict_checker_error,
+//   verdict_partial_credit (6, no number) or any code from 7 to 127 or -128
+//   to -1 (partial credit numbered code - 6). 3 and 4 are not valid and end
+//   the run as a checker error.
+// - ShortText for every text: outside_text() for bytes from the test files
+//   or the command line, cp866("...") for the checker's own texts (written in
+//   UTF-8, held as code page 866), + to join, == to compare; texts are cut at
+//   255 bytes without notice. The runtime's own texts (text_instead, ...) may
+//   be reused in comments.
+//
+// What the runtime promises:
+// - Every way out of the run passes through finish, and finish never returns:
+//   the main body's verdict, a stream's failure and a wrong command line
+//   alike. The main body needs no error handling of its own.
+// - finish(verdict_ok, ...) accepts only if nothing but blanks (tab, LF, CR,
+//   space) is left in the output stream; otherwise it reports a presentation
+//   error for extra output.
+// - A failure in the output file is reported with the verdict its reader
+//   chose (a line over 255 bytes is a presentation error); a failure in the
+//   input or answer file is a checker error that names the file. Reading
+//   with peek or advance past the end is a checker error.
+// - The report goes to the console (standard error) or, when a result file is
+//   named, into that file; the exit status is the verdict code's low 8 bits
+//   on the console, 0 with a result file, and always 5 for a checker error.
+#pragma once
+
+#include "platform/platform.h"
+#include "runtime/short_text.h"
+#include "runtime/start_up.h"
+#include "runtime/test_stream.h"
+#include "runtime/texts.h"
+#include "runtime/verdict.h"
