@@ -1,0 +1,613 @@
+// The end-to-end table: every row runs the built checker once, in a fresh
+// folder holding the row's files, and compares byte for byte what a judge can
+// see: the exit status, standard error (the console), standard output (always
+// empty) and the result file, or its absence. File names are relative to the
+// folder, so the expected bytes hold no machine path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/run_checker.h"
+#include "support/cp866.h"
+#include "support/same_bytes.h"
+
+namespace {
+
+using namespace std::string_literals;
+using test_support::cp866;
+using test_support::same_bytes;
+using test_support::same_file;
+namespace fs = std::filesystem;
+
+// --- Fixtures --------------------------------------------------------------
+
+enum class Kind { absent, file, read_only, directory };
+
+struct Fixture {
+    Kind kind = Kind::absent;
+    std::string bytes;
+};
+
+Fixture file(std::string bytes) { return {Kind::file, std::move(bytes)}; }
+// A file that permits only reading; rows with one run without root's rights.
+Fixture read_only(std::string bytes) { return {Kind::read_only, std::move(bytes)}; }
+const Fixture absent{};
+const Fixture directory{Kind::directory, ""};
+
+// A fixture at a path of the row's choosing, parent folders made as needed.
+struct Placed {
+    std::string path;
+    Fixture fixture;
+};
+
+const std::string input_name = "input.txt";
+const std::string output_name = "output.txt";
+const std::string answer_name = "answer.txt";
+const std::string result_name = "result.txt";
+const std::vector<std::string> three_files = {input_name, output_name, answer_name};
+const std::vector<std::string> four_files = {input_name, output_name, answer_name, result_name};
+
+// A row lists what differs from a run on an empty input file with no output
+// and no answer file, three arguments, and the checker's own path as argument 0.
+struct Case {
+    std::string name;
+    Fixture input = file("");
+    Fixture output = absent;
+    Fixture answer = absent;
+    std::vector<Placed> others = {};
+    std::vector<std::string> arguments = three_files;
+    std::string argument0 = "";
+    int status = 0;
+    std::string console = "";
+    // result.txt after the run; none: there is no such file.
+    std::optional<std::string> result = std::nullopt;
+};
+
+void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
+
+// --- The checker's texts ---------------------------------------------------
+
+const std::string accepted = "ok";
+const std::string wrong_answer = cp866("WA Неверный ответ");
+const std::string presentation_error = cp866("PE Неверный формат вывода");
+const std::string checker_error = cp866("ОШИБКА");
+const std::string extra_output = cp866("Лишняя информация в выходном файле");
+const std::string instead = cp866(" вместо ");
+const std::string missing_file = cp866("Отсутствует файл ");
+const std::string open_error = cp866("Ошибка открытия файла ");
+const std::string read_error = cp866("Ошибка чтения файла");
+const std::string long_line = cp866("Слишком длинная строка во входном файле");
+const std::string cannot_create = cp866("Невозможно создать файл с результатом проверки ");
+const std::string usage_head =
+    cp866("Тестирующая программа должна вызываться со следующими параметрами:");
+const std::string usage_tail = " <input file> <output file> <answer file> [<result file>]";
+
+// The console after a verdict: its text, then the comment line.
+std::string console(const std::string& verdict, const std::string& comment) {
+    return verdict + " " + comment + " \r\n";
+}
+
+const std::string accepted_console = console(accepted, "");
+
+std::string usage_error(const std::string& program) {
+    return console(checker_error, usage_head + "\r\n" + program + usage_tail);
+}
+
+std::string result_file(const std::string& number, const std::string& description,
+                        const std::string& comment) {
+    return ".Result Number = " + number + "\r\n" + ".Result Description = " + description +
+           "\r\n" + ".Check Comments = " + comment + "\r\n";
+}
+
+std::string first(const std::string& text, std::size_t count) { return text.substr(0, count); }
+
+// What the usage text names when argument 0 is the checker's own path.
+std::string own_name() {
+    const std::string path = e2e::checker_path();
+    return path.substr(path.find_last_of("/\\") + 1);
+}
+
+// --- The table -------------------------------------------------------------
+
+std::vector<Case> cases() {
+    const std::string proc_mem = "/proc/self/mem";  // opens, but every read fails (EIO)
+    std::string deep_answer;  // over 255 bytes, in folders that exist
+    for (int i = 0; i < 30; ++i) deep_answer += "directory/";
+    deep_answer += answer_name;
+    std::string deep_missing;  // over 255 bytes, in folders that do not exist
+    for (int i = 0; i < 40; ++i) deep_missing += "nowhere/";
+    deep_missing += output_name;
+    const std::string name_of_100 = std::string(96, 'o') + ".txt";
+
+    return {
+        // The command line.
+        {.name = "usage_without_arguments",
+         .arguments = {},
+         .status = 5,
+         .console = usage_error(own_name())},
+        {.name = "usage_with_two_arguments_before_missing_output",
+         .arguments = {input_name, output_name},
+         .status = 5,
+         .console = usage_error(own_name())},
+        {.name = "usage_with_five_arguments_writes_no_result_file",
+         .output = file("7"),
+         .answer = file("7"),
+         .arguments = {input_name, output_name, answer_name, result_name, "extra.txt"},
+         .status = 5,
+         .console = usage_error(own_name())},
+        {.name = "usage_names_program_after_last_slash",
+         .arguments = {},
+         .argument0 = "/usr/local/bin/chk",
+         .status = 5,
+         .console = usage_error("chk")},
+        {.name = "usage_names_program_after_last_backslash",
+         .arguments = {},
+         .argument0 = "C:\\JUDGE\\BIN\\CHK.EXE",
+         .status = 5,
+         .console = usage_error("CHK.EXE")},
+        {.name = "usage_names_program_without_separator_whole",
+         .arguments = {},
+         .argument0 = "chk",
+         .status = 5,
+         .console = usage_error("chk")},
+        {.name = "usage_strips_backslash_after_slash",
+         .arguments = {},
+         .argument0 = "/srv/jury\\chk.exe",
+         .status = 5,
+         .console = usage_error("chk.exe")},
+        {.name = "usage_strips_slash_after_backslash",
+         .arguments = {},
+         .argument0 = "C:\\jury/chk",
+         .status = 5,
+         .console = usage_error("chk")},
+        // The comment line is one 255-byte text: a blank, the 66 bytes of the
+        // first usage line, CR LF, and 186 bytes of the program's name.
+        {.name = "usage_line_cut_at_255_bytes",
+         .arguments = {},
+         .argument0 = std::string(200, 'p'),
+         .status = 5,
+         .console = checker_error + " " + usage_head + "\r\n" + std::string(186, 'p')},
+
+        // Missing and empty files, and the order in which they are opened.
+        {.name = "missing_output",
+         .status = 2,
+         .console = console(presentation_error, missing_file + output_name)},
+        {.name = "missing_output_with_result_file",
+         .arguments = four_files,
+         .result = result_file("2", presentation_error, missing_file + output_name)},
+        {.name = "missing_output_reported_before_answer_is_opened",
+         .answer = directory,
+         .status = 2,
+         .console = console(presentation_error, missing_file + output_name)},
+        {.name = "input_opened_before_missing_output",
+         .input = directory,
+         .status = 5,
+         .console = console(checker_error, open_error + input_name)},
+        {.name = "missing_input_reads_empty",
+         .input = absent,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .console = accepted_console},
+        {.name = "missing_answer_reads_empty",
+         .output = file("5\n"),
+         .status = 1,
+         .console = console(wrong_answer, "5" + instead)},
+        {.name = "empty_output_against_value",
+         .output = file(""),
+         .answer = file("5\n"),
+         .status = 1,
+         .console = console(wrong_answer, instead + "5")},
+        {.name = "all_files_empty",
+         .output = file(""),
+         .answer = file(""),
+         .console = accepted_console},
+        {.name = "input_never_read",
+         .input = file(std::string(300, '9') + "\x1A\x00\xFF"s),
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .console = accepted_console},
+
+        // Files that cannot be opened a second time, read and write, to learn
+        // their size: a checker error whose file it is.
+        {.name = "read_only_input",
+         .input = read_only("1 2\n"),
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .status = 5,
+         .console = console(checker_error, open_error + input_name)},
+        {.name = "read_only_output",
+         .output = read_only("7\n"),
+         .answer = file("7\n"),
+         .status = 5,
+         .console = console(checker_error, open_error + output_name)},
+        {.name = "read_only_answer",
+         .output = file("7\n"),
+         .answer = read_only("7\n"),
+         .status = 5,
+         .console = console(checker_error, open_error + answer_name)},
+        {.name = "read_only_output_with_result_file",
+         .output = read_only("7\n"),
+         .answer = file("7\n"),
+         .arguments = four_files,
+         .status = 5,
+         .console = console(checker_error, open_error + output_name)},
+        {.name = "directory_as_output",
+         .output = directory,
+         .answer = file("7\n"),
+         .status = 5,
+         .console = console(checker_error, open_error + output_name)},
+        {.name = "directory_as_answer",
+         .output = file("7\n"),
+         .answer = directory,
+         .status = 5,
+         .console = console(checker_error, open_error + answer_name)},
+
+        // Files that open but cannot be read: never taken for empty ones.
+        {.name = "unreadable_input",
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .arguments = {proc_mem, output_name, answer_name},
+         .status = 5,
+         .console = console(checker_error, read_error + " (" + proc_mem + ")")},
+        {.name = "unreadable_output",
+         .answer = file("7\n"),
+         .arguments = {input_name, proc_mem, answer_name},
+         .status = 5,
+         .console = console(checker_error, read_error)},
+        {.name = "unreadable_answer",
+         .output = file("7\n"),
+         .arguments = {input_name, output_name, proc_mem},
+         .status = 5,
+         .console = console(checker_error, read_error + " (" + proc_mem + ")")},
+        {.name = "unreadable_output_with_result_file",
+         .answer = file("7\n"),
+         .arguments = {input_name, proc_mem, answer_name, result_name},
+         .status = 5,
+         .console = console(checker_error, read_error)},
+
+        // The result file.
+        {.name = "wrong_answer_with_result_file_pinned_to_bytes",
+         .output = file("12\n"),
+         .answer = file("13\n"),
+         .arguments = four_files,
+         .result = ".Result Number = 1\r\n"
+                   ".Result Description = WA \x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xAE\xE2\xA2\xA5\xE2\r\n"
+                   ".Check Comments = 12 \xA2\xAC\xA5\xE1\xE2\xAE 13\r\n"},
+        {.name = "accepted_with_result_file",
+         .output = file("  0042\r\n"),
+         .answer = file("42"),
+         .arguments = four_files,
+         .result = result_file("0", accepted, "")},
+        {.name = "extra_output_with_result_file",
+         .output = file("7\n8\n"),
+         .answer = file("7\n"),
+         .arguments = four_files,
+         .result = result_file("2", presentation_error, extra_output)},
+        {.name = "existing_longer_result_file_replaced",
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{result_name, file(std::string(1000, 'x'))}},
+         .arguments = four_files,
+         .result = result_file("0", accepted, "")},
+        {.name = "checker_error_leaves_result_file_alone",
+         .output = file("5\n"),
+         .answer = file(std::string(255, 'x') + "5\n"),
+         .others = {{result_name, file("old\r\n")}},
+         .arguments = four_files,
+         .status = 5,
+         .console = console(checker_error, long_line + " (" + answer_name + ")"),
+         .result = "old\r\n"},
+        {.name = "result_file_on_full_device",
+         .output = file("12\n"),
+         .answer = file("13\n"),
+         .arguments = {input_name, output_name, answer_name, "/dev/full"},
+         .status = 5,
+         .console = console(checker_error, cannot_create + "/dev/full")},
+        {.name = "result_file_in_missing_folder",
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .arguments = {input_name, output_name, answer_name, "missing/" + result_name},
+         .status = 5,
+         .console = console(checker_error, cannot_create + "missing/" + result_name)},
+        {.name = "result_file_is_a_directory",
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{"report", directory}},
+         .arguments = {input_name, output_name, answer_name, "report"},
+         .status = 5,
+         .console = console(checker_error, cannot_create + "report")},
+        {.name = "empty_result_file_name_reports_to_console",
+         .output = file("12\n"),
+         .answer = file("13\n"),
+         .arguments = {input_name, output_name, answer_name, ""},
+         .status = 1,
+         .console = console(wrong_answer, "12" + instead + "13")},
+
+        // The normal form: digits and capital Latin letters, leading zeros off.
+        {.name = "leading_zeros_dropped",
+         .output = file("00123\n"),
+         .answer = file("123\n"),
+         .console = accepted_console},
+        {.name = "zero_equals_zeros",
+         .output = file("0\n"),
+         .answer = file("000\n"),
+         .console = accepted_console},
+        {.name = "minus_sign_dropped",
+         .output = file("-15\n"),
+         .answer = file("15\n"),
+         .console = accepted_console},
+        {.name = "lower_case_letter_dropped",
+         .output = file("1f\n"),
+         .answer = file("1F\n"),
+         .status = 1,
+         .console = console(wrong_answer, "1" + instead + "1F")},
+        {.name = "hex_prefix_dropped_then_zero",
+         .output = file("0x1F\n"),
+         .answer = file("1F\n"),
+         .console = accepted_console},
+        {.name = "zeros_dropped_before_letter",
+         .output = file("00A\n"),
+         .answer = file("A\n"),
+         .console = accepted_console},
+        {.name = "blank_inside_value_dropped",
+         .output = file("12 34\n"),
+         .answer = file("1234\n"),
+         .console = accepted_console},
+        // Code page 866 А and а, UTF-8 Я, signs and points: only 0012Z is kept.
+        {.name = "comment_shows_normal_forms",
+         .output = file("-00\x80" "1.2,\xA0\xD0\xAF" "Z\n"),
+         .answer = file(" 013 \n"),
+         .status = 1,
+         .console = console(wrong_answer, "12Z" + instead + "13")},
+        {.name = "capital_letters_kept",
+         .output = file("ABC\n"),
+         .answer = file("abc\n"),
+         .status = 1,
+         .console = console(wrong_answer, "ABC" + instead)},
+        {.name = "nothing_kept_from_either_line",
+         .output = file("abc\n"),
+         .answer = file("-.,;\n"),
+         .console = accepted_console},
+        {.name = "nothing_kept_differs_from_zero",
+         .output = file("abc\n"),
+         .answer = file("0\n"),
+         .status = 1,
+         .console = console(wrong_answer, instead + "0")},
+        {.name = "nul_inside_first_line_dropped",
+         .output = file("4\0" "2\n"s),
+         .answer = file("42\n"),
+         .console = accepted_console},
+        {.name = "answer_rest_never_read",
+         .output = file("7\n"),
+         .answer = file("7 apples\r\n" + std::string(300, 'x') + "\n"),
+         .console = accepted_console},
+
+        // What follows the output's first line.
+        {.name = "second_line_after_blank_lines_is_extra_output",
+         .output = file("7\r\n\r\n \t8\r\n"),
+         .answer = file("7\n"),
+         .status = 2,
+         .console = console(presentation_error, extra_output)},
+        {.name = "trailing_blank_lines_accepted",
+         .output = file("7 \t\r\n\r\n \t \n\n\r  "),
+         .answer = file("7\n"),
+         .console = accepted_console},
+        {.name = "byte_26_ends_output_before_junk",
+         .output = file("7\r\n \t\x1A" "junk\n8\n"),
+         .answer = file("7\n"),
+         .console = accepted_console},
+        {.name = "byte_26_ends_first_line",
+         .output = file("12\x1A" "34\n"),
+         .answer = file("1234\n"),
+         .status = 1,
+         .console = console(wrong_answer, "12" + instead + "1234")},
+        {.name = "empty_first_line_then_value",
+         .output = file("\n7\n"),
+         .answer = file("7\n"),
+         .status = 1,
+         .console = console(wrong_answer, instead + "7")},
+        {.name = "carriage_return_alone_ends_first_line",
+         .output = file("7\r8"),
+         .answer = file("7\n"),
+         .status = 2,
+         .console = console(presentation_error, extra_output)},
+        {.name = "vertical_tab_after_first_line_is_extra_output",
+         .output = file("7\n\v\n"),
+         .answer = file("7\n"),
+         .status = 2,
+         .console = console(presentation_error, extra_output)},
+        {.name = "form_feed_after_first_line_is_extra_output",
+         .output = file("7\n\f\n"),
+         .answer = file("7\n"),
+         .status = 2,
+         .console = console(presentation_error, extra_output)},
+        {.name = "nul_after_first_line_is_extra_output",
+         .output = file("7\n\0\n"s),
+         .answer = file("7\n"),
+         .status = 2,
+         .console = console(presentation_error, extra_output)},
+        {.name = "byte_160_after_first_line_is_extra_output",
+         .output = file("7\n\xA0\n"),
+         .answer = file("7\n"),
+         .status = 2,
+         .console = console(presentation_error, extra_output)},
+        {.name = "vertical_tab_inside_first_line_dropped",
+         .output = file("7\v\f\n"),
+         .answer = file("7\n"),
+         .console = accepted_console},
+        // FF FE, 7 00, CR 00 LF 00: the first line gives 7, the NUL after the
+        // CR is extra output.
+        {.name = "output_in_utf16_is_extra_output",
+         .output = file("\xFF\xFE" "7\0\r\0\n\0"s),
+         .answer = file("7\n"),
+         .status = 2,
+         .console = console(presentation_error, extra_output)},
+
+        // How the answer was saved.
+        {.name = "answer_with_crlf_line_ends",
+         .output = file("42\n"),
+         .answer = file("42\r\n43\r\n"),
+         .console = accepted_console},
+        {.name = "answer_in_utf16_with_bom",
+         .output = file("42\n"),
+         .answer = file("\xFF\xFE" "4\0" "2\0\r\0\n\0" "9\0\r\0\n\0"s),
+         .console = accepted_console},
+
+        // Lines of 255 bytes are read whole; the 256th byte ends the run.
+        {.name = "output_line_of_255_bytes_read_whole",
+         .output = file(std::string(254, ' ') + "5\n"),
+         .answer = file("5\n"),
+         .console = accepted_console},
+        {.name = "output_line_of_256_bytes",
+         .output = file(std::string(255, ' ') + "5\n"),
+         .answer = file("5\n"),
+         .status = 2,
+         .console = console(presentation_error, long_line)},
+        {.name = "output_line_of_256_bytes_with_result_file",
+         .output = file(std::string(255, ' ') + "5\n"),
+         .answer = file("5\n"),
+         .arguments = four_files,
+         .result = result_file("2", presentation_error, long_line)},
+        {.name = "answer_line_of_255_bytes_read_whole",
+         .output = file("5\n"),
+         .answer = file(std::string(254, 'x') + "5\n"),
+         .console = accepted_console},
+        {.name = "answer_line_of_256_bytes",
+         .output = file("5\n"),
+         .answer = file(std::string(255, 'x') + "5"),
+         .status = 5,
+         .console = console(checker_error, long_line + " (" + answer_name + ")")},
+
+        // Comments and the 255-byte comment line.
+        {.name = "comment_of_251_bytes_fills_console_line",
+         .output = file(std::string(200, '1')),
+         .answer = file(std::string(43, '2')),
+         .status = 1,
+         .console = console(wrong_answer, std::string(200, '1') + instead + std::string(43, '2'))},
+        {.name = "comment_of_252_bytes_loses_line_feed",
+         .output = file(std::string(200, '1')),
+         .answer = file(std::string(44, '2')),
+         .status = 1,
+         .console = wrong_answer + " " + std::string(200, '1') + instead + std::string(44, '2') +
+                    " \r"},
+        {.name = "comment_cut_at_255_bytes",
+         .output = file(std::string(200, '1')),
+         .answer = file(std::string(200, '2')),
+         .status = 1,
+         .console = wrong_answer + " " + std::string(200, '1') + instead + std::string(46, '2')},
+        {.name = "comment_cut_at_255_bytes_in_result_file",
+         .output = file(std::string(200, '1')),
+         .answer = file(std::string(200, '2')),
+         .arguments = four_files,
+         .result = result_file("1", wrong_answer,
+                               std::string(200, '1') + instead + std::string(47, '2'))},
+
+        // File names: opened whole, shown byte for byte, cut in texts.
+        {.name = "output_name_over_79_bytes_opened_whole",
+         .answer = file("7\n"),
+         .others = {{name_of_100, file("7\n")}},
+         .arguments = {input_name, name_of_100, answer_name},
+         .console = accepted_console},
+        {.name = "answer_name_over_255_bytes_opened_whole_and_cut",
+         .output = file("5\n"),
+         .others = {{deep_answer, file(std::string(255, 'x') + "5\n")}},
+         .arguments = {input_name, output_name, deep_answer},
+         .status = 5,
+         .console = checker_error +
+                    first(" " + long_line + " (" + deep_answer + ")" + " \r\n", 255)},
+        {.name = "missing_output_name_over_255_bytes_cut_in_result_file",
+         .answer = file("7\n"),
+         .arguments = {input_name, deep_missing, answer_name, result_name},
+         .result = result_file("2", presentation_error, first(missing_file + deep_missing, 255))},
+        {.name = "file_name_bytes_passed_unchanged",
+         .answer = file("7\n"),
+         .arguments = {input_name, "вывод.txt", answer_name},
+         .status = 2,
+         .console = console(presentation_error, missing_file + "вывод.txt")},
+    };
+}
+
+// --- Running a row ---------------------------------------------------------
+
+// Writes `fixture` at `relative` under `folder`. Everything is open to every
+// user but a read-only file, so that an unprivileged run meets only that one.
+void write_fixture(const fs::path& folder, const fs::path& relative, const Fixture& fixture) {
+    if (fixture.kind == Kind::absent) return;
+    fs::path path = folder;
+    for (auto part = relative.begin(); std::next(part) != relative.end(); ++part) {
+        path /= *part;
+        if (fs::create_directory(path)) fs::permissions(path, fs::perms::all);
+    }
+    path /= relative.filename();
+    if (fixture.kind == Kind::directory) {
+        fs::create_directory(path);
+        fs::permissions(path, fs::perms::all);
+        return;
+    }
+    std::ofstream(path, std::ios::binary) << fixture.bytes;
+    const auto read = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(path, fixture.kind == Kind::read_only ? read : read | write);
+}
+
+// Every path under `folder`, and the `paths` still to come, sorted.
+std::string listing(const fs::path& folder, std::vector<std::string> paths = {}) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        paths.push_back(fs::relative(entry.path(), folder).string());
+    std::sort(paths.begin(), paths.end());
+    std::string all;
+    for (const auto& path : paths) all += (all.empty() ? "" : ", ") + path;
+    return all;
+}
+
+std::optional<std::string> regular_file_bytes(const fs::path& path) {
+    if (!fs::is_regular_file(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool has_read_only(const Case& row) {
+    bool found = row.input.kind == Kind::read_only || row.output.kind == Kind::read_only ||
+                 row.answer.kind == Kind::read_only;
+    for (const auto& placed : row.others) found = found || placed.fixture.kind == Kind::read_only;
+    return found;
+}
+
+class CheckerRun : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CheckerRun, gives_exact_report) {
+    const Case& row = GetParam();
+    if (!row.argument0.empty() && e2e::has_prefix())
+        GTEST_SKIP() << "argument 0 cannot be chosen through CHECKER_PREFIX";
+
+    e2e::Folder folder;
+    for (const auto& placed : row.others) write_fixture(folder.path(), placed.path, placed.fixture);
+    write_fixture(folder.path(), input_name, row.input);
+    write_fixture(folder.path(), output_name, row.output);
+    write_fixture(folder.path(), answer_name, row.answer);
+    // The run may add the result file and nothing else.
+    const bool adds_result = row.result && !fs::exists(folder.path() / result_name);
+    const std::string files_after =
+        listing(folder.path(), adds_result ? std::vector{result_name} : std::vector<std::string>{});
+
+    const e2e::Run run =
+        e2e::run_checker(folder.path(), row.arguments, row.argument0, has_read_only(row));
+
+    EXPECT_EQ(e2e::exit_status(row.status), run.status) << "exit status";
+    EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error)
+        << "standard error (the console)";
+    EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
+    EXPECT_PRED_FORMAT2(same_file, row.result, regular_file_bytes(folder.path() / result_name))
+        << "result file " << result_name;
+    EXPECT_EQ(files_after, listing(folder.path())) << "files in the test folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CheckerRun, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
