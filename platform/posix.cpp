@@ -2,9 +2,15 @@
 #include "platform/platform.h"
 
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+
+#include "platform/console_text.h"
 
 namespace platform {
 namespace {
@@ -29,6 +35,30 @@ bool write_all(int fd, const unsigned char* bytes, std::size_t count) {
         count -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// What the console is, learnt at its first use: a run that writes only the
+// result file never asks for the terminal, the environment or the locale.
+struct Console {
+    bool known = false;
+    bool terminal = false;
+    bool colour = false;
+    ConsoleCharset charset;
+};
+
+Console console;
+
+const Console& the_console() {
+    if (!console.known) {
+        console.terminal = ::isatty(STDERR_FILENO) == 1;
+        console.colour = colour_wanted(console.terminal, std::getenv("NO_COLOR"), std::getenv("TERM"));
+        // setlocale reads the locale's files itself, also in a static binary;
+        // the conversion is a table, since iconv would load shared objects.
+        const char* locale_name = std::setlocale(LC_CTYPE, "");
+        console.charset = console_charset(locale_name, ::nl_langinfo(CODESET));
+        console.known = true;
+    }
+    return console;
 }
 
 }  // namespace
@@ -110,12 +140,26 @@ void close_result_file(File file) {
     if (::close(descriptor(file)) != 0 && errno != EINTR) note_failure();
 }
 
-void console_write(unsigned /*colour*/, const unsigned char* bytes, std::size_t count,
-                   const unsigned char* /*outside*/) {
-    write_all(STDERR_FILENO, bytes, count);
+void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
+                   const unsigned char* outside) {
+    const Console& facts = the_console();
+    // One text at most, converted, behind its colour: one write.
+    unsigned char shown[colour_sequence_capacity + console_text_capacity * console_bytes_per_byte];
+    if (count > console_text_capacity) count = console_text_capacity;
+    std::size_t length = facts.colour ? put_colour_sequence(colour, shown) : 0;
+    length += convert_for_console(facts.charset, bytes, count, outside, shown + length);
+    write_all(STDERR_FILENO, shown, length);
 }
 
-void console_tone(unsigned /*hertz*/, unsigned /*milliseconds*/) {}
+void console_tone(unsigned /*hertz*/, unsigned milliseconds) {
+    // A terminal has no speaker to hold at a pitch, only its bell.
+    if (!the_console().terminal) return;
+    const unsigned char bell = 7;
+    write_all(STDERR_FILENO, &bell, 1);
+    timespec wait{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+    while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
 
 void end_process(int status) { ::_exit(status & 0xFF); }
 
