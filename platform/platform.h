@@ -45,12 +45,14 @@ void write_bytes(File file, const unsigned char* bytes, std::size_t count);
 // Closes a written file; a failure sets the status.
 void close_result_file(File file);
 
-// Writes bytes to the console in a colour of the 16-colour text palette.
-// `outside` marks, one bit a byte (bit i%8 of outside[i/8]), the bytes that
-// came from the command line or the test files rather than from the program.
+// Writes up to 255 bytes to the console in a colour of the 16-colour text
+// palette, where the console shows colour, with the program's own code page
+// 866 bytes in the console's character set. `outside` marks, one bit a byte
+// (bit i%8 of outside[i/8]), the bytes that came from the command line or the
+// test files rather than from the program; they are written unchanged.
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
                    const unsigned char* outside);
-// Sounds a tone, where the console has one.
+// Sounds a tone, where the console has one (a terminal's bell).
 void console_tone(unsigned hertz, unsigned milliseconds);
 
 // Ends the process with an 8-bit exit status.

@@ -152,11 +152,13 @@ void console_write(unsigned colour, const unsigned char* bytes, std::size_t coun
 }
 
 void console_tone(unsigned /*hertz*/, unsigned milliseconds) {
-    // A terminal has no speaker to hold at a pitch, only its bell.
+    // A terminal has no speaker to hold at a pitch, only its bell; the
+    // tone's length is kept as a pause.
     if (!the_console().terminal) return;
     const unsigned char bell = 7;
     write_all(STDERR_FILENO, &bell, 1);
-    timespec wait{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+    timespec wait{static_cast<time_t>(milliseconds / 1000),
+                  static_cast<long>(milliseconds % 1000) * 1000000L};
     while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
     }
 }

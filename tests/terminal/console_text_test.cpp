@@ -50,8 +50,9 @@ TEST(ConsoleText, every_byte_converts_as_iconv_does) {
     for (const char* codeset : codesets) {
         const ConsoleCharset charset = platform::console_charset("ru_RU", codeset);
         for (int byte = 128; byte < 256; ++byte) {
-            const auto b = static_cast<unsigned char>(byte);
-            EXPECT_PRED_FORMAT2(same_bytes, by_iconv(codeset, b), shown(charset, std::string(1, static_cast<char>(b))))
+            const std::string one(1, static_cast<char>(byte));
+            EXPECT_PRED_FORMAT2(same_bytes, by_iconv(codeset, static_cast<unsigned char>(byte)),
+                                shown(charset, one))
                 << codeset << ", byte " << byte;
         }
     }
@@ -72,7 +73,8 @@ TEST(ConsoleText, outside_bytes_are_never_converted) {
         {"c_locale", platform::console_charset("C", "ANSI_X3.4-1968"), text},
         {"ascii_only_set", platform::console_charset("en_US", "ISO-8859-1"), "???? \xD1\x84.txt"},
     };
-    for (const Row& row : rows) EXPECT_PRED_FORMAT2(same_bytes, row.expected, shown(row.charset, text, marks)) << row.name;
+    for (const Row& row : rows)
+        EXPECT_PRED_FORMAT2(same_bytes, row.expected, shown(row.charset, text, marks)) << row.name;
 }
 
 TEST(ConsoleText, locale_decides_the_character_set) {
@@ -117,12 +119,14 @@ TEST(ConsoleText, colour_only_on_a_terminal_that_wants_it) {
         {"dumber_is_not_dumb", true, nullptr, "dumber", true},
         {"not_a_terminal", false, nullptr, "xterm", false},
     };
-    for (const Row& row : rows) EXPECT_EQ(row.colour, platform::colour_wanted(row.terminal, row.no_color, row.term)) << row.name;
+    for (const Row& row : rows)
+        EXPECT_EQ(row.colour, platform::colour_wanted(row.terminal, row.no_color, row.term)) << row.name;
 }
 
 TEST(ConsoleText, palette_maps_to_ansi_foregrounds) {
     const unsigned expected[16] = {30, 34, 32, 36, 31, 35, 33, 39, 90, 94, 92, 96, 91, 95, 93, 97};
-    for (unsigned colour = 0; colour < 16; ++colour) EXPECT_EQ(expected[colour], platform::ansi_foreground(colour)) << colour;
+    for (unsigned colour = 0; colour < 16; ++colour)
+        EXPECT_EQ(expected[colour], platform::ansi_foreground(colour)) << colour;
 
     unsigned char sequence[platform::colour_sequence_capacity];
     const std::size_t length = platform::put_colour_sequence(10, sequence);
