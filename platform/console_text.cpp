@@ -170,7 +170,8 @@ bool colour_wanted(bool terminal, const char* no_color, const char* term) {
 
 unsigned ansi_foreground(unsigned colour) {
     // The palette counts blue, green, red as bits 0, 1, 2; ANSI counts red,
-    // green, blue. Bit 3 is brightness.
+    // green, blue. Bit 3 is brightness. Light grey, the old screen's default,
+    // becomes the terminal's own default, readable on a light background too.
     static const unsigned base[8] = {30, 34, 32, 36, 31, 35, 33, 39};
     static const unsigned bright[8] = {90, 94, 92, 96, 91, 95, 93, 97};
     colour &= 15;
