@@ -34,6 +34,31 @@ File open_for_reading(const char* name);
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity);
 // Closes a file; a failure here is never reported.
 void close_file(File file);
+// Moves the position that read_block reads from; a failure sets the status
+// and returns false.
+bool seek_file(File file, std::int64_t offset);
+
+// Part of a file seen in memory, read only; `bytes` is null for no window.
+struct Window {
+    const unsigned char* bytes = nullptr;
+    std::int64_t length = 0;
+};
+
+// Window offsets are multiples of this.
+inline constexpr std::int64_t window_alignment = 1 << 16;
+// At most this many windows are mapped at a time; mapping another fails.
+inline constexpr int window_limit = 3;
+
+// The size of a file that can be seen through windows (a regular file with
+// some bytes in it), or -1 for anything else: a pipe, a device, an empty file.
+std::int64_t mappable_size(File file);
+// Maps `length` bytes from `offset`, a multiple of window_alignment. Returns
+// no window when the system refuses; the status is not set, the caller reads
+// instead. Should the file shrink under the window, the bytes that are gone
+// read as zeros and the status is set.
+Window map_window(File file, std::int64_t offset, std::int64_t length);
+// Unmaps a window; does nothing for no window.
+void unmap_window(Window window);
 // Opens the file a second time with read and write access and returns its size
 // in bytes; a failure to open sets the status and returns 0.
 std::int64_t measure_size(const char* name);

@@ -3,9 +3,11 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -18,6 +20,10 @@ namespace {
 int saved_argc = 0;
 char** saved_argv = nullptr;
 bool failure_pending = false;
+
+// Set by the bus error handler, which may run in the middle of any read of a
+// window; file_failed() reports it like any other failure.
+volatile std::sig_atomic_t window_lost = 0;
 
 void note_failure() { failure_pending = true; }
 
@@ -76,8 +82,9 @@ const char* argument(int index) {
 }
 
 bool file_failed() {
-    bool failed = failure_pending;
+    bool failed = failure_pending || window_lost != 0;
     failure_pending = false;
+    window_lost = 0;
     return failed;
 }
 
@@ -102,6 +109,86 @@ std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
 
 void close_file(File file) {
     if (file.handle >= 0) ::close(descriptor(file));
+}
+
+bool seek_file(File file, std::int64_t offset) {
+    if (::lseek(descriptor(file), static_cast<off_t>(offset), SEEK_SET) >= 0) return true;
+    note_failure();
+    return false;
+}
+
+namespace {
+
+// The mapped windows, for the bus error handler.
+struct LiveWindow {
+    unsigned char* start = nullptr;
+    std::size_t length = 0;
+};
+
+LiveWindow live_windows[window_limit];
+std::size_t page_size = 0;
+
+// A file that shrinks while it is mapped turns every read of a page past its
+// new end into a bus error, which would end the process with a signal no
+// judge knows. The pages from the one that faulted to the window's end are
+// replaced by zero pages instead, so the read completes with a zero byte, and
+// the status records the failure; the reader then reports a read error. mmap
+// is a plain system call here, safe to make inside the handler.
+void on_bus_error(int, siginfo_t* info, void*) {
+    auto* at = static_cast<unsigned char*>(info->si_addr);
+    for (const LiveWindow& window : live_windows) {
+        if (window.start == nullptr || at < window.start || at >= window.start + window.length) continue;
+        std::size_t lost_from = static_cast<std::size_t>(at - window.start) / page_size * page_size;
+        ::mmap(window.start + lost_from, window.length - lost_from, PROT_READ,
+               MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+        window_lost = 1;
+        return;
+    }
+    // Not a window: the fault is the program's own, and ends it as it would have.
+    ::signal(SIGBUS, SIG_DFL);
+}
+
+bool bus_errors_handled() {
+    if (page_size != 0) return true;
+    struct sigaction action {};
+    action.sa_sigaction = on_bus_error;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    if (::sigaction(SIGBUS, &action, nullptr) != 0) return false;
+    page_size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return true;
+}
+
+}  // namespace
+
+std::int64_t mappable_size(File file) {
+    struct stat facts {};
+    if (::fstat(descriptor(file), &facts) != 0 || !S_ISREG(facts.st_mode)) return -1;
+    // Files under /proc and /sys are regular with a made-up size of 0.
+    return facts.st_size > 0 ? static_cast<std::int64_t>(facts.st_size) : -1;
+}
+
+Window map_window(File file, std::int64_t offset, std::int64_t length) {
+    LiveWindow* slot = nullptr;
+    for (LiveWindow& window : live_windows) {
+        if (window.start == nullptr) slot = &window;
+    }
+    if (slot == nullptr || length <= 0 || !bus_errors_handled()) return Window{};
+    void* start = ::mmap(nullptr, static_cast<std::size_t>(length), PROT_READ, MAP_PRIVATE, descriptor(file),
+                         static_cast<off_t>(offset));
+    if (start == MAP_FAILED) return Window{};
+    slot->length = static_cast<std::size_t>(length);
+    slot->start = static_cast<unsigned char*>(start);
+    return Window{slot->start, length};
+}
+
+void unmap_window(Window window) {
+    if (window.bytes == nullptr) return;
+    for (LiveWindow& live : live_windows) {
+        if (live.start != window.bytes) continue;
+        ::munmap(live.start, live.length);
+        live = LiveWindow{};
+    }
 }
 
 std::int64_t measure_size(const char* name) {

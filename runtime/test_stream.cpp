@@ -1,5 +1,6 @@
 #include "runtime/test_stream.h"
 
+#include "platform/blank_scan.h"
 #include "runtime/texts.h"
 
 TestStream input_stream;
@@ -15,12 +16,11 @@ std::int64_t measure_file_size(const char* file_name) {
 void TestStream::open(const char* file_name, StreamRole stream_role) {
     name = outside_text(file_name);
     role = stream_role;
-    reader.file = platform::open_for_reading(file_name);
-    reader.position = 0;
-    reader.limit = 0;
+    platform::File file = platform::open_for_reading(file_name);
     if (!platform::file_failed()) {
         is_open = true;
         size = measure_file_size(file_name);
+        start_reading(reader, file);
         set_end(false);
         advance();
         return;
@@ -32,7 +32,7 @@ void TestStream::open(const char* file_name, StreamRole stream_role) {
 }
 
 void TestStream::close() {
-    if (is_open) platform::close_file(reader.file);
+    if (is_open) stop_reading(reader);
     is_open = false;
 }
 
@@ -43,15 +43,13 @@ void TestStream::report_failure(VerdictCode code, const ShortText& message) {
 
 bool TestStream::reader_at_end() {
     if (reader.position == reader.limit) {
-        std::int64_t got = platform::read_block(reader.file, reader.block, StreamReader::block_size);
+        bool more = fetch_more(reader);
         // A failed read is never taken for the end: the rest of the file
         // would be judged as if it were absent.
-        if (platform::file_failed() || got < 0) report_failure(verdict_checker_error, text_read_error);
-        reader.position = 0;
-        reader.limit = got;
-        if (got == 0) return true;
+        if (platform::file_failed()) report_failure(verdict_checker_error, text_read_error);
+        if (!more) return true;
     }
-    return reader.block[reader.position] == end_marker;
+    return reader.bytes[reader.position] == end_marker;
 }
 
 unsigned char TestStream::peek() {
@@ -64,14 +62,34 @@ unsigned char TestStream::advance() {
     if (!is_open) return c;
     if (reader_at_end()) {
         set_end(true);
-    } else {
-        current = reader.block[reader.position++];
+        return c;
     }
+    current = reader.bytes[reader.position++];
+    // A mapped file that shrank under its window reads as zeros from there on;
+    // the status says so.
+    if (platform::file_failed()) report_failure(verdict_checker_error, text_read_error);
     return c;
 }
 
 void TestStream::skip_over(const CharSet& set) {
+    if (set == blank_chars) {
+        skip_blanks();
+        return;
+    }
     while (!at_end() && set.contains(current)) advance();
+}
+
+// A solution may print its answer and then a gigabyte of blanks. They are
+// skipped by the vector scan over each fetched span. The scan stops at the
+// first other byte, a byte 26 among them, and advance() then takes that byte
+// or ends the stream there, exactly as a byte-by-byte loop would: nothing
+// after a 26 counts, and no span after it is fetched.
+void TestStream::skip_blanks() {
+    while (!at_end() && blank_chars.contains(current)) {
+        const unsigned char* from = reader.bytes + reader.position;
+        reader.position += platform::skip_blanks(from, reader.bytes + reader.limit) - from;
+        advance();
+    }
 }
 
 bool TestStream::only_blanks_left() {

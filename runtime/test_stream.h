@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "runtime/short_text.h"
+#include "runtime/stream_reader.h"
 #include "runtime/verdict.h"
 
 enum StreamRole : unsigned char { role_input = 0, role_output = 1, role_answer = 2 };
@@ -26,6 +27,7 @@ struct CharSet {
     std::uint64_t words[4] = {};
 
     constexpr bool contains(unsigned char byte) const { return (words[byte >> 6] >> (byte & 63)) & 1u; }
+    friend constexpr bool operator==(const CharSet&, const CharSet&) = default;
 };
 
 constexpr CharSet char_set(const char* members) {
@@ -40,16 +42,6 @@ constexpr CharSet char_set(const char* members) {
 inline constexpr CharSet blank_chars = char_set("\t\n\r ");
 inline constexpr CharSet line_break_chars = char_set("\n\r");
 inline constexpr CharSet no_chars = {};
-
-// The buffered reader under a stream: the file's bytes, a block at a time.
-struct StreamReader {
-    static constexpr std::int64_t block_size = 1 << 16;
-
-    platform::File file;
-    std::int64_t position = 0;
-    std::int64_t limit = 0;
-    unsigned char block[block_size];
-};
 
 class TestStream {
 public:
@@ -91,6 +83,8 @@ public:
 private:
     // The reader's end test: true when no byte is left or the next is 26.
     bool reader_at_end();
+    // skip_over(blank_chars), a fetched span at a time.
+    void skip_blanks();
 };
 
 // The named file's size in bytes, from a second open with read and write

@@ -1,0 +1,125 @@
+// Three versions of one loop, chosen by what the processor has: AVX2 where it
+// is there (checked once, on the first long run of blanks), SSE2 on every
+// other x86-64, a byte at a time elsewhere. Each vector round tests a whole
+// block of bytes and branches once; the bytes of the block that stopped it
+// are then looked at one by one, which finds the exact stop.
+#include "platform/blank_scan.h"
+
+#include <cstdint>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#define BLANK_SCAN_SSE2 1
+#include <emmintrin.h>
+#endif
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define BLANK_SCAN_AVX2 1
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
+namespace platform {
+namespace {
+
+const unsigned char* skip_blanks_bytewise(const unsigned char* at, const unsigned char* to) {
+    while (at < to && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r')) ++at;
+    return at;
+}
+
+// The first address from `at` on that is a multiple of `alignment`, or `to`
+// if that comes first. The vector rounds start there, so that no load
+// straddles two cache lines.
+const unsigned char* aligned_start(const unsigned char* at, const unsigned char* to, std::uintptr_t alignment) {
+    std::uintptr_t step = (alignment - (reinterpret_cast<std::uintptr_t>(at) & (alignment - 1))) & (alignment - 1);
+    if (step > static_cast<std::uintptr_t>(to - at)) step = static_cast<std::uintptr_t>(to - at);
+    return at + step;
+}
+
+#if BLANK_SCAN_SSE2
+// All-ones in each byte of `bytes` that is a blank.
+__m128i blank_mask_sse2(const unsigned char* bytes) {
+    __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
+    __m128i space = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+    __m128i line_feed = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+    // Tab (9) and CR (13) differ only in bit 2.
+    __m128i tab_or_cr = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('\r'));
+    return _mm_or_si128(_mm_or_si128(space, line_feed), tab_or_cr);
+}
+
+const unsigned char* skip_blanks_sse2(const unsigned char* at, const unsigned char* to) {
+    const unsigned char* aligned = aligned_start(at, to, 16);
+    at = skip_blanks_bytewise(at, aligned);
+    if (at != aligned) return at;
+    while (to - at >= 64) {
+        __m128i all = _mm_and_si128(_mm_and_si128(blank_mask_sse2(at), blank_mask_sse2(at + 16)),
+                                    _mm_and_si128(blank_mask_sse2(at + 32), blank_mask_sse2(at + 48)));
+        if (_mm_movemask_epi8(all) != 0xFFFF) break;
+        at += 64;
+    }
+    return skip_blanks_bytewise(at, to);
+}
+#endif
+
+#if BLANK_SCAN_AVX2
+// AVX2 needs the processor's instructions and the system's saving of the
+// wide registers.
+bool avx2_usable() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
+    const unsigned osxsave = 1u << 27, avx = 1u << 28;
+    if ((c & osxsave) == 0 || (c & avx) == 0) return false;
+    unsigned low = 0, high = 0;
+    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    const unsigned sse_and_avx_state = 6;
+    if ((low & sse_and_avx_state) != sse_and_avx_state) return false;
+    if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
+    return (b & (1u << 5)) != 0;
+}
+
+enum : signed char { avx2_unknown = -1, avx2_absent = 0, avx2_present = 1 };
+signed char avx2_state = avx2_unknown;
+
+// A byte is a blank when it equals the table entry picked by its low four
+// bits: the blanks 32, 9, 10 and 13 have the distinct low nibbles 0, 9, 10
+// and 13. A byte with its top bit set picks 0, which never equals it; 0xFF
+// fills the other entries, and the only byte equal to it has its top bit set.
+__attribute__((target("avx2"))) __m256i blank_mask_avx2(const unsigned char* bytes) {
+    const __m256i table = _mm256_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1,
+                                           ' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1);
+    __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i*>(bytes));
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
+}
+
+__attribute__((target("avx2"))) const unsigned char* skip_blanks_avx2(const unsigned char* at,
+                                                                       const unsigned char* to) {
+    const unsigned char* aligned = aligned_start(at, to, 32);
+    at = skip_blanks_bytewise(at, aligned);
+    if (at != aligned) return at;
+    while (to - at >= 128) {
+        __m256i all = _mm256_and_si256(_mm256_and_si256(blank_mask_avx2(at), blank_mask_avx2(at + 32)),
+                                       _mm256_and_si256(blank_mask_avx2(at + 64), blank_mask_avx2(at + 96)));
+        if (static_cast<unsigned>(_mm256_movemask_epi8(all)) != 0xFFFFFFFFu) break;
+        at += 128;
+    }
+    return skip_blanks_bytewise(at, to);
+}
+#endif
+
+}  // namespace
+
+const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
+#if BLANK_SCAN_AVX2
+    // Short runs are not worth asking the processor about.
+    if (to - from >= 4096) {
+        if (avx2_state == avx2_unknown) avx2_state = avx2_usable() ? avx2_present : avx2_absent;
+        if (avx2_state == avx2_present) return skip_blanks_avx2(from, to);
+    }
+#endif
+#if BLANK_SCAN_SSE2
+    return skip_blanks_sse2(from, to);
+#else
+    return skip_blanks_bytewise(from, to);
+#endif
+}
+
+}  // namespace platform
