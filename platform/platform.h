@@ -63,11 +63,13 @@ void unmap_window(Window window);
 // in bytes; a failure to open sets the status and returns 0.
 std::int64_t measure_size(const char* name);
 
-// Creates or truncates the result file.
+// Creates the result file, or opens it to be written over: bytes left
+// beyond the new ones are cut off when it is closed.
 File create_result_file(const char* name);
 // Writes bytes; once the status holds a failure, it writes nothing.
 void write_bytes(File file, const unsigned char* bytes, std::size_t count);
-// Closes a written file; a failure sets the status.
+// Cuts off what is left of the old contents and closes the file; a failure
+// sets the status.
 void close_result_file(File file);
 
 // Writes up to 255 bytes to the console in a colour of the 16-colour text
