@@ -1,0 +1,238 @@
+// The reader under TestStream at the edges of its spans, through each way of
+// getting the bytes: a regular file seen through mapped windows, the same
+// file read in blocks once the windows are used up, and a pipe. All three
+// must see the same stream. Also the blank scan itself, and a file that
+// shrinks under its window.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/blank_scan.h"
+#include "runtime/test_stream.h"
+#include "runtime/texts.h"
+#include "support/escaped.h"
+
+namespace {
+
+constexpr std::int64_t window = StreamReader::window_size;
+constexpr std::int64_t block = StreamReader::block_size;
+
+std::string bytes_of(const ShortText& text) {
+    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
+}
+
+// Blanks of every kind, so that each vector round meets them all.
+std::string blanks(std::int64_t count) {
+    static const char pattern[] = " \t\r\n  \t\n";
+    std::string text(static_cast<std::size_t>(count), ' ');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = pattern[i % 8];
+    return text;
+}
+
+// "42", LF, blanks up to `at`, then `tail` from there on, then `trailing` blanks.
+std::string file_with(std::int64_t at, const std::string& tail, std::int64_t trailing = 0) {
+    return "42\n" + blanks(at - 3) + tail + blanks(trailing);
+}
+
+TEST(BlankScan, StopsAtTheFirstNonBlankWhateverItsPlaceAndValue) {
+    // A short run and a long one, for every version of the scan, each started
+    // at every alignment.
+    for (std::size_t length : {std::size_t{300}, std::size_t{5000}}) {
+        std::vector<unsigned char> bytes(length);
+        for (int value = 0; value < 256; ++value) {
+            bool blank = blank_chars.contains(static_cast<unsigned char>(value));
+            for (std::size_t start : {0, 1, 7, 15, 31, 33}) {
+                for (std::size_t place : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64},
+                                          std::size_t{127}, std::size_t{128}, length - 300, length - start - 1}) {
+                    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<unsigned char>(" \t\r\n"[i % 4]);
+                    bytes[start + place] = static_cast<unsigned char>(value);
+                    const unsigned char* from = bytes.data() + start;
+                    const unsigned char* stop = platform::skip_blanks(from, bytes.data() + length);
+                    std::size_t expected = blank ? length - start : place;
+                    ASSERT_EQ(static_cast<std::size_t>(stop - from), expected)
+                        << "byte " << value << " at " << place << " from " << start << " of " << length;
+                }
+            }
+        }
+    }
+}
+
+TEST(BlankScan, LooksAtNothingPastItsEnd) {
+    const unsigned char bytes[] = {' ', ' ', '\t', 'x'};
+    for (std::size_t count = 0; count < 3; ++count) {
+        EXPECT_EQ(platform::skip_blanks(bytes, bytes + count), bytes + count) << count;
+    }
+}
+
+// What the comparator's reading sees: the first line, whether only blanks
+// follow, the line it stopped on, and where the stream is then.
+struct Seen {
+    std::string first;
+    bool only_blanks = false;
+    std::string stop_line;
+    std::string then;
+
+    bool operator==(const Seen&) const = default;
+};
+
+std::string show(const Seen& seen) {
+    return test_support::escaped(seen.first) + (seen.only_blanks ? " blanks " : " more ") +
+           test_support::escaped(seen.stop_line) + " then " + seen.then;
+}
+
+Seen read_as_the_comparator_does(TestStream& stream) {
+    Seen seen;
+    seen.first = bytes_of(stream.read_line());
+    seen.only_blanks = stream.only_blanks_left();
+    seen.stop_line = bytes_of(stream.read_line());
+    seen.then = stream.at_end() ? "end" : std::string(1, static_cast<char>(stream.current));
+    return seen;
+}
+
+class ReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = std::filesystem::temp_directory_path() / "reader_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string fixture(const std::string& bytes) {
+        std::string path = folder + "/f" + std::to_string(count++);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::string folder;
+    int count = 0;
+};
+
+// Through windows, as a regular file is read.
+Seen seen_mapped(const std::string& path) {
+    TestStream stream;
+    stream.open(path.c_str(), role_output);
+    Seen seen = read_as_the_comparator_does(stream);
+    stream.close();
+    return seen;
+}
+
+// In blocks, as a regular file is read once the system refuses windows: here
+// because every window there may be is taken.
+Seen seen_read(const std::string& path) {
+    platform::File holder = platform::open_for_reading(path.c_str());
+    platform::Window taken[platform::window_limit];
+    for (platform::Window& w : taken) w = platform::map_window(holder, 0, 1);
+    TestStream stream;
+    stream.open(path.c_str(), role_output);
+    Seen seen = read_as_the_comparator_does(stream);
+    bool windowless = stream.reader.window.bytes == nullptr && stream.reader.mapped_size < 0;
+    stream.close();
+    for (platform::Window& w : taken) platform::unmap_window(w);
+    platform::close_file(holder);
+    EXPECT_TRUE(windowless) << "the stream got a window after all";
+    return seen;
+}
+
+// Through a pipe, fed while it is read; what the reader leaves unread is
+// refused to the writer once the stream is closed.
+Seen seen_through_pipe(const std::string& folder, const std::string& bytes) {
+    std::string path = folder + "/pipe";
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] {
+        int fd = ::open(path.c_str(), O_WRONLY);
+        for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
+            ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (wrote <= 0) break;
+            done += static_cast<std::size_t>(wrote);
+        }
+        if (fd >= 0) ::close(fd);
+    });
+    TestStream stream;
+    stream.open(path.c_str(), role_output);
+    Seen seen = read_as_the_comparator_does(stream);
+    stream.close();
+    writer.join();
+    std::filesystem::remove(path);
+    return seen;
+}
+
+TEST_F(ReaderTest, SpanEdgesTable) {
+    struct Row {
+        const char* name;
+        std::string file;
+        Seen seen;
+    };
+    const Seen accepted{"42", true, "", "end"};
+    const Row rows[] = {
+        {"blanks_over_several_windows", file_with(2 * window + block + 7, ""), accepted},
+        {"size_a_multiple_of_the_window", file_with(2 * window, ""), accepted},
+        {"one_byte_past_a_window", file_with(window + 1, ""), accepted},
+        {"non_blank_last_of_a_window", file_with(window - 1, "x\n", window), {"42", false, "x", " "}},
+        {"non_blank_first_of_a_window", file_with(window, "x"), {"42", false, "x", "end"}},
+        {"non_blank_first_of_a_block", file_with(block, "x"), {"42", false, "x", "end"}},
+        {"nul_first_of_a_window", file_with(window, std::string(1, '\0')), {"42", false, std::string(1, '\0'), "end"}},
+        {"byte_26_last_of_a_window", file_with(window - 1, "\x1a" "x"), accepted},
+        {"byte_26_first_of_a_window", file_with(window, "\x1a" "x"), accepted},
+        {"byte_26_first_of_a_block", file_with(block, "\x1a" "x"), accepted},
+        {"byte_26_hides_windows_of_junk", "42\n\x1a" + std::string(2 * window, 'j'), accepted},
+        {"crlf_split_by_a_window_edge", file_with(window - 3, "AB\r\nCD"), {"42", false, "AB", "C"}},
+        {"crlf_split_by_a_block_edge", file_with(block - 3, "AB\r\nCD"), {"42", false, "AB", "C"}},
+        {"line_across_a_window_edge", file_with(window - 100, std::string(255, 'L') + "\n7"),
+         {"42", false, std::string(255, 'L'), "7"}},
+    };
+    for (const Row& row : rows) {
+        std::string path = fixture(row.file);
+        Seen mapped = seen_mapped(path);
+        EXPECT_EQ(mapped, row.seen) << row.name << " mapped: " << show(mapped);
+        Seen read = seen_read(path);
+        EXPECT_EQ(read, row.seen) << row.name << " read: " << show(read);
+        Seen piped = seen_through_pipe(folder, row.file);
+        EXPECT_EQ(piped, row.seen) << row.name << " piped: " << show(piped);
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(ReaderTest, LineOver255AcrossAWindowEdgeIsTooLong) {
+    std::string path = fixture("42\n" + blanks(window - 103) + std::string(256, 'L'));
+    TestStream stream;
+    stream.open(path.c_str(), role_output);
+    stream.read_line();
+    EXPECT_FALSE(stream.only_blanks_left());
+    EXPECT_EXIT(stream.read_line(), ::testing::ExitedWithCode(2),
+                ::testing::Eq(bytes_of(text_presentation_error + text_blank + text_line_too_long + text_blank +
+                                       text_line_end)));
+    stream.close();
+}
+
+TEST_F(ReaderTest, FileThatShrinksUnderItsWindowIsAReadError) {
+    // The judge's output file cut short while the checker reads it: the bytes
+    // that are gone must not pass for blanks, nor for the end, nor kill the
+    // process by a signal.
+    const std::string console =
+        bytes_of(text_checker_error + text_blank + text_read_error + text_blank + text_line_end);
+    for (std::int64_t cut_to : {window / 2, window, window + window / 2}) {
+        std::string path = fixture(file_with(3 * window, ""));
+        TestStream stream;
+        stream.open(path.c_str(), role_output);
+        EXPECT_EQ(bytes_of(stream.read_line()), "42");
+        ASSERT_NE(stream.reader.window.bytes, nullptr);
+        ASSERT_EQ(::truncate(path.c_str(), cut_to), 0);
+        EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5), ::testing::Eq(console))
+            << "cut to " << cut_to;
+        stream.close();
+    }
+}
+
+}  // namespace
