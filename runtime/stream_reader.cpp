@@ -5,7 +5,10 @@ void start_reading(StreamReader& reader, platform::File file) {
     reader.bytes = nullptr;
     reader.position = 0;
     reader.limit = 0;
-    reader.mapped_size = platform::mappable_size(file);
+    // A file that fits in one block is read with one call, which costs less
+    // than mapping a window over it.
+    std::int64_t size = platform::mappable_size(file);
+    reader.mapped_size = size > StreamReader::block_size ? size : -1;
     reader.next_offset = 0;
     reader.window = platform::Window{};
 }

@@ -1,7 +1,7 @@
 // The reader under a test stream: a file's bytes, a span at a time. A
-// regular file is seen through windows mapped one after the other; anything
-// else (a pipe, a device, a file the system will not map) is read in large
-// blocks into the reader's own buffer. Both give the same bytes (a regular
+// regular file larger than a block is seen through windows mapped one after
+// the other; anything else (a small file, a pipe, a device, a file the
+// system will not map) is read in large blocks into the reader's own buffer. Both give the same bytes (a regular
 // file up to the size it had when reading started); neither looks at them,
 // which is the stream's business.
 #pragma once
