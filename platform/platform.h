@@ -44,9 +44,11 @@ struct Window {
     std::int64_t length = 0;
 };
 
-// Window offsets are multiples of this.
+// Window offsets are multiples of this: the mapping granularity of Windows,
+// and a multiple of the page size elsewhere.
 inline constexpr std::int64_t window_alignment = 1 << 16;
-// At most this many windows are mapped at a time; mapping another fails.
+// At most this many windows are mapped at a time, one for each test stream;
+// mapping another fails.
 inline constexpr int window_limit = 3;
 
 // The size of a file that can be seen through windows (a regular file with
