@@ -139,12 +139,14 @@ void on_bus_error(int, siginfo_t* info, void*) {
     for (const LiveWindow& window : live_windows) {
         if (window.start == nullptr || at < window.start || at >= window.start + window.length) continue;
         std::size_t lost_from = static_cast<std::size_t>(at - window.start) / page_size * page_size;
-        ::mmap(window.start + lost_from, window.length - lost_from, PROT_READ,
-               MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+        void* zeros = ::mmap(window.start + lost_from, window.length - lost_from, PROT_READ,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+        if (zeros == MAP_FAILED) break;
         window_lost = 1;
         return;
     }
-    // Not a window: the fault is the program's own, and ends it as it would have.
+    // Not a window, or no zero pages to put there: the read faults again and
+    // ends the process as it would have.
     ::signal(SIGBUS, SIG_DFL);
 }
 
