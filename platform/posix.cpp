@@ -29,18 +29,19 @@ void note_failure() { failure_pending = true; }
 
 int descriptor(File file) { return static_cast<int>(file.handle); }
 
-// Writes everything, retrying after signals and short writes; false on failure.
-bool write_all(int fd, const unsigned char* bytes, std::size_t count) {
-    while (count > 0) {
-        ssize_t written = ::write(fd, bytes, count);
+// Writes everything, retrying after signals and short writes; returns how
+// many bytes were written, fewer than `count` after a failure.
+std::size_t write_all(int fd, const unsigned char* bytes, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t written = ::write(fd, bytes + done, count - done);
         if (written < 0) {
             if (errno == EINTR) continue;
-            return false;
+            break;
         }
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
+        done += static_cast<std::size_t>(written);
     }
-    return true;
+    return done;
 }
 
 // What the console is, learnt at its first use: a run that writes only the
@@ -221,6 +222,9 @@ std::int64_t result_length = 0;
 // after test, and ext4 starts writing back to the disk at the close of a file
 // that was truncated to nothing, which costs more than the whole run.
 File create_result_file(const char* name) {
+    // Past a file size limit a write fails instead of ending the process, so
+    // that the failure is reported like any other.
+    ::signal(SIGXFSZ, SIG_IGN);
     int fd;
     do {
         fd = ::open(name, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
@@ -232,15 +236,18 @@ File create_result_file(const char* name) {
 
 void write_bytes(File file, const unsigned char* bytes, std::size_t count) {
     if (failure_pending || file.handle < 0) return;
-    if (!write_all(descriptor(file), bytes, count)) note_failure();
-    result_length += static_cast<std::int64_t>(count);
+    std::size_t written = write_all(descriptor(file), bytes, count);
+    result_length += static_cast<std::int64_t>(written);
+    if (written != count) note_failure();
 }
 
 void close_result_file(File file) {
     if (file.handle < 0) return;
+    // Cut after a failed write too: what the old file held beyond the new
+    // bytes, an earlier test's verdict perhaps, must never be left behind.
     struct stat facts {};
-    if (!failure_pending && ::fstat(descriptor(file), &facts) == 0 && S_ISREG(facts.st_mode) &&
-        facts.st_size > result_length && ::ftruncate(descriptor(file), static_cast<off_t>(result_length)) != 0) {
+    if (::fstat(descriptor(file), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > result_length &&
+        ::ftruncate(descriptor(file), static_cast<off_t>(result_length)) != 0) {
         note_failure();
     }
     // The data may only fail to reach the disk here (a full or remote file system).
