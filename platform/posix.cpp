@@ -277,6 +277,4 @@ void console_tone(unsigned /*hertz*/, unsigned milliseconds) {
     }
 }
 
-void end_process(int status) { ::_exit(status & 0xFF); }
-
 }  // namespace platform
