@@ -1,0 +1,358 @@
+// The fuzz target: one whole run of the checker per input, in this process.
+// The real start-up, streams, comparator and `finish` run over real files that
+// hold fuzzer-chosen output and answer bytes; only the platform's end_process
+// is replaced (this file defines it, so the linker never takes the library's),
+// and it jumps back here instead of ending the process.
+//
+// After every run the target checks what must always hold, by itself and
+// against a small model of the checker written apart from the program:
+// - the exit status is that of "ok", a wrong answer, a presentation error or a
+//   checker error, and the console or the result file carries the same verdict;
+// - every text on the console and in the result file is at most 255 bytes;
+// - a written result file is exactly three CR LF lines with their keys;
+// - a checker error leaves the result file alone;
+// - no descriptor stays open after the run (after a checker error, once the
+//   three streams are closed, since the process end would release them).
+//
+// Input layout: byte 0 holds the flags below, bytes 1-2 the output's length
+// (little-endian, cut to what is there), bytes 3-4 a number of blanks put
+// after the output's first line when `flag_padding` is set, then the output's
+// bytes, then the answer's bytes.
+#include <fcntl.h>
+#include <sanitizer/common_interface_defs.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "comparator/comparator.h"
+#include "platform/platform.h"
+#include "runtime/start_up.h"
+#include "runtime/test_stream.h"
+#include "runtime/verdict.h"
+
+namespace {
+
+constexpr unsigned flag_result_file = 1;          // four arguments
+constexpr unsigned flag_no_output = 2;            // the output file is missing
+constexpr unsigned flag_no_answer = 4;            // the answer file is missing
+constexpr unsigned flag_answer_is_output = 8;     // one file as output and answer
+constexpr unsigned flag_result_is_output = 16;    // one file as output and result file
+constexpr unsigned flag_padding = 32;             // blanks across the reader's blocks
+constexpr std::size_t header_size = 5;
+
+std::jmp_buf run_end;
+int run_status = 0;
+
+// --- Where a run happens --------------------------------------------------
+
+std::string folder;
+std::string input_path, output_path, answer_path, result_path;
+int console_capture = -1;  // takes standard error (the console) during a run
+int real_standard_error = -1;
+
+[[noreturn]] void fail(const char* what, const std::string& expected, const std::string& got) {
+    auto show = [](const std::string& bytes) {
+        std::string shown;
+        for (unsigned char c : bytes) {
+            char hex[8];
+            if (c >= 32 && c < 127 && c != '\\') {
+                shown += static_cast<char>(c);
+            } else {
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                shown += hex;
+            }
+        }
+        return shown;
+    };
+    dprintf(real_standard_error, "invariant broken: %s\n  expected: %s\n  got:      %s\n", what,
+            show(expected).c_str(), show(got).c_str());
+    std::abort();
+}
+
+void put_file(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        std::perror("fuzz: cannot write a test file");
+        std::abort();
+    }
+    ::close(fd);
+}
+
+std::string file_bytes(int fd) {
+    std::string all;
+    char block[4096];
+    ssize_t got;
+    ::lseek(fd, 0, SEEK_SET);
+    while ((got = ::read(fd, block, sizeof block)) > 0) all.append(block, static_cast<std::size_t>(got));
+    return all;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes = file_bytes(fd);
+    ::close(fd);
+    return bytes;
+}
+
+// The numbers of the open descriptors below 256, as text.
+std::string open_descriptors() {
+    std::string open;
+    for (int fd = 0; fd < 256; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1) open += std::to_string(fd) + " ";
+    }
+    return open;
+}
+
+// --- The model --------------------------------------------------------------
+
+// The checker's texts, as code page 866 bytes.
+const std::string text_ok = "ok";
+const std::string text_wa = "WA \x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xAE\xE2\xA2\xA5\xE2";
+const std::string text_pe = "PE \x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xE4\xAE\xE0\xAC\xA0\xE2 \xA2\xEB\xA2\xAE\xA4\xA0";
+const std::string text_error = "\x8E\x98\x88\x81\x8A\x80";
+const std::string text_instead = " \xA2\xAC\xA5\xE1\xE2\xAE ";
+const std::string text_missing = "\x8E\xE2\xE1\xE3\xE2\xE1\xE2\xA2\xE3\xA5\xE2 \xE4\xA0\xA9\xAB ";
+const std::string text_long_line =
+    "\x91\xAB\xA8\xE8\xAA\xAE\xAC \xA4\xAB\xA8\xAD\xAD\xA0\xEF \xE1\xE2\xE0\xAE\xAA\xA0 "
+    "\xA2\xAE \xA2\xE5\xAE\xA4\xAD\xAE\xAC \xE4\xA0\xA9\xAB\xA5";
+const std::string text_extra =
+    "\x8B\xA8\xE8\xAD\xEF\xEF \xA8\xAD\xE4\xAE\xE0\xAC\xA0\xE6\xA8\xEF \xA2 "
+    "\xA2\xEB\xE5\xAE\xA4\xAD\xAE\xAC \xE4\xA0\xA9\xAB\xA5";
+
+std::string first_255(const std::string& text) { return text.substr(0, 255); }
+
+struct Verdict {
+    int code;
+    std::string comment;
+};
+
+// The first line of a file's bytes, up to its first byte 26 and line break.
+std::string first_line(const std::string& bytes) {
+    std::string text = bytes.substr(0, bytes.find('\x1A'));
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+std::string normal_form(const std::string& line) {
+    std::string kept;
+    for (char c : line) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) kept += c;
+    }
+    std::size_t zeros = 0;
+    while (kept.size() - zeros > 1 && kept[zeros] == '0') ++zeros;
+    return kept.substr(zeros);
+}
+
+struct Test {
+    bool has_output = false;
+    bool has_answer = false;
+    std::string output;
+    std::string answer;
+    std::string answer_name;
+};
+
+Verdict expected_verdict(const Test& test) {
+    if (!test.has_output) return {2, first_255(text_missing + output_path)};
+    const std::string output_line = first_line(test.output);
+    if (output_line.size() > 255) return {2, text_long_line};
+    const std::string answer_line = test.has_answer ? first_line(test.answer) : "";
+    if (answer_line.size() > 255) return {5, first_255(text_long_line + " (" + test.answer_name + ")")};
+    const std::string output_value = normal_form(output_line);
+    const std::string answer_value = normal_form(answer_line);
+    if (output_value != answer_value) return {1, first_255(output_value + text_instead + answer_value)};
+    std::string output = test.output.substr(0, test.output.find('\x1A'));
+    if (output.find_first_not_of(" \t\r\n", output_line.size()) != std::string::npos) return {2, text_extra};
+    return {0, ""};
+}
+
+const std::string& description(int code) {
+    return code == 0 ? text_ok : code == 1 ? text_wa : code == 2 ? text_pe : text_error;
+}
+
+// --- The checks -------------------------------------------------------------
+
+// The three lines of a result file, each with its key, CR LF after each.
+void check_result_shape(const std::string& bytes) {
+    static const char* const keys[] = {".Result Number = ", ".Result Description = ", ".Check Comments = "};
+    std::string values[3];
+    std::size_t at = 0;
+    for (int line = 0; line < 3; ++line) {
+        std::size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos) fail("result file of three CR LF lines", "", bytes);
+        std::string text = bytes.substr(at, end - at);
+        if (text.rfind(keys[line], 0) != 0) fail("result file line key", keys[line], text);
+        values[line] = text.substr(std::strlen(keys[line]));
+        if (values[line].size() > 255 || values[line].find_first_of("\r\n") != std::string::npos)
+            fail("result file value of at most 255 bytes, no line break", "", values[line]);
+        at = end + 2;
+    }
+    if (at != bytes.size()) fail("nothing after the third line", "", bytes.substr(at));
+    const std::string& number = values[0];
+    if (number != "0" && number != "1" && number != "2") fail("result number 0, 1 or 2", "", number);
+    if (values[1] != description(number[0] - '0')) fail("description of the number", number, values[1]);
+}
+
+void check_console_shape(const std::string& console) {
+    for (int code : {0, 1, 2, 5}) {
+        const std::string& verdict = description(code);
+        if (console.rfind(verdict, 0) != 0) continue;
+        std::string line = console.substr(verdict.size());
+        if (line.size() <= 255 && line.rfind(" ", 0) == 0) return;
+    }
+    fail("console of a verdict text and a comment line of at most 255 bytes", "", console);
+}
+
+// What the run must have shown: exit status, console, and the result file
+// (none: there is no such file).
+void check_run(const Verdict& verdict, bool four_arguments, int status, const std::string& console,
+               const std::optional<std::string>& result_before, const std::optional<std::string>& result) {
+    if (status != 0 && status != 1 && status != 2 && status != 5)
+        fail("exit status of a verdict", "0, 1, 2 or 5", std::to_string(status));
+    if (!console.empty()) check_console_shape(console);
+    if (four_arguments && status == 0) check_result_shape(result.value_or(""));
+
+    const std::string comment_line = first_255(" " + verdict.comment + " \r\n");
+    if (verdict.code == 5 || !four_arguments) {
+        if (status != verdict.code) fail("exit status", std::to_string(verdict.code), std::to_string(status));
+        if (console != description(verdict.code) + comment_line)
+            fail("console", description(verdict.code) + comment_line, console);
+        if (result != result_before)
+            fail("the result file left alone", result_before.value_or("(none)"), result.value_or("(none)"));
+        return;
+    }
+    if (status != 0) fail("exit status with a result file", "0", std::to_string(status));
+    if (!console.empty()) fail("console with a result file", "", console);
+    const std::string expected = ".Result Number = " + std::to_string(verdict.code) + "\r\n" +
+                                 ".Result Description = " + description(verdict.code) + "\r\n" +
+                                 ".Check Comments = " + verdict.comment + "\r\n";
+    if (result != expected) fail("result file", expected, result.value_or("(none)"));
+}
+
+// --- One run ----------------------------------------------------------------
+
+int run_checker(int argc, char** argv) {
+    platform::keep_command_line(argc, argv);
+    ::lseek(console_capture, 0, SEEK_SET);
+    ::ftruncate(console_capture, 0);
+    ::dup2(console_capture, STDERR_FILENO);
+    if (setjmp(run_end) == 0) {
+        start_up();
+        compare_first_lines();
+    }
+    ::dup2(real_standard_error, STDERR_FILENO);
+    return run_status;
+}
+
+// A fresh process starts with every global zero; so does the next run.
+void reset_globals() {
+    input_stream.close();
+    output_stream.close();
+    answer_stream.close();
+    input_stream = TestStream{};
+    output_stream = TestStream{};
+    answer_stream = TestStream{};
+    result_file_name = ShortText{};
+    result_file_path = nullptr;
+    platform::file_failed();
+}
+
+void remove_folder() {
+    for (const std::string* path : {&input_path, &output_path, &answer_path, &result_path}) ::unlink(path->c_str());
+    ::rmdir(folder.c_str());
+}
+
+unsigned little_endian(const std::uint8_t* bytes) { return bytes[0] | (bytes[1] << 8u); }
+
+}  // namespace
+
+namespace platform {
+
+void end_process(int status) {
+    run_status = status & 0xFF;
+    std::longjmp(run_end, 1);
+}
+
+}  // namespace platform
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const char* base = std::getenv("TMPDIR");
+    std::string chosen = std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/checker-fuzz-XXXXXX";
+    if (::mkdtemp(chosen.data()) == nullptr) {
+        std::perror("fuzz: mkdtemp");
+        std::abort();
+    }
+    folder = chosen;
+    input_path = folder + "/input.txt";
+    output_path = folder + "/output.txt";
+    answer_path = folder + "/answer.txt";
+    result_path = folder + "/result.txt";
+    put_file(input_path, "1 2\n");
+    std::atexit(remove_folder);
+    // Sanitizer reports keep going to the real standard error while a run has
+    // the console.
+    real_standard_error = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(real_standard_error)));
+    console_capture = ::memfd_create("console", MFD_CLOEXEC);
+    if (real_standard_error < 0 || console_capture < 0) {
+        std::perror("fuzz: console capture");
+        std::abort();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < header_size) return -1;
+    const unsigned flags = data[0];
+    const std::size_t output_size = std::min<std::size_t>(little_endian(data + 1), size - header_size);
+    const std::size_t padding = (flags & flag_padding) ? little_endian(data + 3) : 0;
+    const char* bytes = reinterpret_cast<const char*>(data + header_size);
+
+    Test test;
+    test.has_output = !(flags & flag_no_output);
+    test.output.assign(bytes, output_size);
+    std::size_t line_end = test.output.find_first_of("\r\n");
+    test.output.insert(line_end == std::string::npos ? test.output.size() : line_end + 1, padding, ' ');
+    test.has_answer = !(flags & flag_no_answer);
+    test.answer.assign(bytes + output_size, size - header_size - output_size);
+    const bool same_answer = flags & flag_answer_is_output;
+    const bool same_result = flags & flag_result_is_output;
+    if (same_answer) {
+        test.has_answer = test.has_output;
+        test.answer = test.output;
+    }
+
+    test.answer_name = same_answer ? output_path : answer_path;
+
+    if (test.has_output) put_file(output_path, test.output);
+    else ::unlink(output_path.c_str());
+    if (test.has_answer && !same_answer) put_file(answer_path, test.answer);
+    else ::unlink(answer_path.c_str());
+    ::unlink(result_path.c_str());
+
+    const bool four_arguments = flags & flag_result_file;
+    std::string arguments[] = {"checker", input_path, output_path, test.answer_name,
+                               same_result ? output_path : result_path};
+    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data(),
+                    arguments[4].data(), nullptr};
+    const std::optional<std::string> result_before = read_file(arguments[4]);
+
+    const std::string open_before = open_descriptors();
+    const int status = run_checker(four_arguments ? 5 : 4, argv);
+    if (status != exit_status_checker_error && open_descriptors() != open_before)
+        fail("no descriptor open after the run", open_before, open_descriptors());
+    reset_globals();
+    if (open_descriptors() != open_before)
+        fail("no descriptor open once the streams are closed", open_before, open_descriptors());
+
+    check_run(expected_verdict(test), four_arguments, status, file_bytes(console_capture), result_before,
+              read_file(arguments[4]));
+    return 0;
+}
