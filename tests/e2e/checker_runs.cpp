@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -26,16 +27,20 @@ namespace fs = std::filesystem;
 
 // --- Fixtures --------------------------------------------------------------
 
-enum class Kind { absent, file, read_only, directory };
+enum class Kind { absent, file, read_only, directory, sparse, symlink };
 
 struct Fixture {
     Kind kind = Kind::absent;
-    std::string bytes;
+    std::string bytes;  // for a symbolic link: where it points
+    std::uintmax_t size = 0;
 };
 
 Fixture file(std::string bytes) { return {Kind::file, std::move(bytes)}; }
 // A file that permits only reading; rows with one run without root's rights.
 Fixture read_only(std::string bytes) { return {Kind::read_only, std::move(bytes)}; }
+// `bytes` at the start of a file of `size` bytes that holds no blocks after them.
+Fixture sparse(std::string bytes, std::uintmax_t size) { return {Kind::sparse, std::move(bytes), size}; }
+Fixture symlink_to(std::string target) { return {Kind::symlink, std::move(target)}; }
 const Fixture absent{};
 const Fixture directory{Kind::directory, ""};
 
@@ -64,8 +69,10 @@ struct Case {
     std::string argument0 = "";
     int status = 0;
     std::string console = "";
-    // result.txt after the run; none: there is no such file.
+    // The result file after the run, at `result_path` in the folder; none:
+    // there is no such file.
     std::optional<std::string> result = std::nullopt;
+    std::string result_path = result_name;
 };
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
@@ -106,6 +113,16 @@ std::string result_file(const std::string& number, const std::string& descriptio
 
 std::string first(const std::string& text, std::size_t count) { return text.substr(0, count); }
 
+// Every byte value but CR, LF and 26, rising or falling.
+std::string every_byte_but_line_ends(bool falling) {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) {
+        const int value = falling ? 255 - i : i;
+        if (value != '\r' && value != '\n' && value != 0x1A) bytes += static_cast<char>(value);
+    }
+    return bytes;
+}
+
 // What the usage text names when argument 0 is the checker's own path.
 std::string own_name() {
     const std::string path = e2e::checker_path();
@@ -123,6 +140,9 @@ std::vector<Case> cases() {
     for (int i = 0; i < 40; ++i) deep_missing += "nowhere/";
     deep_missing += output_name;
     const std::string name_of_100 = std::string(96, 'o') + ".txt";
+    std::string name_of_4000;  // in folders, since one name holds at most 255 bytes
+    for (int i = 0; i < 39; ++i) name_of_4000 += std::string(99, 'd') + "/";
+    name_of_4000 += std::string(100, 'o');
 
     return {
         // The command line.
@@ -529,6 +549,133 @@ std::vector<Case> cases() {
          .arguments = {input_name, "вывод.txt", answer_name},
          .status = 2,
          .console = console(presentation_error, missing_file + "вывод.txt")},
+
+        // Hostile output: endless devices, huge sparse files, every byte value,
+        // odd names, links that lead nowhere, one file in two roles. The run
+        // always stops early and reaches the same verdict as on a plain file.
+        {.name = "endless_zeros_as_output_line_too_long",
+         .answer = file("7\n"),
+         .arguments = {input_name, "/dev/zero", answer_name},
+         .status = 2,
+         .console = console(presentation_error, long_line)},
+        {.name = "endless_zeros_as_answer_line_too_long",
+         .output = file("7\n"),
+         .arguments = {input_name, output_name, "/dev/zero"},
+         .status = 5,
+         .console = console(checker_error, long_line + " (/dev/zero)")},
+        {.name = "endless_zeros_as_input_never_read",
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .arguments = {"/dev/zero", output_name, answer_name},
+         .console = accepted_console},
+        {.name = "sparse_output_of_5_gib",
+         .output = sparse("8\n", std::uintmax_t{5} << 30),
+         .answer = file("7\n"),
+         .status = 1,
+         .console = console(wrong_answer, "8" + instead + "7")},
+        // The size's low 32 bits are all zero: a size cut to 32 bits is empty.
+        {.name = "sparse_output_of_4_gib_nul_after_line_is_extra_output",
+         .output = sparse("7\n", std::uintmax_t{4} << 30),
+         .answer = file("7\n"),
+         .status = 2,
+         .console = console(presentation_error, extra_output)},
+        {.name = "sparse_answer_of_5_gib",
+         .output = file("7\n"),
+         .answer = sparse("7\n", std::uintmax_t{5} << 30),
+         .console = accepted_console},
+        {.name = "every_byte_value_in_output_line",
+         .output = file(every_byte_but_line_ends(false) + "\n"),
+         .answer = file("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"),
+         .console = accepted_console},
+        {.name = "every_byte_value_in_answer_line",
+         .output = file("Z\n"),
+         .answer = file(every_byte_but_line_ends(true)),
+         .status = 1,
+         .console = console(wrong_answer, "Z" + instead + "ZYXWVUTSRQPONMLKJIHGFEDCBA9876543210")},
+        {.name = "bytes_128_to_255_after_first_line_are_extra_output",
+         .output = file("7\n\xFF\x80\n"),
+         .answer = file("7\n"),
+         .arguments = four_files,
+         .result = result_file("2", presentation_error, extra_output)},
+        {.name = "output_name_with_blanks",
+         .answer = file("7\n"),
+         .others = {{" my output .txt ", file("7\n")}},
+         .arguments = {input_name, " my output .txt ", answer_name},
+         .console = accepted_console},
+        {.name = "names_like_options_are_file_names",
+         .others = {{"-", file("7\n")}, {"--help", file("7\n")}, {"-o", file("")}},
+         .arguments = {"-o", "-", "--help"},
+         .console = accepted_console},
+        {.name = "output_name_with_newline",
+         .answer = file("7\n"),
+         .others = {{"out\nput.txt", file("7\n")}},
+         .arguments = {input_name, "out\nput.txt", answer_name},
+         .console = accepted_console},
+        {.name = "missing_output_name_with_newline_shown_unchanged",
+         .answer = file("7\n"),
+         .arguments = {input_name, "out\r\nput.txt", answer_name},
+         .status = 2,
+         .console = console(presentation_error, missing_file + "out\r\nput.txt")},
+        {.name = "names_of_bytes_128_to_255",
+         .output = file("7\n"),
+         .others = {{"\xFF\xFE\x80.txt", file("7\n")}},
+         .arguments = {input_name, output_name, "\xFF\xFE\x80.txt", "\x8E\xE2\xA2\xA5\xE2"},
+         .result = result_file("0", accepted, ""),
+         .result_path = "\x8E\xE2\xA2\xA5\xE2"},
+        {.name = "missing_output_name_of_bytes_128_to_255",
+         .answer = file("7\n"),
+         .arguments = {input_name, "\xC0\xFF\x80", answer_name},
+         .status = 2,
+         .console = console(presentation_error, missing_file + "\xC0\xFF\x80")},
+        {.name = "output_name_of_4000_bytes_opened_whole",
+         .answer = file("7\n"),
+         .others = {{name_of_4000, file("7\n")}},
+         .arguments = {input_name, name_of_4000, answer_name},
+         .console = accepted_console},
+        {.name = "missing_output_name_of_4000_bytes_cut",
+         .answer = file("7\n"),
+         .arguments = {input_name, name_of_4000, answer_name},
+         .status = 2,
+         .console = presentation_error + first(" " + missing_file + name_of_4000, 255)},
+        {.name = "result_file_name_of_4000_bytes_written_whole",
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{name_of_4000, directory}},
+         .arguments = {input_name, output_name, answer_name, name_of_4000 + "/" + result_name},
+         .result = result_file("0", accepted, ""),
+         .result_path = name_of_4000 + "/" + result_name},
+        {.name = "symlink_loop_as_output_is_missing",
+         .output = symlink_to("loop"),
+         .answer = file("7\n"),
+         .others = {{"loop", symlink_to("output.txt")}},
+         .status = 2,
+         .console = console(presentation_error, missing_file + output_name)},
+        {.name = "symlink_loop_as_answer_reads_empty",
+         .output = file("5\n"),
+         .answer = symlink_to(answer_name),
+         .status = 1,
+         .console = console(wrong_answer, "5" + instead)},
+        {.name = "same_file_as_output_and_answer_read_apart",
+         .output = file("0042\r\n \n"),
+         .arguments = {input_name, output_name, output_name},
+         .console = accepted_console},
+        {.name = "same_file_as_output_and_answer_extra_output",
+         .output = file("7\n8\n"),
+         .arguments = {input_name, output_name, output_name},
+         .status = 2,
+         .console = console(presentation_error, extra_output)},
+        {.name = "same_file_as_output_and_result_file",
+         .output = file("12\n"),
+         .answer = file("13\n"),
+         .arguments = {input_name, output_name, answer_name, output_name},
+         .result = result_file("1", wrong_answer, "12" + instead + "13"),
+         .result_path = output_name},
+        {.name = "same_file_as_answer_and_result_file",
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .arguments = {input_name, output_name, answer_name, answer_name},
+         .result = result_file("0", accepted, ""),
+         .result_path = answer_name},
     };
 }
 
@@ -544,12 +691,17 @@ void write_fixture(const fs::path& folder, const fs::path& relative, const Fixtu
         if (fs::create_directory(path)) fs::permissions(path, fs::perms::all);
     }
     path /= relative.filename();
+    if (fixture.kind == Kind::symlink) {
+        fs::create_symlink(fixture.bytes, path);
+        return;
+    }
     if (fixture.kind == Kind::directory) {
         fs::create_directory(path);
         fs::permissions(path, fs::perms::all);
         return;
     }
     std::ofstream(path, std::ios::binary) << fixture.bytes;
+    if (fixture.kind == Kind::sparse) fs::resize_file(path, fixture.size);
     const auto read = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     fs::permissions(path, fixture.kind == Kind::read_only ? read : read | write);
@@ -558,7 +710,7 @@ void write_fixture(const fs::path& folder, const fs::path& relative, const Fixtu
 // Every path under `folder`, and the `paths` still to come, sorted.
 std::string listing(const fs::path& folder, std::vector<std::string> paths = {}) {
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        paths.push_back(fs::relative(entry.path(), folder).string());
+        paths.push_back(entry.path().lexically_relative(folder).string());  // links not followed
     std::sort(paths.begin(), paths.end());
     std::string all;
     for (const auto& path : paths) all += (all.empty() ? "" : ", ") + path;
@@ -591,9 +743,9 @@ TEST_P(CheckerRun, gives_exact_report) {
     write_fixture(folder.path(), output_name, row.output);
     write_fixture(folder.path(), answer_name, row.answer);
     // The run may add the result file and nothing else.
-    const bool adds_result = row.result && !fs::exists(folder.path() / result_name);
+    const bool adds_result = row.result && !fs::exists(folder.path() / row.result_path);
     const std::string files_after =
-        listing(folder.path(), adds_result ? std::vector{result_name} : std::vector<std::string>{});
+        listing(folder.path(), adds_result ? std::vector{row.result_path} : std::vector<std::string>{});
 
     const e2e::Run run =
         e2e::run_checker(folder.path(), row.arguments, row.argument0, has_read_only(row));
@@ -602,12 +754,33 @@ TEST_P(CheckerRun, gives_exact_report) {
     EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error)
         << "standard error (the console)";
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
-    EXPECT_PRED_FORMAT2(same_file, row.result, regular_file_bytes(folder.path() / result_name))
-        << "result file " << result_name;
+    EXPECT_PRED_FORMAT2(same_file, row.result, regular_file_bytes(folder.path() / row.result_path))
+        << "result file " << row.result_path;
     EXPECT_EQ(files_after, listing(folder.path())) << "files in the test folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckerRun, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return info.param.name; });
+
+// Endless random output: its first line ends at a random line break or grows
+// past 255 bytes, and a random non-blank soon follows it; the run ends early
+// each time, long before the time limit, with a verdict of the output.
+TEST(EndlessOutput, random_bytes_end_the_run_early) {
+    e2e::Folder folder;
+    write_fixture(folder.path(), input_name, file(""));
+    write_fixture(folder.path(), answer_name, file("7\n"));
+    for (int i = 0; i < 20; ++i) {
+        const e2e::Run run =
+            e2e::run_checker(folder.path(), {input_name, "/dev/urandom", answer_name}, "", false);
+        const std::string& shown = run.standard_error;
+        const bool wrong = run.status == e2e::exit_status(1) && shown.rfind(wrong_answer + " ", 0) == 0 &&
+                           shown.find(instead) != std::string::npos;
+        const bool format = run.status == e2e::exit_status(2) &&
+                            (shown == console(presentation_error, long_line) ||
+                             shown == console(presentation_error, extra_output));
+        const bool accepted = run.status == e2e::exit_status(0) && shown == accepted_console;
+        EXPECT_TRUE(wrong || format || accepted) << run.status << ": " << shown;
+    }
+}
 
 }  // namespace
