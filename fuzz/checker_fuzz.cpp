@@ -37,8 +37,11 @@
 #include "runtime/start_up.h"
 #include "runtime/test_stream.h"
 #include "runtime/verdict.h"
+#include "support/cp866.h"
 
 namespace {
+
+using test_support::cp866;
 
 constexpr unsigned flag_result_file = 1;          // four arguments
 constexpr unsigned flag_no_output = 2;            // the output file is missing
@@ -114,19 +117,15 @@ std::string open_descriptors() {
 
 // --- The model --------------------------------------------------------------
 
-// The checker's texts, as code page 866 bytes.
+// The checker's texts, from the tests' own code page 866 table.
 const std::string text_ok = "ok";
-const std::string text_wa = "WA \x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xAE\xE2\xA2\xA5\xE2";
-const std::string text_pe = "PE \x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xE4\xAE\xE0\xAC\xA0\xE2 \xA2\xEB\xA2\xAE\xA4\xA0";
-const std::string text_error = "\x8E\x98\x88\x81\x8A\x80";
-const std::string text_instead = " \xA2\xAC\xA5\xE1\xE2\xAE ";
-const std::string text_missing = "\x8E\xE2\xE1\xE3\xE2\xE1\xE2\xA2\xE3\xA5\xE2 \xE4\xA0\xA9\xAB ";
-const std::string text_long_line =
-    "\x91\xAB\xA8\xE8\xAA\xAE\xAC \xA4\xAB\xA8\xAD\xAD\xA0\xEF \xE1\xE2\xE0\xAE\xAA\xA0 "
-    "\xA2\xAE \xA2\xE5\xAE\xA4\xAD\xAE\xAC \xE4\xA0\xA9\xAB\xA5";
-const std::string text_extra =
-    "\x8B\xA8\xE8\xAD\xEF\xEF \xA8\xAD\xE4\xAE\xE0\xAC\xA0\xE6\xA8\xEF \xA2 "
-    "\xA2\xEB\xE5\xAE\xA4\xAD\xAE\xAC \xE4\xA0\xA9\xAB\xA5";
+const std::string text_wa = cp866("WA Неверный ответ");
+const std::string text_pe = cp866("PE Неверный формат вывода");
+const std::string text_error = cp866("ОШИБКА");
+const std::string text_instead = cp866(" вместо ");
+const std::string text_missing = cp866("Отсутствует файл ");
+const std::string text_long_line = cp866("Слишком длинная строка во входном файле");
+const std::string text_extra = cp866("Лишняя информация в выходном файле");
 
 std::string first_255(const std::string& text) { return text.substr(0, 255); }
 
@@ -328,7 +327,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         test.has_answer = test.has_output;
         test.answer = test.output;
     }
-
     test.answer_name = same_answer ? output_path : answer_path;
 
     if (test.has_output) put_file(output_path, test.output);
