@@ -16,8 +16,11 @@
 //
 // Input layout: byte 0 holds the flags below, bytes 1-2 the output's length
 // (little-endian, cut to what is there), bytes 3-4 a number of blanks put
-// after the output's first line when `flag_padding` is set, then the output's
-// bytes, then the answer's bytes.
+// after the output's first line when `flag_padding` is set (32 times as many
+// with `flag_long_padding`), then the output's bytes, then the answer's
+// bytes. The padding makes outputs long enough to cross the reader's blocks
+// and windows out of short inputs; the long one, of up to 2 MiB, is slow, so
+// the seeds hold only one.
 #include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
 #include <sys/mman.h>
@@ -48,7 +51,8 @@ constexpr unsigned flag_no_output = 2;            // the output file is missing
 constexpr unsigned flag_no_answer = 4;            // the answer file is missing
 constexpr unsigned flag_answer_is_output = 8;     // one file as output and answer
 constexpr unsigned flag_result_is_output = 16;    // one file as output and result file
-constexpr unsigned flag_padding = 32;             // blanks across the reader's blocks
+constexpr unsigned flag_padding = 32;             // blanks across the reader's blocks and windows
+constexpr unsigned flag_long_padding = 64;        // the padding 32 times as long
 constexpr std::size_t header_size = 5;
 
 std::jmp_buf run_end;
@@ -311,7 +315,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < header_size) return -1;
     const unsigned flags = data[0];
     const std::size_t output_size = std::min<std::size_t>(little_endian(data + 1), size - header_size);
-    const std::size_t padding = (flags & flag_padding) ? little_endian(data + 3) : 0;
+    const std::size_t padding = !(flags & flag_padding)      ? 0
+                                : !(flags & flag_long_padding) ? little_endian(data + 3)
+                                                               : little_endian(data + 3) * std::size_t{32};
     const char* bytes = reinterpret_cast<const char*>(data + header_size);
 
     Test test;
