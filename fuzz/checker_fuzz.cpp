@@ -286,6 +286,9 @@ void end_process(int status) {
 }  // namespace platform
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // In the C locale the console shows the checker's code page 866 bytes as
+    // they stand, the bytes that the model expects.
+    ::setenv("LC_ALL", "C", 1);
     const char* base = std::getenv("TMPDIR");
     std::string chosen = std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/checker-fuzz-XXXXXX";
     if (::mkdtemp(chosen.data()) == nullptr) {
