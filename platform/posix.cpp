@@ -29,9 +29,20 @@ void note_failure() { failure_pending = true; }
 
 int descriptor(File file) { return static_cast<int>(file.handle); }
 
+// A pipe whose reader has gone (a judge that closed its end) must fail a
+// write like a full disk, not raise SIGPIPE, which would end the run with no
+// verdict in its exit status.
+void let_broken_pipes_fail_writes() {
+    static bool done = false;
+    if (done) return;
+    ::signal(SIGPIPE, SIG_IGN);
+    done = true;
+}
+
 // Writes everything, retrying after signals and short writes; returns how
 // many bytes were written, fewer than `count` after a failure.
 std::size_t write_all(int fd, const unsigned char* bytes, std::size_t count) {
+    let_broken_pipes_fail_writes();
     std::size_t done = 0;
     while (done < count) {
         ssize_t written = ::write(fd, bytes + done, count - done);

@@ -5,6 +5,10 @@
 // folder, so the expected bytes hold no machine path.
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +20,8 @@
 #include "e2e/run_checker.h"
 #include "support/cp866.h"
 #include "support/same_bytes.h"
+
+extern char** environ;
 
 namespace {
 
@@ -761,6 +767,42 @@ TEST_P(CheckerRun, gives_exact_report) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckerRun, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return info.param.name; });
+
+// A console whose reader has gone (a judge that closed its end of the pipe):
+// the writes fail unseen, and the exit status still carries the verdict.
+TEST(ClosedConsole, exit_status_carries_the_verdict) {
+    if (e2e::has_prefix()) GTEST_SKIP() << "the checker runs inside $CHECKER_PREFIX";
+    e2e::Folder folder;
+    write_fixture(folder.path(), input_name, file(""));
+    write_fixture(folder.path(), output_name, file("12\n"));
+    write_fixture(folder.path(), answer_name, file("13\n"));
+    const std::string checker = e2e::checker_path();
+    struct Row {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Row rows[] = {{{checker, input_name, output_name, answer_name}, 1}, {{checker}, 5}};
+    for (Row row : rows) {
+        int ends[2];
+        ASSERT_EQ(0, pipe(ends));
+        close(ends[0]);
+        std::vector<char*> argv;
+        for (auto& word : row.arguments) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 2);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
+        pid_t child = 0;
+        ASSERT_EQ(0, posix_spawn(&child, checker.c_str(), &actions, nullptr, argv.data(), environ));
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        int wait_status = 0;
+        ASSERT_EQ(child, waitpid(child, &wait_status, 0));
+        EXPECT_TRUE(WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == row.status)
+            << row.arguments.size() << " words, wait status " << wait_status;
+    }
+}
 
 // Endless random output: its first line ends at a random line break or grows
 // past 255 bytes, and a random non-blank soon follows it; the run ends early
