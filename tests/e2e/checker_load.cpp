@@ -62,6 +62,7 @@ const std::vector<LoadCase> kinds = {
     {"wrong_answer", "41\n", "42\n", false, 1},
     {"extra_output", "7\n8\n", "7\n", false, 2},
     {"accepted_with_result_file", "7\n", "7\n", true, 0, ok_result},
+    {"accepted_through_windows", "7\n" + std::string(3 << 20, ' '), "7\n", false, 0},  // mapped, not read
     {"answer_line_too_long", "7\n", std::string(300, '7'), true, 5},
 };
 
