@@ -260,8 +260,9 @@ TEST(Load, sixty_four_at_once_give_the_verdicts_of_one_at_a_time) {
     std::vector<LoadCase> tests;
     for (int i = 0; i < count; ++i) {
         const std::string value = std::to_string(i * 7919);
-        LoadCase test{"t", value + (i % 3 == 0 ? "\n" : "\r\n") + (i % 4 == 0 ? "x" : ""),
-                  i % 5 == 0 ? value + "1" : value, i % 2 == 0, 0};
+        // Accepted, extra output or a wrong answer; half with a result file.
+        const LoadCase test{"t", value + (i % 3 == 0 ? "\n" : "\r\n") + (i % 4 == 0 ? "x" : ""),
+                            i % 5 == 0 ? value + "1" : value, i % 2 == 0, 0};
         put_test(folders[i].path(), test);
         tests.push_back(test);
     }
