@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -289,8 +290,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // In the C locale the console shows the checker's code page 866 bytes as
     // they stand, the bytes that the model expects.
     ::setenv("LC_ALL", "C", 1);
-    const char* base = std::getenv("TMPDIR");
-    std::string chosen = std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/checker-fuzz-XXXXXX";
+    std::string chosen = (std::filesystem::temp_directory_path() / "checker-fuzz-XXXXXX").string();
     if (::mkdtemp(chosen.data()) == nullptr) {
         std::perror("fuzz: mkdtemp");
         std::abort();
