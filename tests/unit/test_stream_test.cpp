@@ -19,11 +19,24 @@ std::string bytes_of(const ShortText& text) {
 class TestStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        // A death test reruns the test in a new process, which must find the
+        // same names: the folder is named for the test.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = (std::filesystem::temp_directory_path() / "test_stream_").string() + test->name();
+        std::filesystem::create_directories(folder);
+#else
         std::string pattern = std::filesystem::temp_directory_path() / "test_stream_XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
+#endif
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override {
+        // Windows removes no folder that still holds an open file.
+        stream.close();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 
     std::string fixture(const std::string& bytes) {
         std::string path = folder + "/f" + std::to_string(count++);
@@ -36,9 +49,19 @@ protected:
     TestStream stream;
 };
 
+// Console bytes as a death test sees them: on Windows GoogleTest reads the
+// child's standard error in text mode, which turns CR LF into LF.
+std::string captured(const ShortText& text) {
+    std::string bytes = bytes_of(text);
+#ifdef _WIN32
+    for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;) bytes.erase(at, 1);
+#endif
+    return bytes;
+}
+
 // The console bytes of a checker error with comment `comment`.
 std::string checker_error(const ShortText& comment) {
-    return bytes_of(text_checker_error + text_blank + comment + text_blank + text_line_end);
+    return captured(text_checker_error + text_blank + comment + text_blank + text_line_end);
 }
 
 TEST_F(TestStreamTest, EmptyFileIsAtItsEndAtOnce) {
@@ -126,7 +149,7 @@ TEST_F(TestStreamTest, MissingOutputFileIsAPresentationError) {
     std::string name = folder + "/absent";
     ShortText comment = text_missing_file + outside_text(name.c_str());
     EXPECT_EXIT(stream.open(name.c_str(), role_output), ::testing::ExitedWithCode(2),
-                ::testing::Eq(bytes_of(text_presentation_error + text_blank + comment + text_blank + text_line_end)));
+                ::testing::Eq(captured(text_presentation_error + text_blank + comment + text_blank + text_line_end)));
 }
 
 TEST_F(TestStreamTest, LongLineFailureDependsOnTheRole) {
@@ -139,7 +162,7 @@ TEST_F(TestStreamTest, LongLineFailureDependsOnTheRole) {
     TestStream output;
     output.open(name.c_str(), role_output);
     EXPECT_EXIT(output.read_line(), ::testing::ExitedWithCode(2),
-                ::testing::Eq(bytes_of(text_presentation_error + text_blank + text_line_too_long + text_blank +
+                ::testing::Eq(captured(text_presentation_error + text_blank + text_line_too_long + text_blank +
                                        text_line_end)));
 }
 
@@ -156,6 +179,9 @@ TEST_F(TestStreamTest, ReadingPastTheEndIsAFailure) {
 }
 
 TEST_F(TestStreamTest, ReadFailureIsNeverTakenForTheEnd) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no file on Windows opens but fails to read";
+#endif
     // This process's own memory opens for reading and writing, but reading
     // it from offset 0 fails (nothing is mapped there).
     std::string name = "/proc/self/mem";
@@ -169,13 +195,26 @@ TEST_F(TestStreamTest, ReadFailureIsNeverTakenForTheEnd) {
 }
 
 TEST_F(TestStreamTest, FileThatCannotBeOpenedForWritingIsAnOpenError) {
+#ifdef _WIN32
+    // A file with the read-only attribute (an ordinary user's view under Wine:
+    // root writes to it all the same).
+    std::string name = fixture("7\n");
+    std::filesystem::permissions(name, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                           std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+#else
     // A directory opens for reading but not with write access.
-    ShortText comment = text_open_error + outside_text(folder.c_str());
+    std::string name = folder;
+#endif
+    ShortText comment = text_open_error + outside_text(name.c_str());
     for (StreamRole role : {role_input, role_output, role_answer}) {
         TestStream s;
-        EXPECT_EXIT(s.open(folder.c_str(), role), ::testing::ExitedWithCode(5), ::testing::Eq(checker_error(comment)))
+        EXPECT_EXIT(s.open(name.c_str(), role), ::testing::ExitedWithCode(5), ::testing::Eq(checker_error(comment)))
             << int(role);
     }
+#ifdef _WIN32
+    std::filesystem::permissions(name, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+// The platform layer on Windows: Win32 calls, no C runtime input or output.
+#include "platform/platform.h"
+#include "platform/windows_console.h"
+
+#include <windows.h>
+
+namespace platform {
+namespace {
+
+int saved_argc = 0;
+char** saved_argv = nullptr;
+bool failure_pending = false;
+
+void note_failure() { failure_pending = true; }
+
+HANDLE handle_of(File file) { return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(file.handle)); }
+
+// INVALID_HANDLE_VALUE is -1, so a failed open is the File of no file.
+File file_of(HANDLE handle) { return File{static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(handle))}; }
+
+// Writes everything; false on failure.
+bool write_all(HANDLE handle, const unsigned char* bytes, std::size_t count) {
+    while (count > 0) {
+        DWORD piece = count > 0x40000000 ? 0x40000000 : static_cast<DWORD>(count);
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes, piece, &written, nullptr) || written == 0) return false;
+        bytes += written;
+        count -= written;
+    }
+    return true;
+}
+
+// Standard error, and whether it is a console: looked at once, on the first
+// write, before the checker has changed anything.
+struct Console {
+    bool looked = false;
+    bool is_console = false;
+    bool coloured = false;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    WORD at_start = 0;
+};
+
+Console console;
+
+Console& the_console() {
+    if (!console.looked) {
+        console.looked = true;
+        console.handle = GetStdHandle(STD_ERROR_HANDLE);
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        if (GetConsoleScreenBufferInfo(console.handle, &info)) {
+            console.is_console = true;
+            console.at_start = info.wAttributes;
+        }
+    }
+    return console;
+}
+
+// A run of bytes of one origin in UTF-16; the number of units written.
+std::size_t convert_run(unsigned code_page, const unsigned char* bytes, std::size_t count, wchar_t* into,
+                        std::size_t capacity) {
+    int got = MultiByteToWideChar(code_page, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(count),
+                                  into, static_cast<int>(capacity));
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
+}
+
+bool is_marked(const unsigned char* outside, std::size_t at) { return (outside[at / 8] >> (at % 8)) & 1u; }
+
+}  // namespace
+
+std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour) {
+    return static_cast<std::uint16_t>((at_start & ~0x000Fu) | (colour & 0x000Fu));
+}
+
+std::size_t console_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
+                         unsigned outside_code_page, wchar_t* into, std::size_t capacity) {
+    std::size_t written = 0;
+    for (std::size_t start = 0; start < count;) {
+        bool from_outside = is_marked(outside, start);
+        std::size_t end = start + 1;
+        while (end < count && is_marked(outside, end) == from_outside) ++end;
+        written += convert_run(from_outside ? outside_code_page : 866, bytes + start, end - start,
+                               into + written, capacity - written);
+        start = end;
+    }
+    return written;
+}
+
+void keep_command_line(int argc, char** argv) {
+    saved_argc = argc;
+    saved_argv = argv;
+}
+
+int argument_count() { return saved_argc > 0 ? saved_argc - 1 : 0; }
+
+const char* argument(int index) {
+    if (index < 0 || index >= saved_argc || saved_argv[index] == nullptr) return "";
+    return saved_argv[index];
+}
+
+bool file_failed() {
+    bool failed = failure_pending;
+    failure_pending = false;
+    return failed;
+}
+
+// Test files are shared with every other opener: the size is measured by a
+// second open of the same file while the reader holds it.
+constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+File open_for_reading(const char* name) {
+    HANDLE handle = CreateFileA(name, GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) note_failure();
+    return file_of(handle);
+}
+
+std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
+    DWORD wanted = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
+    DWORD got = 0;
+    if (!ReadFile(handle_of(file), into, wanted, &got, nullptr)) {
+        note_failure();
+        return -1;
+    }
+    return got;
+}
+
+void close_file(File file) {
+    if (file.handle >= 0) CloseHandle(handle_of(file));
+}
+
+std::int64_t measure_size(const char* name) {
+    // Read and write access: a file with the read-only attribute fails here.
+    HANDLE handle = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, share_all, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        note_failure();
+        return 0;
+    }
+    LARGE_INTEGER size;
+    std::int64_t result = GetFileSizeEx(handle, &size) ? size.QuadPart : 0;
+    CloseHandle(handle);
+    return result;
+}
+
+File create_result_file(const char* name) {
+    HANDLE handle =
+        CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) note_failure();
+    return file_of(handle);
+}
+
+void write_bytes(File file, const unsigned char* bytes, std::size_t count) {
+    if (failure_pending || file.handle < 0) return;
+    if (!write_all(handle_of(file), bytes, count)) note_failure();
+}
+
+void close_result_file(File file) {
+    if (file.handle < 0) return;
+    if (!CloseHandle(handle_of(file))) note_failure();
+}
+
+void console_write(unsigned colour, const unsigned char* bytes, std::size_t count, const unsigned char* outside) {
+    Console& c = the_console();
+    if (!c.is_console) {
+        write_all(c.handle, bytes, count);
+        return;
+    }
+    SetConsoleTextAttribute(c.handle, console_attribute(c.at_start, colour));
+    c.coloured = true;
+    // Slices of whole bytes of `outside`, each at most one console text long.
+    constexpr std::size_t slice = 256;
+    wchar_t wide[slice];
+    for (std::size_t done = 0; done < count; done += slice) {
+        std::size_t n = count - done < slice ? count - done : slice;
+        std::size_t units = console_text(bytes + done, n, outside + done / 8, GetACP(), wide, slice);
+        DWORD shown = 0;
+        WriteConsoleW(c.handle, wide, static_cast<DWORD>(units), &shown, nullptr);
+    }
+}
+
+void console_tone(unsigned hertz, unsigned milliseconds) {
+    if (the_console().is_console) Beep(hertz, milliseconds);
+}
+
+void end_process(int status) {
+    if (console.coloured) SetConsoleTextAttribute(console.handle, console.at_start);
+    ExitProcess(static_cast<UINT>(status & 0xFF));
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// The arithmetic behind the Windows console, kept apart from the console
+// calls so that it can be tested: the attribute a colour gives, and the
+// UTF-16 text that a console write shows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// The attribute that shows `colour` (0 to 15, the console's own palette) over
+// `at_start`: its foreground bits replaced, its background and the rest kept.
+std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour);
+
+// `bytes` as UTF-16 for the console: the program's own bytes read in code page
+// 866, the bytes marked in `outside` (bit i%8 of outside[i/8]) in
+// `outside_code_page`, each run of one origin converted as a whole so that a
+// double-byte character stays whole. Writes at most `capacity` units, which is
+// enough when it is at least `count`, and returns how many it wrote.
+std::size_t console_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
+                         unsigned outside_code_page, wchar_t* into, std::size_t capacity);
+
+}  // namespace platform
