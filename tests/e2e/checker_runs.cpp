@@ -63,10 +63,14 @@ const std::string result_name = "result.txt";
 const std::vector<std::string> three_files = {input_name, output_name, answer_name};
 const std::vector<std::string> four_files = {input_name, output_name, answer_name, result_name};
 
+// The system a row is about; the others skip it.
+enum class System { any, posix, windows };
+
 // A row lists what differs from a run on an empty input file with no output
 // and no answer file, three arguments, and the checker's own path as argument 0.
 struct Case {
     std::string name;
+    System only_on = System::any;
     Fixture input = file("");
     Fixture output = absent;
     Fixture answer = absent;
@@ -211,7 +215,7 @@ std::vector<Case> cases() {
          .status = 2,
          .console = console(presentation_error, missing_file + output_name)},
         {.name = "input_opened_before_missing_output",
-         .input = directory,
+         .input = read_only(""),
          .status = 5,
          .console = console(checker_error, open_error + input_name)},
         {.name = "missing_input_reads_empty",
@@ -263,34 +267,47 @@ std::vector<Case> cases() {
          .status = 5,
          .console = console(checker_error, open_error + output_name)},
         {.name = "directory_as_output",
+         .only_on = System::posix,
          .output = directory,
          .answer = file("7\n"),
          .status = 5,
          .console = console(checker_error, open_error + output_name)},
         {.name = "directory_as_answer",
+         .only_on = System::posix,
          .output = file("7\n"),
          .answer = directory,
          .status = 5,
          .console = console(checker_error, open_error + answer_name)},
+        // Windows opens no directory as a file.
+        {.name = "directory_as_output_is_missing_on_windows",
+         .only_on = System::windows,
+         .output = directory,
+         .answer = file("7\n"),
+         .status = 2,
+         .console = console(presentation_error, missing_file + output_name)},
 
         // Files that open but cannot be read: never taken for empty ones.
         {.name = "unreadable_input",
+         .only_on = System::posix,
          .output = file("7\n"),
          .answer = file("7\n"),
          .arguments = {proc_mem, output_name, answer_name},
          .status = 5,
          .console = console(checker_error, read_error + " (" + proc_mem + ")")},
         {.name = "unreadable_output",
+         .only_on = System::posix,
          .answer = file("7\n"),
          .arguments = {input_name, proc_mem, answer_name},
          .status = 5,
          .console = console(checker_error, read_error)},
         {.name = "unreadable_answer",
+         .only_on = System::posix,
          .output = file("7\n"),
          .arguments = {input_name, output_name, proc_mem},
          .status = 5,
          .console = console(checker_error, read_error + " (" + proc_mem + ")")},
         {.name = "unreadable_output_with_result_file",
+         .only_on = System::posix,
          .answer = file("7\n"),
          .arguments = {input_name, proc_mem, answer_name, result_name},
          .status = 5,
@@ -329,6 +346,7 @@ std::vector<Case> cases() {
          .console = console(checker_error, long_line + " (" + answer_name + ")"),
          .result = "old\r\n"},
         {.name = "result_file_on_full_device",
+         .only_on = System::posix,
          .output = file("12\n"),
          .answer = file("13\n"),
          .arguments = {input_name, output_name, answer_name, "/dev/full"},
@@ -540,6 +558,7 @@ std::vector<Case> cases() {
          .arguments = {input_name, name_of_100, answer_name},
          .console = accepted_console},
         {.name = "answer_name_over_255_bytes_opened_whole_and_cut",
+         .only_on = System::posix,
          .output = file("5\n"),
          .others = {{deep_answer, file(std::string(255, 'x') + "5\n")}},
          .arguments = {input_name, output_name, deep_answer},
@@ -550,7 +569,9 @@ std::vector<Case> cases() {
          .answer = file("7\n"),
          .arguments = {input_name, deep_missing, answer_name, result_name},
          .result = result_file("2", presentation_error, first(missing_file + deep_missing, 255))},
+        // Under Wine the name reaches a Windows program in its ANSI code page.
         {.name = "file_name_bytes_passed_unchanged",
+         .only_on = System::posix,
          .answer = file("7\n"),
          .arguments = {input_name, "вывод.txt", answer_name},
          .status = 2,
@@ -736,10 +757,17 @@ bool has_read_only(const Case& row) {
     return found;
 }
 
+// The system of the checker under test: a Windows checker is an .exe.
+System checker_system() {
+    return fs::path(e2e::checker_path()).extension() == ".exe" ? System::windows : System::posix;
+}
+
 class CheckerRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CheckerRun, gives_exact_report) {
     const Case& row = GetParam();
+    if (row.only_on != System::any && row.only_on != checker_system())
+        GTEST_SKIP() << "a case of the other system";
     if (!row.argument0.empty() && e2e::has_prefix())
         GTEST_SKIP() << "argument 0 cannot be chosen through CHECKER_PREFIX";
 
