@@ -1,7 +1,7 @@
 # Cross-builds a native 64-bit Windows checker.exe with Debian's mingw-w64.
-# The POSIX thread flavour of the compiler, since GoogleTest needs std::mutex.
 # The executables are linked statically, so checker.exe needs no DLL beside it;
-# the tests run them under Wine.
+# the tests run them under Wine. The compiler is the POSIX thread flavour,
+# since GoogleTest needs std::mutex.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
