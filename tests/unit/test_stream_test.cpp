@@ -180,7 +180,7 @@ TEST_F(TestStreamTest, ReadingPastTheEndIsAFailure) {
 
 TEST_F(TestStreamTest, ReadFailureIsNeverTakenForTheEnd) {
 #ifdef _WIN32
-    GTEST_SKIP() << "no file on Windows opens but fails to read";
+    GTEST_SKIP() << "/proc/self/mem is a file of POSIX systems";
 #endif
     // This process's own memory opens for reading and writing, but reading
     // it from offset 0 fails (nothing is mapped there).
