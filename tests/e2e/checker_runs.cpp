@@ -42,7 +42,8 @@ struct Fixture {
 };
 
 Fixture file(std::string bytes) { return {Kind::file, std::move(bytes)}; }
-// A file that permits only reading; rows with one run without root's rights.
+// A file that permits only reading (which Wine shows a Windows checker as the
+// read-only attribute); rows with one run without root's rights.
 Fixture read_only(std::string bytes) { return {Kind::read_only, std::move(bytes)}; }
 // `bytes` at the start of a file of `size` bytes that holds no blocks after them.
 Fixture sparse(std::string bytes, std::uintmax_t size) { return {Kind::sparse, std::move(bytes), size}; }
