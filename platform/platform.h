@@ -78,10 +78,12 @@ void close_result_file(File file);
 // palette, where the console shows colour, with the program's own code page
 // 866 bytes in the console's character set. `outside` marks, one bit a byte
 // (bit i%8 of outside[i/8]), the bytes that came from the command line or the
-// test files rather than from the program; they are written unchanged.
+// test files rather than from the program; they are written unchanged (on a
+// Windows console, read in the ANSI code page, as the system gave them).
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
                    const unsigned char* outside);
-// Sounds a tone, where the console has one (a terminal's bell).
+// Sounds a tone, where the console has one (a terminal's bell, the speaker of
+// a Windows console).
 void console_tone(unsigned hertz, unsigned milliseconds);
 
 // Ends the process with an 8-bit exit status.

@@ -1,5 +1,6 @@
 // The platform layer on Windows: Win32 calls, no C runtime input or output.
 #include "platform/platform.h"
+#include "platform/cp866.h"
 #include "platform/windows_console.h"
 
 #include <windows.h>
@@ -55,13 +56,16 @@ Console& the_console() {
     return console;
 }
 
-// A run of bytes of one origin in UTF-16; the number of units written.
+// A run of outside bytes in UTF-16; the number of units written.
 std::size_t convert_run(unsigned code_page, const unsigned char* bytes, std::size_t count, wchar_t* into,
                         std::size_t capacity) {
     int got = MultiByteToWideChar(code_page, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(count),
                                   into, static_cast<int>(capacity));
     return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
+
+// The longest text that the console is given at once: a ShortText.
+constexpr std::size_t longest_text = 255;
 
 bool is_marked(const unsigned char* outside, std::size_t at) { return (outside[at / 8] >> (at % 8)) & 1u; }
 
@@ -74,12 +78,18 @@ std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour) {
 std::size_t console_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
                          unsigned outside_code_page, wchar_t* into, std::size_t capacity) {
     std::size_t written = 0;
-    for (std::size_t start = 0; start < count;) {
+    // A capacity of 0 would make MultiByteToWideChar report the room needed.
+    for (std::size_t start = 0; start < count && written < capacity;) {
         bool from_outside = is_marked(outside, start);
         std::size_t end = start + 1;
         while (end < count && is_marked(outside, end) == from_outside) ++end;
-        written += convert_run(from_outside ? outside_code_page : 866, bytes + start, end - start,
-                               into + written, capacity - written);
+        if (from_outside) {
+            written += convert_run(outside_code_page, bytes + start, end - start, into + written, capacity - written);
+        } else {
+            for (std::size_t i = start; i < end && written < capacity; ++i) {
+                into[written++] = static_cast<wchar_t>(cp866_to_unicode(bytes[i]));
+            }
+        }
         start = end;
     }
     return written;
@@ -167,15 +177,10 @@ void console_write(unsigned colour, const unsigned char* bytes, std::size_t coun
     }
     SetConsoleTextAttribute(c.handle, console_attribute(c.at_start, colour));
     c.coloured = true;
-    // Slices of whole bytes of `outside`, each at most one console text long.
-    constexpr std::size_t slice = 256;
-    wchar_t wide[slice];
-    for (std::size_t done = 0; done < count; done += slice) {
-        std::size_t n = count - done < slice ? count - done : slice;
-        std::size_t units = console_text(bytes + done, n, outside + done / 8, GetACP(), wide, slice);
-        DWORD shown = 0;
-        WriteConsoleW(c.handle, wide, static_cast<DWORD>(units), &shown, nullptr);
-    }
+    wchar_t wide[longest_text];
+    std::size_t units = console_text(bytes, count, outside, GetACP(), wide, longest_text);
+    DWORD shown = 0;
+    WriteConsoleW(c.handle, wide, static_cast<DWORD>(units), &shown, nullptr);
 }
 
 void console_tone(unsigned hertz, unsigned milliseconds) {

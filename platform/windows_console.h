@@ -14,7 +14,7 @@ std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour);
 
 // `bytes` as UTF-16 for the console: the program's own bytes read in code page
 // 866, the bytes marked in `outside` (bit i%8 of outside[i/8]) in
-// `outside_code_page`, each run of one origin converted as a whole so that a
+// `outside_code_page`, each run of them converted as a whole so that a
 // double-byte character stays whole. Writes at most `capacity` units, which is
 // enough when it is at least `count`, and returns how many it wrote.
 std::size_t console_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
