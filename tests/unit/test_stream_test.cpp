@@ -9,6 +9,8 @@
 
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
+#include "support/death_test_bytes.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -19,17 +21,8 @@ std::string bytes_of(const ShortText& text) {
 class TestStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef _WIN32
-        // A death test reruns the test in a new process, which must find the
-        // same names: the folder is named for the test.
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = (std::filesystem::temp_directory_path() / "test_stream_").string() + test->name();
-        std::filesystem::create_directories(folder);
-#else
-        std::string pattern = std::filesystem::temp_directory_path() / "test_stream_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-#endif
+        folder = test_support::make_test_folder("test_stream_");
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override {
         // Windows removes no folder that still holds an open file.
@@ -49,15 +42,8 @@ protected:
     TestStream stream;
 };
 
-// Console bytes as a death test sees them: on Windows GoogleTest reads the
-// child's standard error in text mode, which turns CR LF into LF.
-std::string captured(const ShortText& text) {
-    std::string bytes = bytes_of(text);
-#ifdef _WIN32
-    for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;) bytes.erase(at, 1);
-#endif
-    return bytes;
-}
+// Console bytes as a death test sees them.
+std::string captured(const ShortText& text) { return test_support::as_a_death_test_sees(bytes_of(text)); }
 
 // The console bytes of a checker error with comment `comment`.
 std::string checker_error(const ShortText& comment) {
