@@ -19,16 +19,18 @@ HANDLE handle_of(File file) { return reinterpret_cast<HANDLE>(static_cast<std::i
 // INVALID_HANDLE_VALUE is -1, so a failed open is the File of no file.
 File file_of(HANDLE handle) { return File{static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(handle))}; }
 
-// Writes everything; false on failure.
-bool write_all(HANDLE handle, const unsigned char* bytes, std::size_t count) {
-    while (count > 0) {
-        DWORD piece = count > 0x40000000 ? 0x40000000 : static_cast<DWORD>(count);
+// Writes everything it can; returns how many bytes were written, fewer than
+// `count` after a failure.
+std::size_t write_all(HANDLE handle, const unsigned char* bytes, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        DWORD piece = count - done > 0x40000000 ? 0x40000000 : static_cast<DWORD>(count - done);
         DWORD written = 0;
-        if (!WriteFile(handle, bytes, piece, &written, nullptr) || written == 0) return false;
-        bytes += written;
-        count -= written;
+        BOOL wrote = WriteFile(handle, bytes + done, piece, &written, nullptr);
+        done += written;
+        if (!wrote || written == 0) break;
     }
-    return true;
+    return done;
 }
 
 // Standard error, and whether it is a console: looked at once, on the first
@@ -138,6 +140,55 @@ void close_file(File file) {
     if (file.handle >= 0) CloseHandle(handle_of(file));
 }
 
+bool seek_file(File file, std::int64_t offset) {
+    LARGE_INTEGER to;
+    to.QuadPart = offset;
+    if (SetFilePointerEx(handle_of(file), to, nullptr, FILE_BEGIN)) return true;
+    note_failure();
+    return false;
+}
+
+namespace {
+
+// The views mapped now: no more than window_limit at a time.
+const unsigned char* live_windows[window_limit] = {};
+
+}  // namespace
+
+std::int64_t mappable_size(File file) {
+    LARGE_INTEGER size;
+    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK || !GetFileSizeEx(handle_of(file), &size)) return -1;
+    return size.QuadPart > 0 ? size.QuadPart : -1;
+}
+
+// Windows refuses to cut a file while a view of it is mapped, so the bytes of
+// a window cannot go from under it.
+Window map_window(File file, std::int64_t offset, std::int64_t length) {
+    const unsigned char** slot = nullptr;
+    for (const unsigned char*& live : live_windows) {
+        if (live == nullptr) slot = &live;
+    }
+    if (slot == nullptr || length <= 0) return Window{};
+    HANDLE mapping = CreateFileMappingA(handle_of(file), nullptr, PAGE_READONLY, 0, 0, nullptr);
+    if (mapping == nullptr) return Window{};
+    void* view = MapViewOfFile(mapping, FILE_MAP_READ, static_cast<DWORD>(offset >> 32),
+                               static_cast<DWORD>(offset & 0xFFFFFFFF), static_cast<SIZE_T>(length));
+    // The view keeps the mapping alive.
+    CloseHandle(mapping);
+    if (view == nullptr) return Window{};
+    *slot = static_cast<const unsigned char*>(view);
+    return Window{*slot, length};
+}
+
+void unmap_window(Window window) {
+    if (window.bytes == nullptr) return;
+    for (const unsigned char*& live : live_windows) {
+        if (live != window.bytes) continue;
+        UnmapViewOfFile(live);
+        live = nullptr;
+    }
+}
+
 std::int64_t measure_size(const char* name) {
     // Read and write access: a file with the read-only attribute fails here.
     HANDLE handle = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, share_all, nullptr, OPEN_EXISTING,
@@ -152,21 +203,41 @@ std::int64_t measure_size(const char* name) {
     return result;
 }
 
+namespace {
+
+// The bytes written to the result file so far.
+std::int64_t result_length = 0;
+
+}  // namespace
+
+// An existing result file is written over and cut to the new length at the
+// close, as on the other systems.
 File create_result_file(const char* name) {
     HANDLE handle =
-        CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) note_failure();
+    result_length = 0;
     return file_of(handle);
 }
 
 void write_bytes(File file, const unsigned char* bytes, std::size_t count) {
     if (failure_pending || file.handle < 0) return;
-    if (!write_all(handle_of(file), bytes, count)) note_failure();
+    std::size_t written = write_all(handle_of(file), bytes, count);
+    result_length += static_cast<std::int64_t>(written);
+    if (written != count) note_failure();
 }
 
 void close_result_file(File file) {
     if (file.handle < 0) return;
-    if (!CloseHandle(handle_of(file))) note_failure();
+    HANDLE handle = handle_of(file);
+    // Cut after a failed write too: nothing of the old contents beyond the new
+    // bytes may stay. The writes left the file pointer where they stopped.
+    LARGE_INTEGER size;
+    if (GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) && size.QuadPart > result_length &&
+        !SetEndOfFile(handle)) {
+        note_failure();
+    }
+    if (!CloseHandle(handle)) note_failure();
 }
 
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count, const unsigned char* outside) {

@@ -5,10 +5,14 @@
 // shrinks under its window.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +24,9 @@
 #include "platform/blank_scan.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
+#include "support/death_test_bytes.h"
 #include "support/escaped.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -102,9 +108,8 @@ Seen read_as_the_comparator_does(TestStream& stream) {
 class ReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = std::filesystem::temp_directory_path() / "reader_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = test_support::make_test_folder("reader_");
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -146,6 +151,7 @@ Seen seen_read(const std::string& path) {
 
 // Through a pipe, fed while it is read; what the reader leaves unread is
 // refused to the writer once the stream is closed.
+#ifndef _WIN32
 Seen seen_through_pipe(const std::string& folder, const std::string& bytes) {
     std::string path = folder + "/pipe";
     EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
@@ -167,6 +173,7 @@ Seen seen_through_pipe(const std::string& folder, const std::string& bytes) {
     std::filesystem::remove(path);
     return seen;
 }
+#endif
 
 TEST_F(ReaderTest, SpanEdgesTable) {
     struct Row {
@@ -198,8 +205,11 @@ TEST_F(ReaderTest, SpanEdgesTable) {
         EXPECT_EQ(mapped, row.seen) << row.name << " mapped: " << show(mapped);
         Seen read = seen_read(path);
         EXPECT_EQ(read, row.seen) << row.name << " read: " << show(read);
+#ifndef _WIN32
+        // On Windows a pipe has no second end to open for measuring it.
         Seen piped = seen_through_pipe(folder, row.file);
         EXPECT_EQ(piped, row.seen) << row.name << " piped: " << show(piped);
+#endif
         std::filesystem::remove(path);
     }
 }
@@ -211,11 +221,27 @@ TEST_F(ReaderTest, LineOver255AcrossAWindowEdgeIsTooLong) {
     stream.read_line();
     EXPECT_FALSE(stream.only_blanks_left());
     EXPECT_EXIT(stream.read_line(), ::testing::ExitedWithCode(2),
-                ::testing::Eq(bytes_of(text_presentation_error + text_blank + text_line_too_long + text_blank +
-                                       text_line_end)));
+                ::testing::Eq(test_support::as_a_death_test_sees(bytes_of(
+                    text_presentation_error + text_blank + text_line_too_long + text_blank + text_line_end))));
     stream.close();
 }
 
+#ifdef _WIN32
+TEST_F(ReaderTest, FileUnderAWindowCannotBeCutShort) {
+    // Windows refuses to cut a file while a view of it is mapped, so the
+    // bytes of a window cannot go from under the reader.
+    std::string path = fixture(file_with(3 * window, ""));
+    TestStream stream;
+    stream.open(path.c_str(), role_output);
+    EXPECT_EQ(bytes_of(stream.read_line()), "42");
+    ASSERT_NE(stream.reader.window.bytes, nullptr);
+    std::error_code refused;
+    std::filesystem::resize_file(path, window, refused);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(stream.only_blanks_left());
+    stream.close();
+}
+#else
 TEST_F(ReaderTest, FileThatShrinksUnderItsWindowIsAReadError) {
     // The judge's output file cut short while the checker reads it: the bytes
     // that are gone must not pass for blanks, nor for the end, nor kill the
@@ -234,5 +260,7 @@ TEST_F(ReaderTest, FileThatShrinksUnderItsWindowIsAReadError) {
         stream.close();
     }
 }
+
+#endif
 
 }  // namespace
