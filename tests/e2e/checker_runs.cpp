@@ -558,6 +558,7 @@ std::vector<Case> cases() {
          .others = {{name_of_100, file("7\n")}},
          .arguments = {input_name, name_of_100, answer_name},
          .console = accepted_console},
+        // Windows opens no path of more than 259 characters by its ANSI calls.
         {.name = "answer_name_over_255_bytes_opened_whole_and_cut",
          .only_on = System::posix,
          .output = file("5\n"),
