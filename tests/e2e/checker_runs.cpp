@@ -583,16 +583,19 @@ std::vector<Case> cases() {
         // odd names, links that lead nowhere, one file in two roles. The run
         // always stops early and reaches the same verdict as on a plain file.
         {.name = "endless_zeros_as_output_line_too_long",
+         .only_on = System::posix,
          .answer = file("7\n"),
          .arguments = {input_name, "/dev/zero", answer_name},
          .status = 2,
          .console = console(presentation_error, long_line)},
         {.name = "endless_zeros_as_answer_line_too_long",
+         .only_on = System::posix,
          .output = file("7\n"),
          .arguments = {input_name, output_name, "/dev/zero"},
          .status = 5,
          .console = console(checker_error, long_line + " (/dev/zero)")},
         {.name = "endless_zeros_as_input_never_read",
+         .only_on = System::posix,
          .output = file("7\n"),
          .answer = file("7\n"),
          .arguments = {"/dev/zero", output_name, answer_name},
@@ -626,7 +629,9 @@ std::vector<Case> cases() {
          .answer = file("7\n"),
          .arguments = four_files,
          .result = result_file("2", presentation_error, extra_output)},
+        // Windows drops blanks and points at the end of a file name.
         {.name = "output_name_with_blanks",
+         .only_on = System::posix,
          .answer = file("7\n"),
          .others = {{" my output .txt ", file("7\n")}},
          .arguments = {input_name, " my output .txt ", answer_name},
@@ -635,7 +640,9 @@ std::vector<Case> cases() {
          .others = {{"-", file("7\n")}, {"--help", file("7\n")}, {"-o", file("")}},
          .arguments = {"-o", "-", "--help"},
          .console = accepted_console},
+        // No Windows file name holds a line feed.
         {.name = "output_name_with_newline",
+         .only_on = System::posix,
          .answer = file("7\n"),
          .others = {{"out\nput.txt", file("7\n")}},
          .arguments = {input_name, "out\nput.txt", answer_name},
@@ -645,18 +652,23 @@ std::vector<Case> cases() {
          .arguments = {input_name, "out\r\nput.txt", answer_name},
          .status = 2,
          .console = console(presentation_error, missing_file + "out\r\nput.txt")},
+        // Under Wine names reach a Windows program in its ANSI code page.
         {.name = "names_of_bytes_128_to_255",
+         .only_on = System::posix,
          .output = file("7\n"),
          .others = {{"\xFF\xFE\x80.txt", file("7\n")}},
          .arguments = {input_name, output_name, "\xFF\xFE\x80.txt", "\x8E\xE2\xA2\xA5\xE2"},
          .result = result_file("0", accepted, ""),
          .result_path = "\x8E\xE2\xA2\xA5\xE2"},
         {.name = "missing_output_name_of_bytes_128_to_255",
+         .only_on = System::posix,
          .answer = file("7\n"),
          .arguments = {input_name, "\xC0\xFF\x80", answer_name},
          .status = 2,
          .console = console(presentation_error, missing_file + "\xC0\xFF\x80")},
+        // Windows opens no path of more than 259 characters by its ANSI calls.
         {.name = "output_name_of_4000_bytes_opened_whole",
+         .only_on = System::posix,
          .answer = file("7\n"),
          .others = {{name_of_4000, file("7\n")}},
          .arguments = {input_name, name_of_4000, answer_name},
@@ -667,6 +679,7 @@ std::vector<Case> cases() {
          .status = 2,
          .console = presentation_error + first(" " + missing_file + name_of_4000, 255)},
         {.name = "result_file_name_of_4000_bytes_written_whole",
+         .only_on = System::posix,
          .output = file("7\n"),
          .answer = file("7\n"),
          .others = {{name_of_4000, directory}},
@@ -838,6 +851,7 @@ TEST(ClosedConsole, exit_status_carries_the_verdict) {
 // past 255 bytes, and a random non-blank soon follows it; the run ends early
 // each time, long before the time limit, with a verdict of the output.
 TEST(EndlessOutput, random_bytes_end_the_run_early) {
+    if (checker_system() == System::windows) GTEST_SKIP() << "/dev/urandom is a device of POSIX systems";
     e2e::Folder folder;
     write_fixture(folder.path(), input_name, file(""));
     write_fixture(folder.path(), answer_name, file("7\n"));
