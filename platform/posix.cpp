@@ -17,8 +17,6 @@
 namespace platform {
 namespace {
 
-int saved_argc = 0;
-char** saved_argv = nullptr;
 bool failure_pending = false;
 
 // Set by the bus error handler, which may run in the middle of any read of a
@@ -80,18 +78,6 @@ const Console& the_console() {
 }
 
 }  // namespace
-
-void keep_command_line(int argc, char** argv) {
-    saved_argc = argc;
-    saved_argv = argv;
-}
-
-int argument_count() { return saved_argc > 0 ? saved_argc - 1 : 0; }
-
-const char* argument(int index) {
-    if (index < 0 || index >= saved_argc || saved_argv[index] == nullptr) return "";
-    return saved_argv[index];
-}
 
 bool file_failed() {
     bool failed = failure_pending || window_lost != 0;

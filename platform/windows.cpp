@@ -8,8 +8,6 @@
 namespace platform {
 namespace {
 
-int saved_argc = 0;
-char** saved_argv = nullptr;
 bool failure_pending = false;
 
 void note_failure() { failure_pending = true; }
@@ -95,18 +93,6 @@ std::size_t console_text(const unsigned char* bytes, std::size_t count, const un
         start = end;
     }
     return written;
-}
-
-void keep_command_line(int argc, char** argv) {
-    saved_argc = argc;
-    saved_argv = argv;
-}
-
-int argument_count() { return saved_argc > 0 ? saved_argc - 1 : 0; }
-
-const char* argument(int index) {
-    if (index < 0 || index >= saved_argc || saved_argv[index] == nullptr) return "";
-    return saved_argv[index];
 }
 
 bool file_failed() {

@@ -105,23 +105,7 @@ Seen read_as_the_comparator_does(TestStream& stream) {
     return seen;
 }
 
-class ReaderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = test_support::make_test_folder("reader_");
-        ASSERT_FALSE(folder.empty());
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string fixture(const std::string& bytes) {
-        std::string path = folder + "/f" + std::to_string(count++);
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    std::string folder;
-    int count = 0;
-};
+using ReaderTest = test_support::FolderTest;
 
 // Through windows, as a regular file is read.
 Seen seen_mapped(const std::string& path) {

@@ -18,27 +18,14 @@ std::string bytes_of(const ShortText& text) {
     return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
 }
 
-class TestStreamTest : public ::testing::Test {
+class TestStreamTest : public test_support::FolderTest {
 protected:
-    void SetUp() override {
-        folder = test_support::make_test_folder("test_stream_");
-        ASSERT_FALSE(folder.empty());
-    }
     void TearDown() override {
         // Windows removes no folder that still holds an open file.
         stream.close();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        FolderTest::TearDown();
     }
 
-    std::string fixture(const std::string& bytes) {
-        std::string path = folder + "/f" + std::to_string(count++);
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    std::string folder;
-    int count = 0;
     TestStream stream;
 };
 

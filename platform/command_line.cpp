@@ -1,0 +1,25 @@
+// The command line as main received it: the same on every system, since the
+// run-time library has already split it into arguments.
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+int saved_argc = 0;
+char** saved_argv = nullptr;
+
+}  // namespace
+
+void keep_command_line(int argc, char** argv) {
+    saved_argc = argc;
+    saved_argv = argv;
+}
+
+int argument_count() { return saved_argc > 0 ? saved_argc - 1 : 0; }
+
+const char* argument(int index) {
+    if (index < 0 || index >= saved_argc || saved_argv[index] == nullptr) return "";
+    return saved_argv[index];
+}
+
+}  // namespace platform
