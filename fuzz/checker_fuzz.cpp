@@ -41,6 +41,7 @@
 #include "runtime/start_up.h"
 #include "runtime/test_stream.h"
 #include "runtime/verdict.h"
+#include "support/checker_texts.h"
 #include "support/cp866.h"
 
 namespace {
@@ -123,14 +124,7 @@ std::string open_descriptors() {
 // --- The model --------------------------------------------------------------
 
 // The checker's texts, from the tests' own code page 866 table.
-const std::string text_ok = "ok";
-const std::string text_wa = cp866("WA Неверный ответ");
-const std::string text_pe = cp866("PE Неверный формат вывода");
-const std::string text_error = cp866("ОШИБКА");
-const std::string text_instead = cp866(" вместо ");
-const std::string text_missing = cp866("Отсутствует файл ");
-const std::string text_long_line = cp866("Слишком длинная строка во входном файле");
-const std::string text_extra = cp866("Лишняя информация в выходном файле");
+using namespace test_support::texts;
 
 std::string first_255(const std::string& text) { return text.substr(0, 255); }
 
@@ -164,21 +158,21 @@ struct Test {
 };
 
 Verdict expected_verdict(const Test& test) {
-    if (!test.has_output) return {2, first_255(text_missing + output_path)};
+    if (!test.has_output) return {2, first_255(missing_file + output_path)};
     const std::string output_line = first_line(test.output);
-    if (output_line.size() > 255) return {2, text_long_line};
+    if (output_line.size() > 255) return {2, long_line};
     const std::string answer_line = test.has_answer ? first_line(test.answer) : "";
-    if (answer_line.size() > 255) return {5, first_255(text_long_line + " (" + test.answer_name + ")")};
+    if (answer_line.size() > 255) return {5, first_255(long_line + " (" + test.answer_name + ")")};
     const std::string output_value = normal_form(output_line);
     const std::string answer_value = normal_form(answer_line);
-    if (output_value != answer_value) return {1, first_255(output_value + text_instead + answer_value)};
+    if (output_value != answer_value) return {1, first_255(output_value + instead + answer_value)};
     std::string output = test.output.substr(0, test.output.find('\x1A'));
-    if (output.find_first_not_of(" \t\r\n", output_line.size()) != std::string::npos) return {2, text_extra};
+    if (output.find_first_not_of(" \t\r\n", output_line.size()) != std::string::npos) return {2, extra_output};
     return {0, ""};
 }
 
 const std::string& description(int code) {
-    return code == 0 ? text_ok : code == 1 ? text_wa : code == 2 ? text_pe : text_error;
+    return code == 0 ? accepted : code == 1 ? wrong_answer : code == 2 ? presentation_error : checker_error;
 }
 
 // --- The checks -------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "e2e/run_checker.h"
+#include "support/checker_texts.h"
 #include "support/cp866.h"
 #include "support/same_bytes.h"
 
@@ -90,20 +91,7 @@ void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
 
 // --- The checker's texts ---------------------------------------------------
 
-const std::string accepted = "ok";
-const std::string wrong_answer = cp866("WA Неверный ответ");
-const std::string presentation_error = cp866("PE Неверный формат вывода");
-const std::string checker_error = cp866("ОШИБКА");
-const std::string extra_output = cp866("Лишняя информация в выходном файле");
-const std::string instead = cp866(" вместо ");
-const std::string missing_file = cp866("Отсутствует файл ");
-const std::string open_error = cp866("Ошибка открытия файла ");
-const std::string read_error = cp866("Ошибка чтения файла");
-const std::string long_line = cp866("Слишком длинная строка во входном файле");
-const std::string cannot_create = cp866("Невозможно создать файл с результатом проверки ");
-const std::string usage_head =
-    cp866("Тестирующая программа должна вызываться со следующими параметрами:");
-const std::string usage_tail = " <input file> <output file> <answer file> [<result file>]";
+using namespace test_support::texts;
 
 // The console after a verdict: its text, then the comment line.
 std::string console(const std::string& verdict, const std::string& comment) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "support/checker_texts.h"
 #include "support/cp866.h"
 #include "support/same_bytes.h"
 
@@ -130,13 +131,7 @@ const std::string red = "\x1B[91m";
 const std::string plain = "\x1B[39m";  // colour 7: the terminal's own foreground
 const std::string bell = "\a";
 
-const std::string wrong_answer = cp866("WA Неверный ответ");
-const std::string presentation_error = cp866("PE Неверный формат вывода");
-const std::string checker_error = cp866("ОШИБКА");
-const std::string instead = cp866(" вместо ");
-const std::string extra_output = cp866("Лишняя информация в выходном файле");
-const std::string long_line = cp866("Слишком длинная строка во входном файле");
-const std::string missing_file = cp866("Отсутствует файл ");
+using namespace test_support::texts;
 
 const std::string long_answer(256, '7');
 const std::string cyrillic_name = "выход.txt";  // UTF-8 bytes, from the command line
