@@ -19,9 +19,9 @@ std::size_t page_size = 0;
 // the status records the failure; the reader then reports a read error. mmap
 // is a plain system call here, safe to make inside the handler.
 void on_bus_error(int, siginfo_t* info, void*) {
-    const WindowSlot* window = window_slot_holding(static_cast<unsigned char*>(info->si_addr));
+    auto* at = static_cast<unsigned char*>(info->si_addr);
+    const WindowSlot* window = window_slot_holding(at);
     if (window != nullptr) {
-        auto* at = static_cast<unsigned char*>(info->si_addr);
         std::size_t lost_from = static_cast<std::size_t>(at - window->start) / page_size * page_size;
         void* zeros = ::mmap(window->start + lost_from, window->length - lost_from, PROT_READ,
                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
