@@ -17,6 +17,11 @@ struct File {
     std::int64_t handle = -1;
 };
 
+// Makes sure that the standard input, output and error are open, on
+// /dev/null where the checker was started without one, so that no file the
+// checker opens takes their place. Does nothing on Windows.
+void reserve_standard_streams();
+
 // Remembers the command line that main received.
 void keep_command_line(int argc, char** argv);
 // The number of arguments, argument 0 not counted.
@@ -27,8 +32,19 @@ const char* argument(int index);
 // True if a file operation failed since the last call; clears the status.
 bool file_failed();
 
-// Opens a file for reading only.
-File open_for_reading(const char* name);
+// What an attempt to open a file came to. Only a file that is not there is
+// `missing`; every other failure (no permission, a loop of links, a socket,
+// no descriptor left, a sharing violation) is `refused`.
+enum class OpenStatus : unsigned char { opened, missing, refused };
+
+struct OpenedFile {
+    File file;
+    OpenStatus status = OpenStatus::refused;
+};
+
+// Opens a file for reading only, without waiting: a FIFO with no writer
+// opens at once and reads as empty. A failure also sets the status.
+OpenedFile open_for_reading(const char* name);
 // Reads up to `capacity` bytes; returns the count, 0 at the end of the file,
 // or -1 after a failure (which also sets the status).
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity);
@@ -53,17 +69,25 @@ inline constexpr std::int64_t window_alignment = 1 << 16;
 std::int64_t mappable_size(File file);
 // Maps `length` bytes from `offset`, a multiple of window_alignment. Returns
 // no window when the system refuses or too many windows are mapped already;
-// the status is not set, the caller reads instead. Should the file shrink under the window, the bytes that are gone
-// read as zeros and the status is set.
+// the status is not set, the caller reads instead. Should the file shrink
+// under the window, the bytes that are gone read as zeros: where they were
+// on pages that the file lost, the status is set; the zeros at the end of the
+// page that holds the new end are found only by asking still_holds.
 Window map_window(File file, std::int64_t offset, std::int64_t length);
 // Unmaps a window; does nothing for no window.
 void unmap_window(Window window);
-// Opens the file a second time with read and write access and returns its size
-// in bytes; a failure to open sets the status and returns 0.
-std::int64_t measure_size(const char* name);
+// The open file's size in bytes (0 for a pipe or a device). A file that is
+// no file to read, a directory, sets the status and gives 0.
+std::int64_t measure_size(File file);
+// True when the regular file still holds `size` bytes; when it has become
+// shorter, sets the status and returns false.
+bool still_holds(File file, std::int64_t size);
 
 // Creates the result file, or opens it to be written over: bytes left
-// beyond the new ones are cut off when it is closed.
+// beyond the new ones are cut off when it is closed. A FIFO with no reader
+// fails at once. From here to close_result_file the signals a judge sends to
+// stop a process are held back, so that none can leave the new lines
+// followed by an older file's tail; they arrive after the close.
 File create_result_file(const char* name);
 // Writes bytes; once the status holds a failure, it writes nothing.
 void write_bytes(File file, const unsigned char* bytes, std::size_t count);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -29,21 +30,55 @@ void let_broken_pipes_fail_writes() {
     done = true;
 }
 
-// Writes everything, retrying after signals and short writes; returns how
-// many bytes were written, fewer than `count` after a failure.
+// How long a write waits for a descriptor that would block (a judge's
+// non-blocking pipe that is full) before it gives up: long enough for any
+// reader that is reading, short enough that no run hangs on one that is not.
+constexpr int longest_wait_milliseconds = 5000;
+
+// Waits until `fd` takes more bytes, within what is left of the longest wait;
+// false once that is used up.
+bool wait_until_writable(int fd, int& waited_milliseconds) {
+    constexpr int step = 50;
+    while (waited_milliseconds < longest_wait_milliseconds) {
+        pollfd wanted{fd, POLLOUT, 0};
+        int ready = ::poll(&wanted, 1, step);
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
+        waited_milliseconds += step;
+    }
+    return false;
+}
+
+// Writes everything, retrying after signals and short writes, and waiting
+// for a descriptor that would block; returns how many bytes were written,
+// fewer than `count` after a failure.
 std::size_t write_all(int fd, const unsigned char* bytes, std::size_t count) {
     let_broken_pipes_fail_writes();
     std::size_t done = 0;
+    int waited_milliseconds = 0;
     while (done < count) {
         ssize_t written = ::write(fd, bytes + done, count - done);
         if (written < 0) {
             if (errno == EINTR) continue;
+            if ((errno == EAGAIN || errno == EWOULDBLOCK) && wait_until_writable(fd, waited_milliseconds)) continue;
             break;
         }
         done += static_cast<std::size_t>(written);
     }
     return done;
 }
+
+// The signals by which a judge stops a process, held back while the result
+// file is written and cut.
+sigset_t stopping_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    const int numbers[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2};
+    for (int number : numbers) sigaddset(&set, number);
+    return set;
+}
+
+sigset_t mask_before_result_file;
 
 // What the console is, learnt at its first use: a run that writes only the
 // result file never asks for the terminal, the environment or the locale.
@@ -71,13 +106,46 @@ const Console& the_console() {
 
 }  // namespace
 
-File open_for_reading(const char* name) {
+void reserve_standard_streams() {
+    for (int standard = STDIN_FILENO; standard <= STDERR_FILENO; ++standard) {
+        if (::fcntl(standard, F_GETFD) >= 0 || errno != EBADF) continue;
+        // open takes the lowest free number: the closed one.
+        int fd = ::open("/dev/null", O_RDWR | O_NOCTTY);
+        if (fd >= 0 && fd != standard) ::close(fd);
+    }
+}
+
+namespace {
+
+// Opens without waiting (a FIFO with no writer, or no reader for writing,
+// would block the open for good), then reads and writes as usual.
+int open_at_once(const char* name, int flags, mode_t mode) {
     int fd;
     do {
-        fd = ::open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) note_failure();
-    return File{fd};
+    if (fd < 0) return fd;
+    int status_flags = ::fcntl(fd, F_GETFL);
+    if (status_flags < 0 || ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Only a name that leads to no file means a missing file. Anything else
+// (EACCES, ELOOP, ENXIO for a socket, EMFILE) is a file that is there but
+// cannot be read, and taking it for absent would judge a test wrongly.
+bool names_no_file(int error) { return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG; }
+
+}  // namespace
+
+OpenedFile open_for_reading(const char* name) {
+    int fd = open_at_once(name, O_RDONLY, 0);
+    if (fd >= 0) return {File{fd}, OpenStatus::opened};
+    OpenStatus status = names_no_file(errno) ? OpenStatus::missing : OpenStatus::refused;
+    note_failure();
+    return {File{}, status};
 }
 
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
@@ -100,20 +168,20 @@ bool seek_file(File file, std::int64_t offset) {
     return false;
 }
 
-std::int64_t measure_size(const char* name) {
-    // Read and write access: a file that only permits reading fails here.
-    int fd;
-    do {
-        fd = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
+std::int64_t measure_size(File file) {
+    struct stat facts {};
+    if (::fstat(descriptor(file), &facts) != 0 || S_ISDIR(facts.st_mode)) {
         note_failure();
         return 0;
     }
+    return S_ISREG(facts.st_mode) ? static_cast<std::int64_t>(facts.st_size) : 0;
+}
+
+bool still_holds(File file, std::int64_t size) {
     struct stat facts {};
-    std::int64_t size = ::fstat(fd, &facts) == 0 ? static_cast<std::int64_t>(facts.st_size) : 0;
-    ::close(fd);
-    return size;
+    if (::fstat(descriptor(file), &facts) == 0 && (!S_ISREG(facts.st_mode) || facts.st_size >= size)) return true;
+    note_failure();
+    return false;
 }
 
 // An existing result file is written over and then cut to the new length
@@ -124,10 +192,9 @@ File create_result_file(const char* name) {
     // Past a file size limit a write fails instead of ending the process, so
     // that the failure is reported like any other.
     ::signal(SIGXFSZ, SIG_IGN);
-    int fd;
-    do {
-        fd = ::open(name, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    sigset_t held = stopping_signals();
+    ::sigprocmask(SIG_BLOCK, &held, &mask_before_result_file);
+    int fd = open_at_once(name, O_WRONLY | O_CREAT, 0666);
     if (fd < 0) note_failure();
     start_result_file();
     return File{fd};
@@ -138,16 +205,19 @@ std::size_t write_to_file(File file, const unsigned char* bytes, std::size_t cou
 }
 
 void close_result_file(File file) {
-    if (file.handle < 0) return;
-    // Cut after a failed write too: what the old file held beyond the new
-    // bytes, an earlier test's verdict perhaps, must never be left behind.
-    struct stat facts {};
-    if (::fstat(descriptor(file), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > result_length() &&
-        ::ftruncate(descriptor(file), static_cast<off_t>(result_length())) != 0) {
-        note_failure();
+    if (file.handle >= 0) {
+        // Cut after a failed write too: what the old file held beyond the new
+        // bytes, an earlier test's verdict perhaps, must never be left behind.
+        struct stat facts {};
+        if (::fstat(descriptor(file), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > result_length() &&
+            ::ftruncate(descriptor(file), static_cast<off_t>(result_length())) != 0) {
+            note_failure();
+        }
+        // The data may only fail to reach the disk here (a full or remote file system).
+        if (::close(descriptor(file)) != 0 && errno != EINTR) note_failure();
     }
-    // The data may only fail to reach the disk here (a full or remote file system).
-    if (::close(descriptor(file)) != 0 && errno != EINTR) note_failure();
+    // A signal that came meanwhile is delivered now, to a whole result file.
+    ::sigprocmask(SIG_SETMASK, &mask_before_result_file, nullptr);
 }
 
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,

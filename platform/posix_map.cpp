@@ -42,6 +42,12 @@ bool bus_errors_handled() {
     action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     if (::sigaction(SIGBUS, &action, nullptr) != 0) return false;
+    // A judge may start the checker with SIGBUS blocked; a bus error under a
+    // window would then end the process all the same, unhandled.
+    sigset_t bus_error;
+    sigemptyset(&bus_error);
+    sigaddset(&bus_error, SIGBUS);
+    if (::sigprocmask(SIG_UNBLOCK, &bus_error, nullptr) != 0) return false;
     page_size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     return true;
 }

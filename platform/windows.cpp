@@ -94,15 +94,27 @@ std::size_t console_text(const unsigned char* bytes, std::size_t count, const un
     return written;
 }
 
-// Test files are shared with every other opener: the size is measured by a
-// second open of the same file while the reader holds it.
+// Test files are shared with every other opener: a judge may still hold the
+// file it wrote, and a read needs no more than that it let others read.
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-File open_for_reading(const char* name) {
+void reserve_standard_streams() {}
+
+// Only a name that leads to no file means a missing file (a name too long
+// for a path is the counterpart of ENAMETOOLONG). Anything else, a sharing
+// violation or no permission, is a file that is there but cannot be read.
+bool names_no_file(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
+           error == ERROR_FILENAME_EXCED_RANGE;
+}
+
+OpenedFile open_for_reading(const char* name) {
     HANDLE handle = CreateFileA(name, GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) note_failure();
-    return file_of(handle);
+    if (handle != INVALID_HANDLE_VALUE) return {file_of(handle), OpenStatus::opened};
+    OpenStatus status = names_no_file(GetLastError()) ? OpenStatus::missing : OpenStatus::refused;
+    note_failure();
+    return {File{}, status};
 }
 
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
@@ -127,25 +139,28 @@ bool seek_file(File file, std::int64_t offset) {
     return false;
 }
 
-std::int64_t measure_size(const char* name) {
-    // Read and write access: a file with the read-only attribute fails here.
-    HANDLE handle = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, share_all, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        note_failure();
-        return 0;
-    }
+// Windows opens no directory as a file, so every file opened here can be read.
+std::int64_t measure_size(File file) {
     LARGE_INTEGER size;
-    std::int64_t result = GetFileSizeEx(handle, &size) ? size.QuadPart : 0;
-    CloseHandle(handle);
-    return result;
+    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK) return 0;
+    if (GetFileSizeEx(handle_of(file), &size)) return size.QuadPart;
+    note_failure();
+    return 0;
+}
+
+bool still_holds(File file, std::int64_t size) {
+    LARGE_INTEGER now;
+    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK || (GetFileSizeEx(handle_of(file), &now) && now.QuadPart >= size))
+        return true;
+    note_failure();
+    return false;
 }
 
 // An existing result file is written over and cut to the new length at the
-// close, as on the other systems.
+// close, as on the other systems. Shared with every other opener: a judge
+// may keep its own handle to the file it will read the report from.
 File create_result_file(const char* name) {
-    HANDLE handle =
-        CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileA(name, GENERIC_WRITE, share_all, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) note_failure();
     start_result_file();
     return file_of(handle);

@@ -27,6 +27,7 @@ const char* file_name_part(const char* path) {
 }  // namespace
 
 void start_up() {
+    platform::reserve_standard_streams();
     int count = platform::argument_count();
     if (count != 3 && count != 4) report_usage();
     if (count == 4) {

@@ -7,8 +7,9 @@ void start_reading(StreamReader& reader, platform::File file) {
     reader.limit = 0;
     // A file that fits in one block is read with one call, which costs less
     // than mapping a window over it.
-    std::int64_t size = reader.way == ReadWay::blocks ? -1 : platform::mappable_size(file);
-    reader.mapped_size = size > StreamReader::block_size ? size : -1;
+    std::int64_t size = platform::mappable_size(file);
+    reader.size_at_start = size;
+    reader.mapped_size = reader.way != ReadWay::blocks && size > StreamReader::block_size ? size : -1;
     reader.next_offset = 0;
     reader.window = platform::Window{};
 }
@@ -34,16 +35,27 @@ bool read_next_block(StreamReader& reader) {
     reader.bytes = reader.block;
     reader.position = 0;
     reader.limit = got > 0 ? got : 0;
+    // A regular file that ends before its size at the start was cut.
+    if (got == 0) still_whole(reader);
     return got > 0;
 }
 
 }  // namespace
 
+bool still_whole(const StreamReader& reader) {
+    return reader.size_at_start < 0 || platform::still_holds(reader.file, reader.size_at_start);
+}
+
 bool fetch_more(StreamReader& reader) {
     platform::unmap_window(reader.window);
     reader.window = platform::Window{};
     if (reader.mapped_size >= 0) {
-        if (reader.next_offset >= reader.mapped_size) return false;
+        // The end of what was mapped is the end only if the file still
+        // reaches that far.
+        if (reader.next_offset >= reader.mapped_size) {
+            still_whole(reader);
+            return false;
+        }
         if (map_next_window(reader)) return true;
         // The system refused the window: the rest of the file is read, from
         // where the window would have started.

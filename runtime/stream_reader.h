@@ -32,6 +32,8 @@ struct StreamReader {
     std::int64_t limit = 0;
     // The file's size while it is seen through windows, -1 once it is read.
     std::int64_t mapped_size = -1;
+    // A regular file's size when reading started, -1 for anything else.
+    std::int64_t size_at_start = -1;
     // Where the next window starts.
     std::int64_t next_offset = 0;
     platform::Window window;
@@ -43,5 +45,9 @@ void start_reading(StreamReader& reader, platform::File file);
 // Replaces the used-up span with the next one: false at the end of the file,
 // and false after a failure, which is left in the platform's status.
 bool fetch_more(StreamReader& reader);
+// False, with the failure in the platform's status, when the regular file
+// has become shorter than it was when reading started: a window then shows
+// zeros past the new end, and a cut file is no file to judge.
+bool still_whole(const StreamReader& reader);
 // Unmaps the window and closes the file.
 void stop_reading(StreamReader& reader);

@@ -7,8 +7,8 @@ TestStream input_stream;
 TestStream output_stream;
 TestStream answer_stream;
 
-std::int64_t measure_file_size(const char* file_name) {
-    std::int64_t size = platform::measure_size(file_name);
+std::int64_t measure_file_size(platform::File file, const char* file_name) {
+    std::int64_t size = platform::measure_size(file);
     if (platform::file_failed()) finish(verdict_checker_error, text_open_error + outside_text(file_name));
     return size;
 }
@@ -16,17 +16,23 @@ std::int64_t measure_file_size(const char* file_name) {
 void TestStream::open(const char* file_name, StreamRole stream_role) {
     name = outside_text(file_name);
     role = stream_role;
-    platform::File file = platform::open_for_reading(file_name);
-    if (!platform::file_failed()) {
+    platform::OpenedFile opened = platform::open_for_reading(file_name);
+    platform::file_failed();
+    if (opened.status == platform::OpenStatus::opened) {
         is_open = true;
-        size = measure_file_size(file_name);
-        start_reading(reader, file);
+        size = measure_file_size(opened.file, file_name);
+        start_reading(reader, opened.file);
         set_end(false);
         advance();
         return;
     }
     is_open = false;
     size = 0;
+    // Only a file that is not there is missing. One that is there but cannot
+    // be opened (no permission, a loop of links, no descriptor left) is never
+    // taken for an empty one: a correct output would be judged against an
+    // empty answer.
+    if (opened.status == platform::OpenStatus::refused) finish(verdict_checker_error, text_open_error + name);
     if (role == role_output) report_failure(verdict_presentation_error, text_missing_file + name);
     set_end(true);
 }
@@ -65,8 +71,10 @@ unsigned char TestStream::advance() {
         return c;
     }
     current = reader.bytes[reader.position++];
-    // A mapped file that shrank under its window reads as zeros from there on;
-    // the status says so.
+    // A mapped file that shrank under its window reads as zeros from its new
+    // end on. Pages it lost set the status; a zero may also be one of those
+    // after the new end on its last page, which only the file's size tells.
+    if (current == 0 && reader.window.bytes != nullptr) still_whole(reader);
     if (platform::file_failed()) report_failure(verdict_checker_error, text_read_error);
     return c;
 }

@@ -47,7 +47,8 @@ class TestStream {
 public:
     // Sets the stream up over the named file (opened by its whole name) and
     // loads its first character. A missing input or answer file reads as
-    // empty; a missing output file ends the run with a presentation error.
+    // empty; a missing output file ends the run with a presentation error;
+    // a file that is there but cannot be opened is a checker error.
     void open(const char* file_name, StreamRole stream_role);
     // Closes the file if it is open; does nothing otherwise.
     void close();
@@ -87,9 +88,10 @@ private:
     void skip_blanks();
 };
 
-// The named file's size in bytes, from a second open with read and write
-// access; a failure to open is a checker error, whichever file it is.
-std::int64_t measure_file_size(const char* file_name);
+// The open file's size in bytes. A file that opened but is no file to read
+// (a directory) is the checker error of a file that cannot be opened,
+// whichever file it is.
+std::int64_t measure_file_size(platform::File file, const char* file_name);
 
 extern TestStream input_stream;
 extern TestStream output_stream;

@@ -112,11 +112,21 @@ bool write_result_file(const Report& report) {
     return !platform::file_failed();
 }
 
+void close_streams() {
+    input_stream.close();
+    output_stream.close();
+    answer_stream.close();
+}
+
 }  // namespace
 
 void finish(VerdictCode code, const ShortText& comment) {
     Report report{code, comment, ShortText{}};
     show_verdict(report);
+    // The verdict is known, and the test files are read no more. They are
+    // closed before the result file is written: it may be one of them, and
+    // Windows will not cut a file while a window of it is mapped.
+    if (result_file_name.length != 0) close_streams();
     if (result_file_name.length != 0 && !write_result_file(report)) {
         raise_checker_error(report, text_cannot_write_result + result_file_name);
     }
@@ -125,8 +135,6 @@ void finish(VerdictCode code, const ShortText& comment) {
         announce(report, colour_light_grey, text_blank + report.comment + text_blank + text_line_end);
     }
     if (report.code == verdict_checker_error) platform::end_process(exit_status_checker_error);
-    input_stream.close();
-    output_stream.close();
-    answer_stream.close();
+    close_streams();
     platform::end_process(to_console ? static_cast<unsigned char>(report.code) : exit_status_result_written);
 }

@@ -135,8 +135,12 @@ Seen seen_through_pipe(const std::string& folder, const std::string& bytes) {
     std::string path = folder + "/pipe";
     EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
     std::signal(SIGPIPE, SIG_IGN);
+    // The writer is there before the stream opens: a FIFO without one reads
+    // as empty at once. Its end opens only while a reader holds the other.
+    int holder = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    int fd = ::open(path.c_str(), O_WRONLY);
+    ::close(holder);
     std::thread writer([&] {
-        int fd = ::open(path.c_str(), O_WRONLY);
         for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
             ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
             if (wrote <= 0) break;
