@@ -35,9 +35,9 @@ Folder::Folder() {
 
 Folder::Folder(const std::string& name) {
     path_ = fs::temp_directory_path() / name;
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-    if (!made(path_)) throw std::runtime_error("the test folder " + path_.string() + " could not be made");
+    std::error_code failed;
+    if (!made(path_) && !fs::is_directory(path_, failed))
+        throw std::runtime_error("the test folder " + path_.string() + " could not be made");
 }
 
 Folder::~Folder() {

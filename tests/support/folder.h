@@ -16,8 +16,8 @@ class Folder {
 public:
     // A folder of a name no other holds.
     Folder();
-    // The folder `name`, made anew: a Windows death test reruns its test in a
-    // new process, which must find the same names.
+    // The folder `name`, made if it is not there: a Windows death test reruns
+    // its test in a new process, which must find the same folder and names.
     explicit Folder(const std::string& name);
     ~Folder();
     Folder(const Folder&) = delete;

@@ -306,11 +306,13 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
             if (ended) watch.feed.reset();
         }
         if (watch.drain.fd() >= 0 && !read_drain(watch, result.standard_error, ended)) watch.drain.reset();
-        if (ended && watch.drain.fd() < 0) break;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        // Once the child has ended, a terminal that something else still
+        // holds is read no longer than the time limit.
+        if (ended && (watch.drain.fd() < 0 || left.count() < 0)) break;
         if (left.count() < 0) {
             ::kill(watch.child, SIGKILL);
-            if (!ended) ::waitpid(watch.child, &wait_status, 0);
+            ::waitpid(watch.child, &wait_status, 0);
             result.ending = Ending::timed_out;
             return;
         }
