@@ -139,9 +139,9 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
 
 // Everything the child does before its exec, decided beforehand. It runs as
 // posix_spawn's children do, in this process's memory on a stack of its own
-// while the calling thread waits (a fork would copy the page tables, three
-// times the cost of the run), so it makes only system calls: no allocation,
-// no lock, nothing that another thread could hold.
+// while the calling thread waits (a fork copies the page tables: the load
+// tests' runs took 2.5 times as long), so it makes only system calls: no
+// allocation, no lock, nothing that another thread could hold.
 struct ChildPlan {
     const char* path;
     char** argv;
