@@ -5,11 +5,22 @@
 // folder, so the expected bytes hold no machine path.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/folder.h"
@@ -26,7 +37,7 @@ namespace fs = std::filesystem;
 
 // --- Fixtures --------------------------------------------------------------
 
-enum class Kind { absent, file, read_only, directory, sparse, symlink };
+enum class Kind { absent, file, read_only, owners_only, unreadable, directory, sparse, symlink, socket, fifo, fed_fifo };
 
 struct Fixture {
     Kind kind = Kind::absent;
@@ -38,11 +49,21 @@ Fixture file(std::string bytes) { return {Kind::file, std::move(bytes)}; }
 // A file that permits only reading (which Wine shows a Windows checker as the
 // read-only attribute); rows with one run without root's rights.
 Fixture read_only(std::string bytes) { return {Kind::read_only, std::move(bytes)}; }
+// A file that every user may read and only its owner, root, may write (0644).
+Fixture owners_only(std::string bytes) { return {Kind::owners_only, std::move(bytes)}; }
+// A file that its reader may not read; rows with one run without root's rights.
+Fixture unreadable(std::string bytes) { return {Kind::unreadable, std::move(bytes)}; }
 // `bytes` at the start of a file of `size` bytes that holds no blocks after them.
 Fixture sparse(std::string bytes, std::uintmax_t size) { return {Kind::sparse, std::move(bytes), size}; }
 Fixture symlink_to(std::string target) { return {Kind::symlink, std::move(target)}; }
 const Fixture absent{};
 const Fixture directory{Kind::directory, ""};
+const Fixture socket_file{Kind::socket, ""};
+// A FIFO that no one writes to.
+const Fixture fifo{Kind::fifo, ""};
+// A FIFO whose writer is there before the checker starts and writes `bytes`
+// once the checker has opened it, then closes it.
+Fixture fed_fifo(std::string bytes) { return {Kind::fed_fifo, std::move(bytes)}; }
 
 // A fixture at a path of the row's choosing, parent folders made as needed.
 struct Placed {
@@ -59,6 +80,13 @@ const std::vector<std::string> four_files = {input_name, output_name, answer_nam
 
 // The system a row is about; the others skip it.
 enum class System { any, posix, windows };
+
+enum class Start {
+    plain,
+    unprivileged,     // as uid and gid 65534 when the tests run as root
+    read_only_mount,  // in a mount namespace whose test folder is mounted read-only
+    signal_at_write,  // traced, SIGTERM sent as the result file is written, before its cut
+};
 
 // A row lists what differs from a run on an empty input file with no output
 // and no answer file, three arguments, and the checker's own path as argument 0.
@@ -77,6 +105,15 @@ struct Case {
     // there is no such file.
     std::optional<std::string> result = std::nullopt;
     std::string result_path = result_name;
+    // How the judge starts the checker.
+    Start start = Start::plain;
+    std::vector<int> blocked_signals = {};
+    std::vector<Limit> limits = {};
+    bool standard_closed = false;  // descriptors 0, 1 and 2
+    bool console_full = false;     // standard error a full pipe that would block
+    // The size that output.txt is cut to while the checker waits on a fed FIFO.
+    std::optional<std::uintmax_t> cut_output_to = std::nullopt;
+    int killed_by = 0;  // a signal that ends the run instead of an exit status
 };
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
@@ -179,7 +216,7 @@ std::vector<Case> cases() {
          .status = 2,
          .console = console_line(presentation_error, missing_file + output_name)},
         {.name = "input_opened_before_missing_output",
-         .input = read_only(""),
+         .input = unreadable(""),
          .status = 5,
          .console = console_line(checker_error, open_error + input_name)},
         {.name = "missing_input_reads_empty",
@@ -206,49 +243,183 @@ std::vector<Case> cases() {
          .answer = file("7\n"),
          .console = accepted_console},
 
-        // Files that cannot be opened a second time, read and write, to learn
-        // their size: a checker error whose file it is.
+        // Test data that may only be read is read: the checker never asks
+        // for more than reading.
         {.name = "read_only_input",
          .input = read_only("1 2\n"),
          .output = file("7\n"),
          .answer = file("7\n"),
-         .status = 5,
-         .console = console_line(checker_error, open_error + input_name)},
+         .console = accepted_console},
         {.name = "read_only_output",
          .output = read_only("7\n"),
          .answer = file("7\n"),
-         .status = 5,
-         .console = console_line(checker_error, open_error + output_name)},
+         .console = accepted_console},
         {.name = "read_only_answer",
-         .output = file("7\n"),
+         .output = file("8\n"),
          .answer = read_only("7\n"),
-         .status = 5,
-         .console = console_line(checker_error, open_error + answer_name)},
+         .status = 1,
+         .console = console_line(wrong_answer, "8" + instead + "7")},
         {.name = "read_only_output_with_result_file",
          .output = read_only("7\n"),
+         .answer = file("7\n"),
+         .arguments = four_files,
+         .result = result_file(0, accepted, "")},
+        {.name = "files_of_root_read_by_another_user",
+         .input = owners_only(""),
+         .output = owners_only("7\n"),
+         .answer = owners_only("7\n"),
+         .console = accepted_console,
+         .start = Start::unprivileged},
+        {.name = "read_only_mount",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("8\n"),
+         .status = 1,
+         .console = console_line(wrong_answer, "7" + instead + "8"),
+         .start = Start::read_only_mount},
+
+        // Only a file that is not there is missing. One that is there but
+        // cannot be opened is never taken for an empty one: a checker error
+        // whose file it is.
+        {.name = "output_without_read_permission",
+         .output = unreadable("7\n"),
+         .answer = file("7\n"),
+         .status = 5,
+         .console = console_line(checker_error, open_error + output_name)},
+        {.name = "answer_without_read_permission",
+         .output = file("7\n"),
+         .answer = unreadable("7\n"),
+         .status = 5,
+         .console = console_line(checker_error, open_error + answer_name)},
+        {.name = "output_without_read_permission_with_result_file",
+         .output = unreadable("7\n"),
          .answer = file("7\n"),
          .arguments = four_files,
          .status = 5,
          .console = console_line(checker_error, open_error + output_name)},
         {.name = "directory_as_output",
-         .only_on = System::posix,
          .output = directory,
          .answer = file("7\n"),
          .status = 5,
          .console = console_line(checker_error, open_error + output_name)},
         {.name = "directory_as_answer",
-         .only_on = System::posix,
          .output = file("7\n"),
          .answer = directory,
          .status = 5,
          .console = console_line(checker_error, open_error + answer_name)},
-        // Windows opens no directory as a file.
-        {.name = "directory_as_output_is_missing_on_windows",
-         .only_on = System::windows,
-         .output = directory,
+        {.name = "socket_as_output",
+         .only_on = System::posix,
+         .output = socket_file,
          .answer = file("7\n"),
-         .status = 2,
-         .console = console_line(presentation_error, missing_file + output_name)},
+         .status = 5,
+         .console = console_line(checker_error, open_error + output_name)},
+        {.name = "socket_as_answer",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = socket_file,
+         .status = 5,
+         .console = console_line(checker_error, open_error + answer_name)},
+        // Descriptors 0 to 2 are taken, and input.txt and output.txt open as 3
+        // and 4: no descriptor is left for the answer, or for the output.
+        {.name = "no_descriptor_left_for_answer",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .status = 5,
+         .console = console_line(checker_error, open_error + answer_name),
+         .limits = {{RLIMIT_NOFILE, 5}}},
+        {.name = "no_descriptor_left_for_output",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .status = 5,
+         .console = console_line(checker_error, open_error + output_name),
+         .limits = {{RLIMIT_NOFILE, 4}}},
+
+        // No open waits: a FIFO without a writer is an empty file, one with a
+        // writer is read as a pipe. A regression hangs only until the
+        // launcher's time limit, and fails.
+        {.name = "fifo_without_writer_as_output_reads_empty",
+         .only_on = System::posix,
+         .output = fifo,
+         .answer = file("7\n"),
+         .status = 1,
+         .console = console_line(wrong_answer, instead + "7")},
+        {.name = "fifo_without_writer_as_answer_reads_empty",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = fifo,
+         .status = 1,
+         .console = console_line(wrong_answer, "7" + instead)},
+        {.name = "fifo_without_writer_as_input",
+         .only_on = System::posix,
+         .input = fifo,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .console = accepted_console},
+        {.name = "fed_fifo_as_output",
+         .only_on = System::posix,
+         .output = fed_fifo("0042\r\n \n"),
+         .answer = file("42\n"),
+         .console = accepted_console},
+        {.name = "fed_fifo_as_answer",
+         .only_on = System::posix,
+         .output = file("41\n"),
+         .answer = fed_fifo("42\n"),
+         .status = 1,
+         .console = console_line(wrong_answer, "41" + instead + "42")},
+        {.name = "result_file_fifo_without_reader",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{result_name, fifo}},
+         .arguments = four_files,
+         .status = 5,
+         .console = console_line(checker_error, cannot_create + result_name)},
+
+        // An output file cut by someone else while the checker reads it,
+        // here while it waits for the answer: the bytes that are gone (zeros
+        // to the end of the page that holds the new end, no pages after it)
+        // are a read error, never extra output, and never a signal.
+        {.name = "output_cut_inside_a_page_while_answer_waits",
+         .only_on = System::posix,
+         .output = file("7\n" + std::string(3 << 20, ' ')),
+         .answer = fed_fifo("7\n"),
+         .status = 5,
+         .console = console_line(checker_error, read_error),
+         .cut_output_to = 5000},
+        {.name = "output_cut_at_a_page_with_bus_errors_blocked",
+         .only_on = System::posix,
+         .output = file("7\n" + std::string(3 << 20, ' ')),
+         .answer = fed_fifo("7\n"),
+         .status = 5,
+         .console = console_line(checker_error, read_error),
+         .blocked_signals = {SIGBUS},
+         .cut_output_to = 1 << 16},
+        {.name = "output_cut_to_nothing_while_answer_waits",
+         .only_on = System::posix,
+         .output = file("7\n" + std::string(3 << 20, ' ')),
+         .answer = fed_fifo("7\n"),
+         .status = 5,
+         .console = console_line(checker_error, read_error),
+         .cut_output_to = 0},
+
+        // The judge's own setting: standard descriptors closed, a console
+        // that would block.
+        {.name = "standard_descriptors_closed_are_not_test_files",
+         .only_on = System::posix,
+         .input = file("7\n"),
+         .answer = file("7\n"),
+         .arguments = {input_name, "/dev/stdin", answer_name, result_name},
+         .result = result_file(1, wrong_answer, instead + "7"),
+         .standard_closed = true},
+        {.name = "full_console_waited_for",
+         .only_on = System::posix,
+         .output = file("12\n"),
+         .answer = file("13\n"),
+         .status = 1,
+         .console = console_line(wrong_answer, "12" + instead + "13"),
+         .console_full = true},
 
         // Files that open but cannot be read: never taken for empty ones.
         {.name = "unreadable_input",
@@ -299,6 +470,25 @@ std::vector<Case> cases() {
          .others = {{result_name, file(std::string(1000, 'x'))}},
          .arguments = four_files,
          .result = result_file(0, accepted, "")},
+        // A result file that is a test file read through windows is written
+        // over whole: the windows are gone before it is written.
+        {.name = "result_file_that_is_an_output_of_3_mib",
+         .output = file("7\n" + std::string(3 << 20, ' ')),
+         .answer = file("7\n"),
+         .arguments = {input_name, output_name, answer_name, output_name},
+         .result = result_file(0, accepted, ""),
+         .result_path = output_name},
+        // A judge's signal while the result file is cut to its length waits
+        // for the close: the file never keeps an older report's tail.
+        {.name = "signal_between_result_write_and_cut",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{result_name, file(std::string(1000, 'x'))}},
+         .arguments = four_files,
+         .result = result_file(0, accepted, ""),
+         .start = Start::signal_at_write,
+         .killed_by = SIGTERM},
         {.name = "checker_error_leaves_result_file_alone",
          .output = file("5\n"),
          .answer = file(std::string(255, 'x') + "5\n"),
@@ -644,17 +834,17 @@ std::vector<Case> cases() {
          .arguments = {input_name, output_name, answer_name, name_of_4000 + "/" + result_name},
          .result = result_file(0, accepted, ""),
          .result_path = name_of_4000 + "/" + result_name},
-        {.name = "symlink_loop_as_output_is_missing",
+        {.name = "symlink_loop_as_output_is_an_open_error",
          .output = symlink_to("loop"),
          .answer = file("7\n"),
          .others = {{"loop", symlink_to("output.txt")}},
-         .status = 2,
-         .console = console_line(presentation_error, missing_file + output_name)},
-        {.name = "symlink_loop_as_answer_reads_empty",
+         .status = 5,
+         .console = console_line(checker_error, open_error + output_name)},
+        {.name = "symlink_loop_as_answer_is_an_open_error",
          .output = file("5\n"),
          .answer = symlink_to(answer_name),
-         .status = 1,
-         .console = console_line(wrong_answer, "5" + instead)},
+         .status = 5,
+         .console = console_line(checker_error, open_error + answer_name)},
         {.name = "same_file_as_output_and_answer_read_apart",
          .output = file("0042\r\n \n"),
          .arguments = {input_name, output_name, output_name},
@@ -681,8 +871,32 @@ std::vector<Case> cases() {
 
 // --- Running a row ---------------------------------------------------------
 
+// A socket file, which no one may open: it stays after its socket is closed.
+void make_socket_file(const fs::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof address.sun_path) << path;
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(0, ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address)) << path;
+    ::close(fd);
+}
+
+fs::perms permissions_of(Kind kind) {
+    using fs::perms;
+    const auto read = perms::owner_read | perms::group_read | perms::others_read;
+    const auto write = perms::owner_write | perms::group_write | perms::others_write;
+    switch (kind) {
+        case Kind::read_only: return read;
+        case Kind::owners_only: return read | perms::owner_write;
+        case Kind::unreadable: return perms::owner_write;
+        default: return read | write;
+    }
+}
+
 // Writes `fixture` at `relative` in `folder`. Everything is open to every
-// user but a read-only file, so that an unprivileged run meets only that one.
+// user but a file made to be otherwise, so that an unprivileged run meets
+// only that one.
 void write_fixture(const Folder& folder, const fs::path& relative, const Fixture& fixture) {
     if (fixture.kind == Kind::absent) return;
     fs::path path = folder.path();
@@ -691,27 +905,108 @@ void write_fixture(const Folder& folder, const fs::path& relative, const Fixture
         if (fs::create_directory(path)) fs::permissions(path, fs::perms::all);
     }
     path /= relative.filename();
-    if (fixture.kind == Kind::symlink) {
-        fs::create_symlink(fixture.bytes, path);
-        return;
+    switch (fixture.kind) {
+        case Kind::symlink: fs::create_symlink(fixture.bytes, path); return;
+        case Kind::directory: fs::create_directory(path); break;
+        case Kind::socket: make_socket_file(path); break;
+        case Kind::fifo:
+        case Kind::fed_fifo: ASSERT_EQ(0, ::mkfifo(path.c_str(), 0666)) << path; break;
+        default:
+            write_file(path, fixture.bytes);
+            if (fixture.kind == Kind::sparse) fs::resize_file(path, fixture.size);
     }
-    if (fixture.kind == Kind::directory) {
-        fs::create_directory(path);
-        fs::permissions(path, fs::perms::all);
-        return;
-    }
-    write_file(path, fixture.bytes);
-    if (fixture.kind == Kind::sparse) fs::resize_file(path, fixture.size);
-    const auto read = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    fs::permissions(path, fixture.kind == Kind::read_only ? read : read | write);
+    fs::permissions(path, fixture.kind == Kind::directory ? fs::perms::all : permissions_of(fixture.kind));
 }
 
-bool has_read_only(const Case& row) {
-    bool found = row.input.kind == Kind::read_only || row.output.kind == Kind::read_only ||
-                 row.answer.kind == Kind::read_only;
-    for (const auto& placed : row.others) found = found || placed.fixture.kind == Kind::read_only;
+// The writer of a fed FIFO. It opens before the checker starts (a reader
+// held for a moment lets it), and once the checker has opened the FIFO it
+// cuts output.txt where the row says so, writes the bytes and closes.
+class FifoWriter {
+public:
+    FifoWriter(const fs::path& fifo_path, const std::string& bytes, const fs::path& output,
+               std::optional<std::uintmax_t> cut_to) {
+        const int holder = ::open(fifo_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer_ = ::open(fifo_path.c_str(), O_WRONLY | O_CLOEXEC);
+        ::close(holder);
+        opened_ = ::inotify_init1(IN_CLOEXEC);
+        ::inotify_add_watch(opened_, fifo_path.c_str(), IN_OPEN);
+        ::pipe2(stop_, O_CLOEXEC);
+        thread_ = std::thread([=, this] {
+            // The checker may be gone before the bytes: EPIPE, not SIGPIPE.
+            sigset_t pipe_signal;
+            sigemptyset(&pipe_signal);
+            sigaddset(&pipe_signal, SIGPIPE);
+            ::pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+            pollfd wanted[2] = {{opened_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+            if (::poll(wanted, 2, -1) <= 0 || (wanted[0].revents & POLLIN) == 0) return;
+            if (cut_to) ::truncate(output.c_str(), static_cast<off_t>(*cut_to));
+            [[maybe_unused]] ssize_t wrote = ::write(writer_, bytes.data(), bytes.size());
+            ::close(writer_);
+            writer_ = -1;
+        });
+    }
+    ~FifoWriter() {
+        [[maybe_unused]] ssize_t stopped = ::write(stop_[1], "", 1);
+        thread_.join();
+        for (int fd : {writer_, opened_, stop_[0], stop_[1]})
+            if (fd >= 0) ::close(fd);
+    }
+    FifoWriter(const FifoWriter&) = delete;
+    FifoWriter& operator=(const FifoWriter&) = delete;
+
+private:
+    int writer_ = -1;
+    int opened_ = -1;
+    int stop_[2] = {-1, -1};
+    std::thread thread_;
+};
+
+bool runs_unprivileged(const Case& row) {
+    bool found = row.start == Start::unprivileged;
+    auto limited = [](const Fixture& fixture) {
+        return fixture.kind == Kind::read_only || fixture.kind == Kind::owners_only || fixture.kind == Kind::unreadable;
+    };
+    for (const Fixture* fixture : {&row.input, &row.output, &row.answer}) found = found || limited(*fixture);
+    for (const auto& placed : row.others) found = found || limited(placed.fixture);
     return found;
+}
+
+// The words that start the checker in the row's setting; none where the
+// machine does not allow it, and why.
+std::optional<std::vector<std::string>> wrapper_for(Start start, std::string& why_not) {
+    std::vector<std::string> wrapper;
+    if (start == Start::read_only_mount) {
+        // The working folder is looked up again, on the new mount.
+        wrapper = {"unshare", "--mount", "sh", "-c",
+                   "mount --bind -o ro \"$PWD\" \"$PWD\" && cd \"$PWD\" && exec \"$0\" \"$@\""};
+        why_not = "no mount namespace here (needs root and unshare)";
+    } else if (start == Start::signal_at_write) {
+        wrapper = {"strace", "-qq", "-o", "/dev/null", "-e", "trace=write", "-e", "inject=write:signal=SIGTERM"};
+        why_not = "strace cannot trace here";
+    } else {
+        return std::vector<std::string>{};
+    }
+    Folder probe;
+    const RunResult run = run_checker({.arguments = {}, .folder = probe.path(), .wrapper = wrapper, .program = "/bin/true"});
+    if (run.status() != exit_status(0)) return std::nullopt;
+    return wrapper;
+}
+
+RunOptions options_for(const Case& row, const Folder& folder, std::vector<std::string> wrapper) {
+    RunOptions options{.arguments = row.arguments,
+                       .folder = folder.path(),
+                       .blocked_signals = row.blocked_signals,
+                       .limits = row.limits,
+                       .unprivileged = runs_unprivileged(row)};
+    if (!row.argument0.empty()) options.argument0 = row.argument0;
+    if (!wrapper.empty()) options.wrapper = wrapper;
+    if (row.standard_closed) {
+        options.input_from = InputFrom::closed;
+        options.output_closed = true;
+        options.error_to = ErrorTo::closed;
+    }
+    if (row.console_full) options.error_to = ErrorTo::full_pipe;
+    return options;
 }
 
 // The system of the checker under test: a Windows checker is an .exe.
@@ -728,11 +1023,20 @@ TEST_P(CheckerRun, GivesExactReport) {
     if (!row.argument0.empty() && has_prefix())
         GTEST_SKIP() << "argument 0 cannot be chosen through CHECKER_PREFIX";
 
+    std::string why_not;
+    const std::optional<std::vector<std::string>> wrapper = wrapper_for(row.start, why_not);
+    if (!wrapper) GTEST_SKIP() << why_not;
+
     Folder folder;
     for (const auto& placed : row.others) write_fixture(folder, placed.path, placed.fixture);
     write_fixture(folder, input_name, row.input);
     write_fixture(folder, output_name, row.output);
     write_fixture(folder, answer_name, row.answer);
+    std::vector<std::unique_ptr<FifoWriter>> writers;
+    for (const auto& [name, fixture] : {std::pair{input_name, row.input}, {output_name, row.output}, {answer_name, row.answer}}) {
+        if (fixture.kind == Kind::fed_fifo)
+            writers.push_back(std::make_unique<FifoWriter>(folder / name, fixture.bytes, folder / output_name, row.cut_output_to));
+    }
     // The run may add the result file and nothing else.
     std::vector<std::string> files_after = folder.listing();
     if (row.result && !fs::exists(folder / row.result_path)) {
@@ -740,11 +1044,11 @@ TEST_P(CheckerRun, GivesExactReport) {
         std::sort(files_after.begin(), files_after.end());
     }
 
-    RunOptions options{.arguments = row.arguments, .folder = folder.path(), .unprivileged = has_read_only(row)};
-    if (!row.argument0.empty()) options.argument0 = row.argument0;
-    const RunResult run = run_checker(options);
+    const RunResult run = run_checker(options_for(row, folder, *wrapper));
+    writers.clear();
 
-    EXPECT_EQ(exit_status(row.status), run.status()) << "exit status";
+    const std::string ending = row.killed_by != 0 ? "killed by signal " + std::to_string(row.killed_by) : exit_status(row.status);
+    EXPECT_EQ(ending, run.status()) << "exit status";
     EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error) << "standard error (the console)";
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
     EXPECT_PRED_FORMAT2(same_file, row.result, read_file(folder / row.result_path))

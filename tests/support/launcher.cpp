@@ -260,7 +260,21 @@ struct Watch {
     std::string_view to_feed;
     Descriptor drain;    // the pipe or terminal of standard error
     bool drain_is_terminal;
+    Clock::time_point drain_from;  // nothing is read from `drain` before this
 };
+
+// Fills the pipe's writing end until it would block, and leaves it so;
+// returns how many bytes it took.
+std::size_t fill(const Descriptor& write_end) {
+    ::fcntl(write_end.fd(), F_SETFL, O_NONBLOCK);
+    const char block[4096] = {};
+    std::size_t filled = 0;
+    for (;;) {
+        const ssize_t wrote = ::write(write_end.fd(), block, sizeof block);
+        if (wrote <= 0) return filled;
+        filled += static_cast<std::size_t>(wrote);
+    }
+}
 
 // Reads what `watch.drain` holds; false once it is at its end. A terminal
 // says so by EIO when its last user is gone; a pipe, once the child has
@@ -305,7 +319,9 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
             ended = done == watch.child;
             if (ended) watch.feed.reset();
         }
-        if (watch.drain.fd() >= 0 && !read_drain(watch, result.standard_error, ended)) watch.drain.reset();
+        const bool may_drain = Clock::now() >= watch.drain_from;
+        if (watch.drain.fd() >= 0 && may_drain && !read_drain(watch, result.standard_error, ended))
+            watch.drain.reset();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         // Once the child has ended, a terminal that something else still
         // holds is read no longer than the time limit.
@@ -318,9 +334,11 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
         }
         pollfd wanted[3] = {{watch.process.fd(), POLLIN, 0}, {watch.feed.fd(), POLLOUT, 0}, {watch.drain.fd(), POLLIN, 0}};
         if (ended || watch.traced) wanted[0].fd = -1;
-        // Without a pidfd (or while tracing, whose stops it does not show)
-        // the end is noticed by asking often.
-        const bool ask_often = !ended && wanted[0].fd < 0;
+        if (!may_drain) wanted[2].fd = -1;
+        // Without a pidfd (or while tracing, whose stops it does not show),
+        // and while standard error waits to be read, the end is noticed by
+        // asking often.
+        const bool ask_often = (!ended && wanted[0].fd < 0) || !may_drain;
         ::poll(wanted, 3, ask_often ? 1 : static_cast<int>(std::min<long long>(left.count() + 1, 1000)));
         if (watch.feed.fd() >= 0 && (wanted[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) feed_some(watch);
     }
@@ -375,6 +393,7 @@ RunResult run_checker(const RunOptions& options) {
 
     // `error` is the child's end of a terminal or pipe, `captured` its file.
     Descriptor input, feed, output, captured, error, drain, report_read, report_write;
+    std::size_t filled = 0;
     switch (options.input_from) {
         case InputFrom::null_device: input = Descriptor(::open("/dev/null", O_RDONLY | O_CLOEXEC)); break;
         case InputFrom::file: input = Descriptor(::open(options.input.c_str(), O_RDONLY | O_CLOEXEC)); break;
@@ -393,6 +412,10 @@ RunResult run_checker(const RunOptions& options) {
         case ErrorTo::pipe_reader_gone:
             made = make_pipe(drain, error);
             drain.reset();
+            break;
+        case ErrorTo::full_pipe:
+            made = make_pipe(drain, error);
+            filled = made ? fill(error) : 0;
             break;
         case ErrorTo::closed: break;
     }
@@ -421,8 +444,10 @@ RunResult run_checker(const RunOptions& options) {
     sigaddset(&pipe_signal, SIGPIPE);
     ::pthread_sigmask(SIG_BLOCK, &pipe_signal, &old_mask);
     const pid_t child = start(plan);
+    const Clock::time_point drain_from =
+        Clock::now() + (options.error_to == ErrorTo::full_pipe ? options.full_console_pause : Clock::duration{});
     Watch watch{child, options.list_descriptors, Descriptor(), std::move(feed), options.input, std::move(drain),
-                options.error_to == ErrorTo::terminal};
+                options.error_to == ErrorTo::terminal, drain_from};
     input.reset();
     error.reset();
     report_write.reset();
@@ -443,6 +468,7 @@ RunResult run_checker(const RunOptions& options) {
     ::pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
     if (output.fd() >= 0) result.standard_output = bytes_in(output);
     if (captured.fd() >= 0) result.standard_error = bytes_in(captured);
+    result.standard_error.erase(0, std::min(filled, result.standard_error.size()));
     return result;
 }
 

@@ -38,6 +38,9 @@ enum class ErrorTo {
     terminal,          // a pseudo-terminal in raw mode, read as the bytes come
     pipe,              // a pipe, read as the bytes come
     pipe_reader_gone,  // a pipe whose reading end is already closed
+    // A pipe full to the brim and set not to block, read only after a pause
+    // of `full_console_pause` (what filled it is not in standard_error).
+    full_pipe,
     closed,            // no descriptor 2
 };
 
@@ -61,6 +64,7 @@ struct RunOptions {
     bool output_closed = false;  // no descriptor 1; else standard output is captured
     ErrorTo error_to = ErrorTo::capture;
     bool nonblocking_error = false;  // O_NONBLOCK on standard error
+    std::chrono::milliseconds full_console_pause = std::chrono::milliseconds(300);
     std::vector<int> blocked_signals = {};  // the child starts with these blocked
     std::vector<Limit> limits = {};
     bool unprivileged = false;  // when run as root: uid and gid 65534, no groups
