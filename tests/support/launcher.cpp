@@ -184,6 +184,11 @@ int start_child(void* argument) {
     }
     if (plan.nonblocking_error && ::fcntl(2, F_SETFL, ::fcntl(2, F_GETFL) | O_NONBLOCK) != 0)
         fail_in_child(plan, step_descriptors);
+    // Nothing this process inherited itself (ctest's descriptors, say) goes
+    // on: the program starts with 0 to 2 alone, and the report pipe until
+    // its exec.
+    if (plan.report > 3) ::syscall(SYS_close_range, 3, plan.report - 1, 0);
+    ::syscall(SYS_close_range, plan.report + 1, ~0U, 0);
     if (plan.folder != nullptr && ::chdir(plan.folder) != 0) fail_in_child(plan, step_folder);
     // Handlers end at exec, but ignored signals would stay ignored.
     struct sigaction default_action {};
