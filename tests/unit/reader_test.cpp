@@ -230,17 +230,24 @@ TEST_F(ReaderTest, FileThatShrinksUnderItsWindowIsAReadError) {
     // The judge's output file cut short while the checker reads it: the bytes
     // that are gone must not pass for blanks, nor for the end, nor kill the
     // process by a signal.
+    // Cut at a page, inside one (the zeros to that page's end are no
+    // bytes of the file), inside the last window, and to nothing; through
+    // windows and in blocks, whose end comes early.
     const std::string console = console_line(checker_error, read_error);
-    for (std::int64_t cut_to : {window / 2, window, window + window / 2}) {
-        std::string path = fixture(file_with(3 * window, ""));
-        TestStream stream;
-        stream.open(path.c_str(), role_output);
-        EXPECT_EQ(bytes_of(stream.read_line()), "42");
-        ASSERT_NE(stream.reader.window.bytes, nullptr);
-        ASSERT_EQ(::truncate(path.c_str(), cut_to), 0);
-        EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5), ::testing::Eq(console))
-            << "cut to " << cut_to;
-        stream.close();
+    for (ReadWay way : {ReadWay::windows_where_possible, ReadWay::blocks}) {
+        for (std::int64_t cut_to : {window / 2, window / 2 + 1000, window, window + window / 2, 3 * window - 10,
+                                    std::int64_t{0}}) {
+            std::string path = fixture(file_with(3 * window, ""));
+            TestStream stream;
+            stream.reader.way = way;
+            stream.open(path.c_str(), role_output);
+            EXPECT_EQ(bytes_of(stream.read_line()), "42");
+            ASSERT_EQ(stream.reader.window.bytes != nullptr, way == ReadWay::windows_where_possible);
+            ASSERT_EQ(::truncate(path.c_str(), cut_to), 0);
+            EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5), ::testing::Eq(console))
+                << "cut to " << cut_to << (way == ReadWay::blocks ? " in blocks" : " through windows");
+            stream.close();
+        }
     }
 }
 

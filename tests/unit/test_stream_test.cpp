@@ -2,6 +2,10 @@
 // `finish`, so they are checked as death tests: exit status and console bytes.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -159,27 +163,37 @@ TEST_F(TestStreamTest, ReadFailureIsNeverTakenForTheEnd) {
                 ::testing::Eq(console(checker_error, read_error)));
 }
 
-TEST_F(TestStreamTest, FileThatCannotBeOpenedForWritingIsAnOpenError) {
-#ifdef _WIN32
-    // A file with the read-only attribute (an ordinary user's view under Wine:
-    // root writes to it all the same).
-    std::string name = fixture("7\n");
-    std::filesystem::permissions(name, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                           std::filesystem::perms::others_write,
-                                 std::filesystem::perm_options::remove);
-#else
-    // A directory opens for reading but not with write access.
-    std::string name = folder;
-#endif
+TEST_F(TestStreamTest, DirectoryIsAnOpenErrorWhateverItsRole) {
     for (StreamRole role : {role_input, role_output, role_answer}) {
         TestStream s;
-        EXPECT_EXIT(s.open(name.c_str(), role), ::testing::ExitedWithCode(5),
-                    ::testing::Eq(console(checker_error, open_error + name)))
+        EXPECT_EXIT(s.open(folder.c_str(), role), ::testing::ExitedWithCode(5),
+                    ::testing::Eq(console(checker_error, open_error + folder)))
             << int(role);
     }
-#ifdef _WIN32
-    std::filesystem::permissions(name, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-#endif
 }
+
+#ifdef _WIN32
+TEST_F(TestStreamTest, ReadOnlyAndHeldFilesAreRead) {
+    // A file with the read-only attribute (an ordinary user's view under
+    // Wine: root writes to it all the same), and one that a judge still
+    // holds open for writing and lets others only read.
+    std::string read_only = fixture("7\n");
+    std::filesystem::permissions(read_only, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    std::string held = fixture("8\n");
+    HANDLE holder = CreateFileA(held.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    for (const auto& [name, line] : {std::pair{read_only, "7"}, {held, "8"}}) {
+        TestStream s;
+        s.open(name.c_str(), role_answer);
+        EXPECT_EQ(bytes_of(s.read_line()), line) << name;
+        s.close();
+    }
+    CloseHandle(holder);
+    std::filesystem::permissions(read_only, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+#endif
 
 }  // namespace
