@@ -95,6 +95,13 @@ File open_for_reading(const char* name) {
     return File{fd};
 }
 
+File standard_input() { return File{STDIN_FILENO}; }
+
+bool is_directory(const char* name) {
+    struct stat facts {};
+    return ::stat(name, &facts) == 0 && S_ISDIR(facts.st_mode);
+}
+
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
     for (;;) {
         ssize_t got = ::read(descriptor(file), into, static_cast<std::size_t>(capacity));
@@ -165,7 +172,11 @@ std::int64_t mappable_size(File file) {
     struct stat facts {};
     if (::fstat(descriptor(file), &facts) != 0 || !S_ISREG(facts.st_mode)) return -1;
     // Files under /proc and /sys are regular with a made-up size of 0.
-    return facts.st_size > 0 ? static_cast<std::int64_t>(facts.st_size) : -1;
+    if (facts.st_size <= 0) return -1;
+    // Standard input may be a file that was partly read before the checker
+    // started: what is left is read from where the reading stopped.
+    if (::lseek(descriptor(file), 0, SEEK_CUR) != 0) return -1;
+    return static_cast<std::int64_t>(facts.st_size);
 }
 
 Window map_window(File file, std::int64_t offset, std::int64_t length) {

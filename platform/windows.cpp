@@ -112,10 +112,19 @@ File open_for_reading(const char* name) {
     return file_of(handle);
 }
 
+File standard_input() { return file_of(GetStdHandle(STD_INPUT_HANDLE)); }
+
+bool is_directory(const char* name) {
+    DWORD attributes = GetFileAttributesA(name);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
     DWORD wanted = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
     DWORD got = 0;
     if (!ReadFile(handle_of(file), into, wanted, &got, nullptr)) {
+        // A pipe whose writer has closed its end ends there.
+        if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
         note_failure();
         return -1;
     }
@@ -144,7 +153,13 @@ const unsigned char* live_windows[window_limit] = {};
 std::int64_t mappable_size(File file) {
     LARGE_INTEGER size;
     if (GetFileType(handle_of(file)) != FILE_TYPE_DISK || !GetFileSizeEx(handle_of(file), &size)) return -1;
-    return size.QuadPart > 0 ? size.QuadPart : -1;
+    if (size.QuadPart <= 0) return -1;
+    // Standard input may be a file that was partly read before the checker
+    // started: what is left is read from where the reading stopped.
+    LARGE_INTEGER position;
+    LARGE_INTEGER none{};
+    if (!SetFilePointerEx(handle_of(file), none, &position, FILE_CURRENT) || position.QuadPart != 0) return -1;
+    return size.QuadPart;
 }
 
 // Windows refuses to cut a file while a view of it is mapped, so the bytes of
