@@ -1,5 +1,7 @@
 // The report of a checker: the console, or the result file when one is
 // named. A checker error always goes to the console.
+#include <algorithm>
+
 #include "runtime/protocol.h"
 #include "runtime/texts.h"
 
@@ -8,9 +10,14 @@ const char* result_file_path = nullptr;
 
 namespace {
 
+constexpr int longest_result_key =
+    std::max({text_result_number.length, text_result_description.length, text_check_comments.length});
+// Room for a line: its key, a value of a whole text, and the line end.
+constexpr int result_line_capacity = longest_result_key + ShortText::capacity + text_line_end.length;
+
 // The three lines, gathered so that they reach the file in one write.
 struct ResultLines {
-    unsigned char bytes[3 * (32 + ShortText::capacity)];
+    unsigned char bytes[3 * result_line_capacity];
     std::size_t length = 0;
 
     void put(const ShortText& text) {

@@ -5,7 +5,13 @@
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
 
+static_assert(ShortText::capacity == platform::console_text_limit, "the console takes any one text whole");
+
 namespace {
+
+// The low buzz that marks a checker error on a console that has a speaker.
+constexpr unsigned checker_error_tone_hertz = 100;
+constexpr unsigned checker_error_tone_milliseconds = 30;
 
 // The verdict for `code`, alike for every protocol: extra output turns "ok"
 // into a presentation error, 3 and 4 into a checker error.
@@ -15,20 +21,20 @@ Verdict decide(VerdictCode code, const ShortText& comment) {
             // A read failure met here ends the run inside, as a checker error.
             if (output_stream.only_blanks_left()) return Verdict{code, colour_light_green, text_ok, comment};
             return Verdict{verdict_presentation_error, colour_light_cyan, text_presentation_error,
-                            text_extra_output};
+                           text_extra_output};
         case verdict_wrong_answer:
             return Verdict{code, colour_light_red, text_wrong_answer, comment};
         case verdict_presentation_error:
             return Verdict{code, colour_light_red, text_presentation_error, comment};
-        case 3:
-        case 4:
+        case verdict_invalid_low:
+        case verdict_invalid_high:
             return checker_error_verdict(text_invalid_verdict);
         case verdict_checker_error:
             return checker_error_verdict(comment);
         default: {
             // In a wider integer: code -128 is partial credit -134.
             ShortText number;
-            if (code != verdict_partial_credit) number = decimal_text(code - 6);
+            if (code != verdict_partial_credit) number = decimal_text(code - verdict_partial_credit);
             return Verdict{code, colour_yellow, text_partial_credit_prefix + number + text_partial_credit, comment};
         }
     }
@@ -46,7 +52,9 @@ Verdict checker_error_verdict(const ShortText& text) {
 
 void report_on_console(const Verdict& verdict) {
     console_write(verdict.colour, verdict.description);
-    if (verdict.code == verdict_checker_error) platform::console_tone(100, 30);
+    if (verdict.code == verdict_checker_error) {
+        platform::console_tone(checker_error_tone_hertz, checker_error_tone_milliseconds);
+    }
     console_write(colour_light_grey, text_blank + verdict.comment + text_blank + text_line_end);
 }
 
