@@ -38,6 +38,9 @@ namespace fs = std::filesystem;
 // How the judge hands the output over.
 enum class OutputFrom { file, pipe };
 
+// The system a row is about; the others skip it.
+enum class System { any, posix };
+
 const std::string input_name = "input.txt";
 const std::string answer_name = "answer.txt";
 const std::string output_name = "output.txt";
@@ -49,6 +52,7 @@ const std::vector<std::string> judge_arguments = {input_name, answer_name, feedb
 // that the validator may write in.
 struct Row {
     std::string name;
+    System only_on = System::any;
     OutputFrom output_from = OutputFrom::file;
     std::string output = "";
     // With OutputFrom::file: what standard input is opened from.
@@ -77,9 +81,16 @@ std::string console(const std::string& verdict, const std::string& comment) {
     return verdict + " " + comment + " \r\n";
 }
 
-const std::string usage_console =
-    console(checker_error, usage_head + "\r\n" + "checker-validator" +
-                               " <input file> <answer file> <feedback directory> [<flags>...] < <output file>");
+std::string validator_path() {
+    const char* chosen = std::getenv("CHECKER_VALIDATOR_EXE");
+    return fs::absolute(chosen != nullptr && *chosen != '\0' ? chosen : CHECKER_VALIDATOR_PATH).string();
+}
+
+// The usage text names the validator's own file.
+std::string usage_console() {
+    return console(checker_error, usage_head + "\r\n" + fs::path(validator_path()).filename().string() +
+                                      " <input file> <answer file> <feedback directory> [<flags>...] < <output file>");
+}
 
 const std::string window_of_blanks(3 << 20, ' ');
 const std::string line_of_256(256, '1');
@@ -158,6 +169,7 @@ std::vector<Row> rows() {
         // Judge errors: 1, with the text in judgeerror.txt and on the console.
         // A name from the command line goes as it is, beside converted texts.
         {.name = "answer_line_over_255_bytes",
+         .only_on = System::posix,
          .output = "42\n",
          .answer = line_of_256 + "\n",
          .answer_path = "ответ.txt",
@@ -166,11 +178,13 @@ std::vector<Row> rows() {
          .feedback = judge_error("ОШИБКА Слишком длинная строка во входном файле (ответ.txt)"),
          .console = console(checker_error, long_line + " (ответ.txt)")},
         {.name = "read_error_in_output",
+         .only_on = System::posix,
          .output_path = feedback_name,
          .status = 1,
          .feedback = judge_error("ОШИБКА Ошибка чтения файла"),
          .console = console(checker_error, read_error)},
         {.name = "read_error_in_answer",
+         .only_on = System::posix,
          .output = "42\n",
          .answer = std::nullopt,
          .arguments = {input_name, "/proc/self/mem", feedback_name + "/"},
@@ -186,12 +200,12 @@ std::vector<Row> rows() {
          .output = "42\n",
          .arguments = {input_name, answer_name},
          .status = 1,
-         .console = usage_console},
+         .console = usage_console()},
         {.name = "usage_feedback_directory_missing",
          .output = "42\n",
          .arguments = {input_name, answer_name, "nowhere/"},
          .status = 1,
-         .console = usage_console},
+         .console = usage_console()},
     };
 }
 
@@ -202,11 +216,6 @@ struct Seen {
     std::string standard_output;
     std::string standard_error;
 };
-
-std::string validator_path() {
-    const char* chosen = std::getenv("CHECKER_VALIDATOR_EXE");
-    return fs::absolute(chosen != nullptr && *chosen != '\0' ? chosen : CHECKER_VALIDATOR_PATH).string();
-}
 
 std::string file_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -237,6 +246,9 @@ Seen run_validator(const fs::path& folder, const std::vector<std::string>& argum
                    const std::string& stdin_path, const std::string& piped) {
     std::vector<std::string> argv;
     if (geteuid() == 0) argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    // $CHECKER_PREFIX, for instance "wine", before the validator.
+    std::istringstream prefix(std::getenv("CHECKER_PREFIX") != nullptr ? std::getenv("CHECKER_PREFIX") : "");
+    for (std::string word; prefix >> word;) argv.push_back(word);
     argv.push_back(validator_path());
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
@@ -294,6 +306,8 @@ class ValidatorRun : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ValidatorRun, gives_exact_report) {
     const Row& row = GetParam();
+    const bool windows = fs::path(validator_path()).extension() == ".exe";
+    if (row.only_on == System::posix && windows) GTEST_SKIP() << "a case of POSIX systems";
     std::string pattern = (fs::temp_directory_path() / "validator-e2e-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path folder = pattern;
