@@ -11,8 +11,11 @@ const char* feedback_directory = nullptr;
 
 namespace {
 
-// Room for the longest path any system opens, and a file name after it.
-constexpr std::size_t path_capacity = 32 * 1024 + 32;
+// Room for a directory's name as long as any system takes (Windows: 32767
+// characters), a separator, a feedback file's name and the NUL.
+constexpr std::size_t longest_directory = 32 * 1024;
+constexpr std::size_t longest_file_name = 30;
+constexpr std::size_t path_capacity = longest_directory + 1 + longest_file_name + 1;
 
 // The directory joined with `file_name`; a separator is put between them
 // unless the directory's name ends with one. False when it does not fit,
@@ -20,7 +23,7 @@ constexpr std::size_t path_capacity = 32 * 1024 + 32;
 bool feedback_path(const char* file_name, char (&path)[path_capacity]) {
     std::size_t length = 0;
     for (; feedback_directory[length] != 0; ++length) {
-        if (length == path_capacity - 32) {
+        if (length == longest_directory) {
             path[length] = 0;
             return false;
         }
