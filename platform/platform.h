@@ -29,6 +29,10 @@ bool file_failed();
 
 // Opens a file for reading only.
 File open_for_reading(const char* name);
+// Standard input, as the process received it.
+File standard_input();
+// True when `name` names a directory (or a link to one).
+bool is_directory(const char* name);
 // Reads up to `capacity` bytes; returns the count, 0 at the end of the file,
 // or -1 after a failure (which also sets the status).
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity);
@@ -49,7 +53,8 @@ struct Window {
 inline constexpr std::int64_t window_alignment = 1 << 16;
 
 // The size of a file that can be seen through windows (a regular file with
-// some bytes in it), or -1 for anything else: a pipe, a device, an empty file.
+// some bytes in it, read from its start), or -1 for anything else: a pipe, a
+// device, an empty file, a redirected file already read from.
 std::int64_t mappable_size(File file);
 // Maps `length` bytes from `offset`, a multiple of window_alignment. Returns
 // no window when the system refuses or too many windows are mapped already;

@@ -105,10 +105,19 @@ File open_for_reading(const char* name) {
     return file_of(handle);
 }
 
+File standard_input() { return file_of(GetStdHandle(STD_INPUT_HANDLE)); }
+
+bool is_directory(const char* name) {
+    DWORD attributes = GetFileAttributesA(name);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
     DWORD wanted = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
     DWORD got = 0;
     if (!ReadFile(handle_of(file), into, wanted, &got, nullptr)) {
+        // A pipe whose writer has closed its end ends there.
+        if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
         note_failure();
         return -1;
     }
