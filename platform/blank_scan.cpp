@@ -5,6 +5,7 @@
 // are then looked at one by one, which finds the exact stop.
 #include "platform/blank_scan.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -79,6 +80,9 @@ bool avx2_usable() {
 enum : signed char { avx2_unknown = -1, avx2_absent = 0, avx2_present = 1 };
 signed char avx2_state = avx2_unknown;
 
+// Runs shorter than this are not worth asking the processor about.
+constexpr std::ptrdiff_t shortest_run_for_avx2 = 4096;
+
 // A byte is a blank when it equals the table entry picked by its low four
 // bits: the blanks 32, 9, 10 and 13 have the distinct low nibbles 0, 9, 10
 // and 13. A byte with its top bit set picks 0, which never equals it; 0xFF
@@ -109,8 +113,7 @@ __attribute__((target("avx2"))) const unsigned char* skip_blanks_avx2(const unsi
 
 const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
 #if BLANK_SCAN_AVX2
-    // Short runs are not worth asking the processor about.
-    if (to - from >= 4096) {
+    if (to - from >= shortest_run_for_avx2) {
         if (avx2_state == avx2_unknown) avx2_state = avx2_usable() ? avx2_present : avx2_absent;
         if (avx2_state == avx2_present) return skip_blanks_avx2(from, to);
     }

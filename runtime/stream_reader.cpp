@@ -7,7 +7,7 @@ void start_reading(StreamReader& reader, platform::File file) {
     reader.limit = 0;
     // A file that fits in one block is read with one call, which costs less
     // than mapping a window over it.
-    std::int64_t size = platform::mappable_size(file);
+    std::int64_t size = reader.way == ReadWay::blocks ? -1 : platform::mappable_size(file);
     reader.mapped_size = size > StreamReader::block_size ? size : -1;
     reader.next_offset = 0;
     reader.window = platform::Window{};

@@ -1,6 +1,6 @@
 // The reader under TestStream at the edges of its spans, through each way of
 // getting the bytes: a regular file seen through mapped windows, the same
-// file read in blocks once the windows are used up, and a pipe. All three
+// file read in blocks, and a pipe. All three
 // must see the same stream. Also the blank scan itself, and a file that
 // shrinks under its window.
 #include <gtest/gtest.h>
@@ -116,19 +116,14 @@ Seen seen_mapped(const std::string& path) {
     return seen;
 }
 
-// In blocks, as a regular file is read once the system refuses windows: here
-// because every window there may be is taken.
+// In blocks, as a regular file is read when its reader is asked for blocks.
 Seen seen_read(const std::string& path) {
-    platform::File holder = platform::open_for_reading(path.c_str());
-    platform::Window taken[platform::window_limit];
-    for (platform::Window& w : taken) w = platform::map_window(holder, 0, 1);
     TestStream stream;
+    stream.reader.way = ReadWay::blocks;
     stream.open(path.c_str(), role_output);
     Seen seen = read_as_the_comparator_does(stream);
     bool windowless = stream.reader.window.bytes == nullptr && stream.reader.mapped_size < 0;
     stream.close();
-    for (platform::Window& w : taken) platform::unmap_window(w);
-    platform::close_file(holder);
     EXPECT_TRUE(windowless) << "the stream got a window after all";
     return seen;
 }
