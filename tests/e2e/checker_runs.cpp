@@ -85,6 +85,8 @@ struct Case {
     // there is no such file.
     std::optional<std::string> result = std::nullopt;
     std::string result_path = result_name;
+    // The ANSI code page of a Windows checker; 0: the one of this environment.
+    unsigned code_page = 0;
 };
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
@@ -126,6 +128,19 @@ std::string every_byte_but_line_ends(bool falling) {
 std::string own_name() {
     const std::string path = e2e::checker_path();
     return path.substr(path.find_last_of("/\\") + 1);
+}
+
+// An argument that starts with this names a path in the test folder, made
+// absolute in the checker's own form.
+const std::string in_folder = "<folder>/";
+
+// A name of `length` characters: a folder of 200, then a file that starts
+// with `stem` (UTF-8) and is filled with "o" up to its ".txt".
+std::string name_of(std::size_t length, const std::string& stem = "") {
+    const std::string folder = std::string(200, 'd') + "/";
+    std::size_t stem_length = 0;
+    for (char byte : stem) stem_length += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return folder + stem + std::string(length - folder.size() - stem_length - 4, 'o') + ".txt";
 }
 
 // --- The table -------------------------------------------------------------
@@ -706,6 +721,110 @@ std::vector<Case> cases() {
          .arguments = {input_name, output_name, answer_name, answer_name},
          .result = result_file("0", accepted, ""),
          .result_path = answer_name},
+
+        // Names of every length open the files they name.
+        {.name = "output_name_of_260_characters",
+         .answer = file("7\n"),
+         .others = {{name_of(260), file("7\n")}},
+         .arguments = {input_name, name_of(260), answer_name},
+         .console = accepted_console},
+        {.name = "output_name_of_261_characters",
+         .answer = file("7\n"),
+         .others = {{name_of(261), file("7\n")}},
+         .arguments = {input_name, name_of(261), answer_name},
+         .console = accepted_console},
+        {.name = "answer_and_result_names_of_300_characters",
+         .output = file("12\n"),
+         .others = {{name_of(300, "answer"), file("13\n")}},
+         .arguments = {input_name, output_name, name_of(300, "answer"), name_of(300, "result")},
+         .result = result_file("1", wrong_answer, "12" + instead + "13"),
+         .result_path = name_of(300, "result")},
+        {.name = "absolute_output_path_over_300_characters",
+         .answer = file("7\n"),
+         .others = {{name_of(300), file("7\n")}},
+         .arguments = {input_name, in_folder + name_of(300), answer_name},
+         .console = accepted_console},
+        {.name = "missing_output_name_of_300_characters_cut",
+         .answer = file("7\n"),
+         .arguments = {input_name, name_of(300), answer_name},
+         .status = 2,
+         .console = presentation_error + first(" " + missing_file + name_of(300), 255)},
+
+        // On Windows, names that the ANSI code page cannot spell open all the
+        // same, and messages show "?" for the characters that it lacks, never
+        // a look-alike. Wine takes the code page from the locale.
+        {.name = "cyrillic_names_under_code_page_1252",
+         .only_on = System::windows,
+         .others = {{"вывод.txt", file("0042\n")}, {"ответ.txt", file("42")}},
+         .arguments = {input_name, "вывод.txt", "ответ.txt", "результат.txt"},
+         .result = result_file("0", accepted, ""),
+         .result_path = "результат.txt",
+         .code_page = 1252},
+        {.name = "missing_cyrillic_output_under_code_page_1252",
+         .only_on = System::windows,
+         .others = {{"ответ.txt", file("7\n")}},
+         .arguments = {input_name, "вывод.txt", "ответ.txt"},
+         .status = 2,
+         .console = console(presentation_error, missing_file + "?????.txt"),
+         .code_page = 1252},
+        {.name = "missing_cyrillic_output_in_cyrillic_result_file_under_code_page_1252",
+         .only_on = System::windows,
+         .arguments = {input_name, "вывод.txt", answer_name, "результат.txt"},
+         .result = result_file("2", presentation_error, missing_file + "?????.txt"),
+         .result_path = "результат.txt",
+         .code_page = 1252},
+        {.name = "read_only_cyrillic_answer_under_code_page_1252",
+         .only_on = System::windows,
+         .output = file("7\n"),
+         .others = {{"ответ.txt", read_only("7\n")}},
+         .arguments = {input_name, output_name, "ответ.txt"},
+         .status = 5,
+         .console = console(checker_error, open_error + "?????.txt"),
+         .code_page = 1252},
+        {.name = "missing_cyrillic_output_name_of_300_characters_under_code_page_1252",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .arguments = {input_name, name_of(300, "вывод"), answer_name},
+         .status = 2,
+         .console = presentation_error + first(" " + missing_file + name_of(300, "?????"), 255),
+         .code_page = 1252},
+        {.name = "name_with_e_acute_beside_its_best_fit_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("42\n"),
+         .others = {{"résumé.txt", file("42\n")}, {"resume.txt", file("7\n")}},
+         .arguments = {input_name, "résumé.txt", answer_name},
+         .console = accepted_console,
+         .code_page = 1251},
+        {.name = "missing_name_with_e_acute_beside_its_best_fit_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .others = {{"resume.txt", file("7\n")}},
+         .arguments = {input_name, "résumé.txt", answer_name},
+         .status = 2,
+         .console = console(presentation_error, missing_file + "r?sum?.txt"),
+         .code_page = 1251},
+        {.name = "japanese_output_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .others = {{"テスト.txt", file("7\n")}},
+         .arguments = {input_name, "テスト.txt", answer_name},
+         .console = accepted_console,
+         .code_page = 1251},
+        {.name = "missing_japanese_output_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .arguments = {input_name, "テスト.txt", answer_name},
+         .status = 2,
+         .console = console(presentation_error, missing_file + "???.txt"),
+         .code_page = 1251},
+        // Cyrillic that code page 1251 has is shown in its bytes.
+        {.name = "missing_cyrillic_output_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .arguments = {input_name, "вывод.txt", answer_name},
+         .status = 2,
+         .console = console(presentation_error, missing_file + "\xE2\xFB\xE2\xEE\xE4.txt"),
+         .code_page = 1251},
     };
 }
 
@@ -765,6 +884,19 @@ System checker_system() {
     return fs::path(e2e::checker_path()).extension() == ".exe" ? System::windows : System::posix;
 }
 
+// The arguments with in_folder made the folder's absolute path: for a
+// Windows checker under Wine, on drive Z: with backslashes.
+std::vector<std::string> in_this_folder(std::vector<std::string> arguments, const fs::path& folder) {
+    for (auto& argument : arguments) {
+        if (argument.rfind(in_folder, 0) != 0) continue;
+        argument = folder.string() + "/" + argument.substr(in_folder.size());
+        if (checker_system() != System::windows) continue;
+        std::replace(argument.begin(), argument.end(), '/', '\\');
+        argument = "Z:" + argument;
+    }
+    return arguments;
+}
+
 class CheckerRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CheckerRun, gives_exact_report) {
@@ -784,8 +916,13 @@ TEST_P(CheckerRun, gives_exact_report) {
     const std::string files_after =
         listing(folder.path(), adds_result ? std::vector{row.result_path} : std::vector<std::string>{});
 
-    const e2e::Run run =
-        e2e::run_checker(folder.path(), row.arguments, row.argument0, has_read_only(row));
+    std::vector<std::string> environment;
+    if (row.code_page != 0) {
+        environment = e2e::code_page_environment(row.code_page);
+        ASSERT_FALSE(environment.empty()) << "no locale for code page " << row.code_page << ": localedef failed";
+    }
+    const e2e::Run run = e2e::run_checker(folder.path(), in_this_folder(row.arguments, folder.path()),
+                                          row.argument0, has_read_only(row), environment);
 
     EXPECT_EQ(e2e::exit_status(row.status), run.status) << "exit status";
     EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error)

@@ -82,7 +82,62 @@ std::string wait_for(pid_t child) {
     }
 }
 
+// This process's environment with `settings` put over it.
+std::vector<std::string> environment_with(const std::vector<std::string>& settings) {
+    std::vector<std::string> all;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string old = *entry;
+        bool replaced = false;
+        for (const auto& setting : settings)
+            replaced = replaced || old.compare(0, setting.find('=') + 1, setting, 0, setting.find('=') + 1) == 0;
+        if (!replaced) all.push_back(old);
+    }
+    all.insert(all.end(), settings.begin(), settings.end());
+    return all;
+}
+
+std::vector<char*> pointers_to(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (auto& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Runs a helper command quietly to its end; true if it ended with status 0.
+bool run_quietly(std::vector<std::string> command) {
+    std::vector<char*> argv = pointers_to(command);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int wait_status = 0;
+    return failed == 0 && waitpid(child, &wait_status, 0) == child && WIFEXITED(wait_status) &&
+           WEXITSTATUS(wait_status) == 0;
+}
+
+// The locales behind the code pages, made on first use and kept for the
+// process; glibc then finds them through LOCPATH.
+const std::filesystem::path& locale_folder() {
+    static const Folder folder;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        for (const char* locale : {"en_US", "ru_RU"})
+            run_quietly({"localedef", "-i", locale, "-f", "UTF-8", (folder.path() / locale).string() + ".UTF-8"});
+    }
+    return folder.path();
+}
+
 }  // namespace
+
+std::vector<std::string> code_page_environment(unsigned code_page) {
+    const std::string locale = code_page == 1251 ? "ru_RU.UTF-8" : code_page == 1252 ? "en_US.UTF-8" : "";
+    if (locale.empty() || !std::filesystem::exists(locale_folder() / locale / "LC_CTYPE")) return {};
+    return {"LOCPATH=" + locale_folder().string(), "LC_ALL=" + locale};
+}
 
 std::string checker_path() {
     const char* chosen = std::getenv("CHECKER_EXE");
@@ -97,7 +152,8 @@ std::string exit_status(int status) { return "exit status " + std::to_string(sta
 
 Run run_checker(const std::filesystem::path& folder,
                 const std::vector<std::string>& arguments,
-                const std::string& argument0, bool unprivileged) {
+                const std::string& argument0, bool unprivileged,
+                const std::vector<std::string>& environment) {
     std::vector<std::string> command;
     if (unprivileged && geteuid() == 0)
         command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
@@ -110,9 +166,9 @@ Run run_checker(const std::filesystem::path& folder,
     else
         argv.push_back(checker);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> pointers;
-    for (auto& word : argv) pointers.push_back(word.data());
-    pointers.push_back(nullptr);
+    std::vector<char*> pointers = pointers_to(argv);
+    std::vector<std::string> settings = environment_with(environment);
+    std::vector<char*> envp = pointers_to(settings);
 
     Capture standard_output, standard_error;
     posix_spawn_file_actions_t actions;
@@ -125,8 +181,8 @@ Run run_checker(const std::filesystem::path& folder,
     pid_t child = 0;
     const int failed =
         command.empty()
-            ? posix_spawn(&child, checker.c_str(), &actions, nullptr, pointers.data(), environ)
-            : posix_spawnp(&child, command[0].c_str(), &actions, nullptr, pointers.data(), environ);
+            ? posix_spawn(&child, checker.c_str(), &actions, nullptr, pointers.data(), envp.data())
+            : posix_spawnp(&child, command[0].c_str(), &actions, nullptr, pointers.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0)
         return {"could not start " + (command.empty() ? checker : command[0]) + ": " +

@@ -28,9 +28,19 @@ std::string exit_status(int status);
 // Runs the checker with `arguments` and the working folder `folder`.
 // `argument0` empty means the checker's own path. With `unprivileged`, a run
 // as root drops to uid and gid 65534 first, since root ignores file modes.
+// `environment` holds "NAME=value" settings that replace or add to the
+// environment of this process.
 Run run_checker(const std::filesystem::path& folder,
                 const std::vector<std::string>& arguments,
-                const std::string& argument0, bool unprivileged);
+                const std::string& argument0, bool unprivileged,
+                const std::vector<std::string>& environment = {});
+
+// The settings under which a Windows checker runs in Wine with the ANSI code
+// page `code_page`, 1251 or 1252: Wine takes it from the locale, and names
+// reach it from UTF-8. The locales are made once, in a folder of their own;
+// empty when they cannot be made (glibc's localedef and Debian's locales
+// package make them).
+std::vector<std::string> code_page_environment(unsigned code_page);
 
 // A fresh folder under the system's temporary folder, open to every user so
 // that an unprivileged run can read and create files in it; removed at the end.
