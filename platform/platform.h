@@ -84,7 +84,8 @@ inline constexpr std::size_t console_text_limit = 255;
 // own code page 866 bytes in the console's character set. `outside` marks, one bit a byte
 // (bit i%8 of outside[i/8]), the bytes that came from the command line or the
 // test files rather than from the program; they are written unchanged (on a
-// Windows console, read in the ANSI code page, as the system gave them).
+// Windows console, read in the ANSI code page, and a name from the command
+// line shown in its own characters, "?" or not).
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
                    const unsigned char* outside);
 // Sounds a tone, where the console has one (a terminal's bell, the speaker of
