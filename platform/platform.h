@@ -17,11 +17,16 @@ struct File {
     std::int64_t handle = -1;
 };
 
-// Remembers the command line that main received.
+// Remembers the command line that main received (on Windows, the command
+// line itself is read in UTF-16, and main's ANSI arguments serve only where
+// it cannot be had).
 void keep_command_line(int argc, char** argv);
 // The number of arguments, argument 0 not counted.
 int argument_count();
-// Argument `index` (0 is the program's own path) as the bytes the system gave.
+// Argument `index` (0 is the program's own path) as bytes for messages: as
+// the system gave them, or on Windows in the ANSI code page with "?" for a
+// character that it has no form for. Given to an open call, this very pointer
+// opens the file that the argument names, whatever its bytes can spell.
 const char* argument(int index);
 
 // True if a file operation failed since the last call; clears the status.
@@ -84,7 +89,8 @@ inline constexpr std::size_t console_text_limit = 255;
 // own code page 866 bytes in the console's character set. `outside` marks, one bit a byte
 // (bit i%8 of outside[i/8]), the bytes that came from the command line or the
 // test files rather than from the program; they are written unchanged (on a
-// Windows console, read in the ANSI code page, as the system gave them).
+// Windows console, read in the ANSI code page, and a name from the command
+// line shown in its own characters, "?" or not).
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
                    const unsigned char* outside);
 // Sounds a tone, where the console has one (a terminal's bell, the speaker of
