@@ -21,8 +21,15 @@ int report_verdict(Verdict& verdict);
 // The checker error with the comment `text`.
 Verdict checker_error_verdict(const ShortText& text);
 
+// Writes one text to the console in a colour of the 16-colour palette.
+void console_write(unsigned colour, const ShortText& text);
+// The tone that follows the description of a checker error.
+void sound_checker_error_tone();
+// The console's comment line: a blank, the comment, a blank and CR LF.
+ShortText comment_line(const ShortText& comment);
+
 // The report on the console: the description in its colour, the tone of a
-// checker error, then a blank, the comment, a blank and CR LF in light grey.
+// checker error, then the comment line in light grey.
 void report_on_console(const Verdict& verdict);
 
 // Creates or writes over the named file with `bytes`; true when every step,

@@ -46,19 +46,40 @@ bool write_result_file(const Verdict& verdict) {
     return write_report_file(name, lines.bytes, lines.length);
 }
 
+
+// Shows `text` as the verdict's description (it becomes the result file's
+// second line), on the console unless a result file takes the report.
+void announce(Verdict& report, unsigned colour, const ShortText& text) {
+    report.colour = colour;
+    report.description = text;
+    if (result_file_name.length == 0) console_write(colour, text);
+}
+
+// Turns the report into a checker error with the comment `text`. From here on
+// the report goes to the console, and no result file is written.
+void raise_checker_error(Verdict& report, const ShortText& text) {
+    result_file_name = ShortText{};
+    result_file_path = nullptr;
+    report.code = verdict_checker_error;
+    report.comment = text;
+    announce(report, colour_light_red, text_checker_error);
+    sound_checker_error_tone();
+}
+
 }  // namespace
 
-int report_verdict(Verdict& verdict) {
-    if (verdict.code != verdict_checker_error && result_file_name.length != 0) {
-        if (write_result_file(verdict)) return exit_status_result_written;
-        verdict = checker_error_verdict(text_cannot_write_result + result_file_name);
+int report_verdict(Verdict& report) {
+    if (report.code == verdict_checker_error) {
+        raise_checker_error(report, report.comment);
+    } else {
+        announce(report, report.colour, report.description);
     }
-    if (verdict.code == verdict_checker_error) {
-        // From here on nothing is written to the result file.
-        result_file_name = ShortText{};
-        result_file_path = nullptr;
+    if (result_file_name.length != 0) {
+        if (write_result_file(report)) return exit_status_result_written;
+        // The name is read before raise_checker_error empties it.
+        raise_checker_error(report, text_cannot_write_result + result_file_name);
     }
-    report_on_console(verdict);
-    if (verdict.code == verdict_checker_error) return exit_status_checker_error;
-    return static_cast<unsigned char>(verdict.code);
+    announce(report, colour_light_grey, comment_line(report.comment));
+    if (report.code == verdict_checker_error) return exit_status_checker_error;
+    return static_cast<unsigned char>(report.code);
 }

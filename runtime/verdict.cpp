@@ -40,22 +40,24 @@ Verdict decide(VerdictCode code, const ShortText& comment) {
     }
 }
 
-void console_write(unsigned colour, const ShortText& text) {
-    platform::console_write(colour, text.bytes, text.length, text.outside);
-}
-
 }  // namespace
 
 Verdict checker_error_verdict(const ShortText& text) {
     return Verdict{verdict_checker_error, colour_light_red, text_checker_error, text};
 }
 
+void console_write(unsigned colour, const ShortText& text) {
+    platform::console_write(colour, text.bytes, text.length, text.outside);
+}
+
+void sound_checker_error_tone() { platform::console_tone(checker_error_tone_hertz, checker_error_tone_milliseconds); }
+
+ShortText comment_line(const ShortText& comment) { return text_blank + comment + text_blank + text_line_end; }
+
 void report_on_console(const Verdict& verdict) {
     console_write(verdict.colour, verdict.description);
-    if (verdict.code == verdict_checker_error) {
-        platform::console_tone(checker_error_tone_hertz, checker_error_tone_milliseconds);
-    }
-    console_write(colour_light_grey, text_blank + verdict.comment + text_blank + text_line_end);
+    if (verdict.code == verdict_checker_error) sound_checker_error_tone();
+    console_write(colour_light_grey, comment_line(verdict.comment));
 }
 
 bool write_report_file(const char* name, const unsigned char* bytes, std::size_t count) {
