@@ -13,21 +13,14 @@ std::int64_t measure_file_size(platform::File file, const char* file_name) {
     return size;
 }
 
-void TestStream::open(const char* file_name, StreamRole stream_role) {
+platform::File TestStream::open_named(const char* file_name, StreamRole stream_role) {
     name = outside_text(file_name);
     role = stream_role;
+    size = 0;
     platform::OpenedFile opened = platform::open_for_reading(file_name);
     platform::file_failed();
-    if (opened.status == platform::OpenStatus::opened) {
-        is_open = true;
-        size = measure_file_size(opened.file, file_name);
-        start_reading(reader, opened.file);
-        set_end(false);
-        advance();
-        return;
-    }
-    is_open = false;
-    size = 0;
+    is_open = opened.status == platform::OpenStatus::opened;
+    if (is_open) return opened.file;
     // Only a file that is not there is missing. One that is there but cannot
     // be opened (no permission, a loop of links, no descriptor left) is never
     // taken for an empty one: a correct output would be judged against an
@@ -35,6 +28,29 @@ void TestStream::open(const char* file_name, StreamRole stream_role) {
     if (opened.status == platform::OpenStatus::refused) finish(verdict_checker_error, text_open_error + name);
     if (role == role_output) report_failure(verdict_presentation_error, text_missing_file + name);
     set_end(true);
+    return opened.file;
+}
+
+void TestStream::start(platform::File file) {
+    start_reading(reader, file);
+    set_end(false);
+    advance();
+}
+
+void TestStream::open(const char* file_name, StreamRole stream_role) {
+    platform::File file = open_named(file_name, stream_role);
+    if (!is_open) return;
+    size = measure_file_size(file, file_name);
+    start(file);
+}
+
+// The size is left 0: nothing reads it after the open, and a pipe has none.
+void TestStream::open_standard_input(StreamRole stream_role) {
+    name = ShortText{};
+    role = stream_role;
+    size = 0;
+    is_open = true;
+    start(platform::standard_input());
 }
 
 void TestStream::close() {
