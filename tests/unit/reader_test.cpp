@@ -1,8 +1,9 @@
 // The reader under TestStream at the edges of its spans, through each way of
-// getting the bytes: a regular file seen through mapped windows, the same
-// file read in blocks once the windows are used up, and a pipe. All three
-// must see the same stream. Also the blank scan itself, and a file that
-// shrinks under its window.
+// getting the bytes (a regular file seen through mapped windows, the same
+// file read in blocks, a pipe) and with each kernel of the blank scan: all
+// must see the same stream. Also the timed turns of both ways on a large
+// file, each kernel of the blank scan itself, and files that shrink under
+// the reader.
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -14,6 +15,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "platform/blank_scan.h"
+#include "platform/blank_scan_kernels.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
 #include "support/death_test_bytes.h"
@@ -50,9 +53,18 @@ std::string file_with(std::int64_t at, const std::string& tail, std::int64_t tra
     return "42\n" + blanks(at - 3) + tail + blanks(trailing);
 }
 
+// The kernels this processor runs: every one of them must be right.
+std::vector<platform::BlankScanKernel> usable_kernels() {
+    std::vector<platform::BlankScanKernel> usable;
+    for (const platform::BlankScanKernel& kernel : platform::blank_scan_kernels()) {
+        if (kernel.usable()) usable.push_back(kernel);
+    }
+    return usable;
+}
+
 TEST(BlankScan, StopsAtTheFirstNonBlankWhateverItsPlaceAndValue) {
-    // A short run and a long one, for every version of the scan, each started
-    // at every alignment.
+    // A short run and a long one, each started at every alignment.
+    for (const platform::BlankScanKernel& kernel : usable_kernels()) {
     for (std::size_t length : {std::size_t{300}, std::size_t{5000}}) {
         std::vector<unsigned char> bytes(length);
         for (int value = 0; value < 256; ++value) {
@@ -63,21 +75,33 @@ TEST(BlankScan, StopsAtTheFirstNonBlankWhateverItsPlaceAndValue) {
                     for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<unsigned char>(" \t\r\n"[i % 4]);
                     bytes[start + place] = static_cast<unsigned char>(value);
                     const unsigned char* from = bytes.data() + start;
-                    const unsigned char* stop = platform::skip_blanks(from, bytes.data() + length);
+                    const unsigned char* stop = kernel.scan(from, bytes.data() + length);
                     std::size_t expected = blank ? length - start : place;
-                    ASSERT_EQ(static_cast<std::size_t>(stop - from), expected)
-                        << "byte " << value << " at " << place << " from " << start << " of " << length;
+                    ASSERT_EQ(static_cast<std::size_t>(stop - from), expected) << kernel.name << ": byte " << value
+                                                                               << " at " << place << " from "
+                                                                               << start << " of " << length;
                 }
             }
         }
+    }
     }
 }
 
 TEST(BlankScan, LooksAtNothingPastItsEnd) {
     const unsigned char bytes[] = {' ', ' ', '\t', 'x'};
-    for (std::size_t count = 0; count < 3; ++count) {
-        EXPECT_EQ(platform::skip_blanks(bytes, bytes + count), bytes + count) << count;
+    for (const platform::BlankScanKernel& kernel : usable_kernels()) {
+        for (std::size_t count = 0; count < 3; ++count) {
+            EXPECT_EQ(kernel.scan(bytes, bytes + count), bytes + count) << kernel.name << " " << count;
+        }
     }
+}
+
+TEST(BlankScan, EveryKernelCanBeChosenByNameAndNoOther) {
+    std::vector<platform::BlankScanKernel> usable = usable_kernels();
+    ASSERT_FALSE(usable.empty());
+    EXPECT_STREQ(usable.front().name, "plain");
+    for (const platform::BlankScanKernel& kernel : usable) EXPECT_TRUE(platform::force_blank_scan(kernel.name));
+    EXPECT_FALSE(platform::force_blank_scan("avx3"));
 }
 
 // What the comparator's reading sees: the first line, whether only blanks
@@ -107,29 +131,13 @@ Seen read_as_the_comparator_does(TestStream& stream) {
 
 using ReaderTest = test_support::FolderTest;
 
-// Through windows, as a regular file is read.
-Seen seen_mapped(const std::string& path) {
+// A regular file, read the given way.
+Seen seen_file(const std::string& path, ReadWay way) {
     TestStream stream;
+    stream.reader.way = way;
     stream.open(path.c_str(), role_output);
     Seen seen = read_as_the_comparator_does(stream);
     stream.close();
-    return seen;
-}
-
-// In blocks, as a regular file is read once the system refuses windows: here
-// because every window there may be is taken.
-Seen seen_read(const std::string& path) {
-    platform::File holder = platform::open_for_reading(path.c_str());
-    platform::Window taken[platform::window_limit];
-    for (platform::Window& w : taken) w = platform::map_window(holder, 0, 1);
-    TestStream stream;
-    stream.open(path.c_str(), role_output);
-    Seen seen = read_as_the_comparator_does(stream);
-    bool windowless = stream.reader.window.bytes == nullptr && stream.reader.mapped_size < 0;
-    stream.close();
-    for (platform::Window& w : taken) platform::unmap_window(w);
-    platform::close_file(holder);
-    EXPECT_TRUE(windowless) << "the stream got a window after all";
     return seen;
 }
 
@@ -183,18 +191,56 @@ TEST_F(ReaderTest, SpanEdgesTable) {
         {"line_across_a_window_edge", file_with(window - 100, std::string(255, 'L') + "\n7"),
          {"42", false, std::string(255, 'L'), "7"}},
     };
-    for (const Row& row : rows) {
-        std::string path = fixture(row.file);
-        Seen mapped = seen_mapped(path);
-        EXPECT_EQ(mapped, row.seen) << row.name << " mapped: " << show(mapped);
-        Seen read = seen_read(path);
-        EXPECT_EQ(read, row.seen) << row.name << " read: " << show(read);
+    for (const platform::BlankScanKernel& kernel : usable_kernels()) {
+        ASSERT_TRUE(platform::force_blank_scan(kernel.name));
+        for (const Row& row : rows) {
+            std::string path = fixture(row.file);
+            Seen mapped = seen_file(path, ReadWay::windows_where_possible);
+            EXPECT_EQ(mapped, row.seen) << row.name << " mapped, " << kernel.name << ": " << show(mapped);
+            Seen read = seen_file(path, ReadWay::blocks);
+            EXPECT_EQ(read, row.seen) << row.name << " read, " << kernel.name << ": " << show(read);
 #ifndef _WIN32
-        // On Windows a pipe has no second end to open for measuring it.
-        Seen piped = seen_through_pipe(folder, row.file);
-        EXPECT_EQ(piped, row.seen) << row.name << " piped: " << show(piped);
+            // On Windows a pipe has no second end to open for measuring it.
+            Seen piped = seen_through_pipe(folder, row.file);
+            EXPECT_EQ(piped, row.seen) << row.name << " piped, " << kernel.name << ": " << show(piped);
 #endif
-        std::filesystem::remove(path);
+            std::filesystem::remove(path);
+        }
+    }
+}
+
+TEST_F(ReaderTest, TimedTurnsOfBothWaysLoseNoByte) {
+    // A large file is mapped and read by turns before one way is kept: each
+    // switch must go on at the byte where the other way stopped. Numbered
+    // lines of 10 bytes cross every edge of a window and a block at another
+    // place; blanks run through all the turns to an x beyond them.
+    constexpr std::int64_t size = StreamReader::trial_file_size + block + 5;
+    std::string numbered;
+    for (std::int64_t line = 0; static_cast<std::int64_t>(numbered.size()) < size; ++line) {
+        std::string number = std::to_string(line);
+        numbered += std::string(9 - number.size(), '0') + number + "\n";
+    }
+    struct Row {
+        const char* name;
+        std::string file;
+        std::string lines;
+    };
+    const Row rows[] = {{"numbered_lines", numbered, numbered}, {"blanks_then_x", file_with(size, "x"), "42\nx\n"}};
+    for (const Row& row : rows) {
+        TestStream stream;
+        stream.open(fixture(row.file).c_str(), role_output);
+        std::string seen;
+        while (!stream.at_end()) {
+            seen += bytes_of(stream.read_line()) + "\n";
+            if (stream.only_blanks_left()) break;
+        }
+        EXPECT_TRUE(seen == row.lines)
+            << row.name << ": " << seen.size() << " bytes seen, first difference at "
+            << std::mismatch(seen.begin(), seen.end(), row.lines.begin(), row.lines.end()).first - seen.begin();
+        EXPECT_FALSE(stream.reader.trial.trying) << row.name;
+        EXPECT_GT(stream.reader.trial.fastest_mapped, 0) << row.name;
+        EXPECT_GT(stream.reader.trial.fastest_read, 0) << row.name;
+        stream.close();
     }
 }
 
@@ -210,12 +256,48 @@ TEST_F(ReaderTest, LineOver255AcrossAWindowEdgeIsTooLong) {
     stream.close();
 }
 
+TEST_F(ReaderTest, FileThatShrinksWhileReadIsAReadError) {
+    // The judge's output file cut short while the checker reads it: the bytes
+    // that are gone must not pass for blanks, nor for the end, nor kill the
+    // process by a signal.
+    const std::string console =
+        bytes_of(text_checker_error + text_blank + text_read_error + text_blank + text_line_end);
+    struct Row {
+        ReadWay way;
+        std::int64_t cut_to;
+    };
+    const Row rows[] = {
+        {ReadWay::blocks, block / 2},
+        {ReadWay::blocks, block},
+        {ReadWay::blocks, window + block / 2},
+    // Windows refuses to cut a file under a window (the test below).
+#ifndef _WIN32
+        {ReadWay::windows_where_possible, window / 2},
+        {ReadWay::windows_where_possible, window},
+        {ReadWay::windows_where_possible, window + window / 2},
+#endif
+    };
+    for (const Row& row : rows) {
+        std::string path = fixture(file_with(3 * window, ""));
+        TestStream stream;
+        stream.reader.way = row.way;
+        stream.open(path.c_str(), role_output);
+        EXPECT_EQ(bytes_of(stream.read_line()), "42");
+        ASSERT_EQ(stream.reader.window.bytes != nullptr, row.way == ReadWay::windows_where_possible);
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(row.cut_to));
+        EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5), ::testing::Eq(console))
+            << (row.way == ReadWay::blocks ? "read" : "mapped") << ", cut to " << row.cut_to;
+        stream.close();
+    }
+}
+
 #ifdef _WIN32
 TEST_F(ReaderTest, FileUnderAWindowCannotBeCutShort) {
     // Windows refuses to cut a file while a view of it is mapped, so the
     // bytes of a window cannot go from under the reader.
     std::string path = fixture(file_with(3 * window, ""));
     TestStream stream;
+    stream.reader.way = ReadWay::windows_where_possible;
     stream.open(path.c_str(), role_output);
     EXPECT_EQ(bytes_of(stream.read_line()), "42");
     ASSERT_NE(stream.reader.window.bytes, nullptr);
@@ -225,26 +307,6 @@ TEST_F(ReaderTest, FileUnderAWindowCannotBeCutShort) {
     EXPECT_TRUE(stream.only_blanks_left());
     stream.close();
 }
-#else
-TEST_F(ReaderTest, FileThatShrinksUnderItsWindowIsAReadError) {
-    // The judge's output file cut short while the checker reads it: the bytes
-    // that are gone must not pass for blanks, nor for the end, nor kill the
-    // process by a signal.
-    const std::string console =
-        bytes_of(text_checker_error + text_blank + text_read_error + text_blank + text_line_end);
-    for (std::int64_t cut_to : {window / 2, window, window + window / 2}) {
-        std::string path = fixture(file_with(3 * window, ""));
-        TestStream stream;
-        stream.open(path.c_str(), role_output);
-        EXPECT_EQ(bytes_of(stream.read_line()), "42");
-        ASSERT_NE(stream.reader.window.bytes, nullptr);
-        ASSERT_EQ(::truncate(path.c_str(), cut_to), 0);
-        EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5), ::testing::Eq(console))
-            << "cut to " << cut_to;
-        stream.close();
-    }
-}
-
 #endif
 
 }  // namespace
