@@ -7,6 +7,7 @@
 // without vectors would run it.
 #include "platform/blank_scan.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -131,7 +132,7 @@ const BlankScanKernel kernels[] = {
 
 // Runs shorter than this go to the best kernel that needs no question to the
 // processor: a small test never asks it anything.
-constexpr std::int64_t long_run = 4096;
+constexpr std::ptrdiff_t shortest_run_for_avx2 = 4096;
 
 const unsigned char* first_long_run(const unsigned char* from, const unsigned char* to);
 
@@ -166,7 +167,7 @@ bool force_blank_scan(const char* name) {
 }
 
 const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
-    return (to - from >= long_run ? long_runs : short_runs)(from, to);
+    return (to - from >= shortest_run_for_avx2 ? long_runs : short_runs)(from, to);
 }
 
 }  // namespace platform

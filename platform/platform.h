@@ -47,16 +47,13 @@ struct Window {
 // Window offsets are multiples of this: the mapping granularity of Windows,
 // and a multiple of the page size elsewhere.
 inline constexpr std::int64_t window_alignment = 1 << 16;
-// At most this many windows are mapped at a time, one for each test stream;
-// mapping another fails.
-inline constexpr int window_limit = 3;
 
 // The size of a file that can be seen through windows (a regular file with
 // some bytes in it), or -1 for anything else: a pipe, a device, an empty file.
 std::int64_t mappable_size(File file);
 // Maps `length` bytes from `offset`, a multiple of window_alignment. Returns
-// no window when the system refuses; the status is not set, the caller reads
-// instead. Should the file shrink under the window, the bytes that are gone
+// no window when the system refuses or too many windows are mapped already;
+// the status is not set, the caller reads instead. Should the file shrink under the window, the bytes that are gone
 // read as zeros and the status is set.
 Window map_window(File file, std::int64_t offset, std::int64_t length);
 // Unmaps a window; does nothing for no window.
@@ -74,9 +71,12 @@ void write_bytes(File file, const unsigned char* bytes, std::size_t count);
 // sets the status.
 void close_result_file(File file);
 
-// Writes up to 255 bytes to the console in a colour of the 16-colour text
-// palette, where the console shows colour, with the program's own code page
-// 866 bytes in the console's character set. `outside` marks, one bit a byte
+// The most bytes that console_write writes at once: one text of the runtime.
+inline constexpr std::size_t console_text_limit = 255;
+
+// Writes up to console_text_limit bytes to the console in a colour of the
+// 16-colour text palette, where the console shows colour, with the program's
+// own code page 866 bytes in the console's character set. `outside` marks, one bit a byte
 // (bit i%8 of outside[i/8]), the bytes that came from the command line or the
 // test files rather than from the program; they are written unchanged (on a
 // Windows console, read in the ANSI code page, as the system gave them).

@@ -1,5 +1,6 @@
-// The platform layer on POSIX systems: raw system calls, no stdio.
-#include "platform/platform.h"
+// The platform layer on POSIX systems: reads, the result file and the
+// console, with raw system calls and no stdio. Mapping is in posix_map.cpp.
+#include "platform/shared.h"
 
 #include <cerrno>
 #include <clocale>
@@ -7,7 +8,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <langinfo.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -16,14 +16,6 @@
 
 namespace platform {
 namespace {
-
-bool failure_pending = false;
-
-// Set by the bus error handler, which may run in the middle of any read of a
-// window; file_failed() reports it like any other failure.
-volatile std::sig_atomic_t window_lost = 0;
-
-void note_failure() { failure_pending = true; }
 
 int descriptor(File file) { return static_cast<int>(file.handle); }
 
@@ -79,13 +71,6 @@ const Console& the_console() {
 
 }  // namespace
 
-bool file_failed() {
-    bool failed = failure_pending || window_lost != 0;
-    failure_pending = false;
-    window_lost = 0;
-    return failed;
-}
-
 File open_for_reading(const char* name) {
     int fd;
     do {
@@ -115,82 +100,6 @@ bool seek_file(File file, std::int64_t offset) {
     return false;
 }
 
-namespace {
-
-// The mapped windows, for the bus error handler.
-struct LiveWindow {
-    unsigned char* start = nullptr;
-    std::size_t length = 0;
-};
-
-LiveWindow live_windows[window_limit];
-std::size_t page_size = 0;
-
-// A file that shrinks while it is mapped turns every read of a page past its
-// new end into a bus error, which would end the process with a signal no
-// judge knows. The pages from the one that faulted to the window's end are
-// replaced by zero pages instead, so the read completes with a zero byte, and
-// the status records the failure; the reader then reports a read error. mmap
-// is a plain system call here, safe to make inside the handler.
-void on_bus_error(int, siginfo_t* info, void*) {
-    auto* at = static_cast<unsigned char*>(info->si_addr);
-    for (const LiveWindow& window : live_windows) {
-        if (window.start == nullptr || at < window.start || at >= window.start + window.length) continue;
-        std::size_t lost_from = static_cast<std::size_t>(at - window.start) / page_size * page_size;
-        void* zeros = ::mmap(window.start + lost_from, window.length - lost_from, PROT_READ,
-                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-        if (zeros == MAP_FAILED) break;
-        window_lost = 1;
-        return;
-    }
-    // Not a window, or no zero pages to put there: the read faults again and
-    // ends the process as it would have.
-    ::signal(SIGBUS, SIG_DFL);
-}
-
-bool bus_errors_handled() {
-    if (page_size != 0) return true;
-    struct sigaction action {};
-    action.sa_sigaction = on_bus_error;
-    action.sa_flags = SA_SIGINFO;
-    sigemptyset(&action.sa_mask);
-    if (::sigaction(SIGBUS, &action, nullptr) != 0) return false;
-    page_size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    return true;
-}
-
-}  // namespace
-
-std::int64_t mappable_size(File file) {
-    struct stat facts {};
-    if (::fstat(descriptor(file), &facts) != 0 || !S_ISREG(facts.st_mode)) return -1;
-    // Files under /proc and /sys are regular with a made-up size of 0.
-    return facts.st_size > 0 ? static_cast<std::int64_t>(facts.st_size) : -1;
-}
-
-Window map_window(File file, std::int64_t offset, std::int64_t length) {
-    LiveWindow* slot = nullptr;
-    for (LiveWindow& window : live_windows) {
-        if (window.start == nullptr) slot = &window;
-    }
-    if (slot == nullptr || length <= 0 || !bus_errors_handled()) return Window{};
-    void* start = ::mmap(nullptr, static_cast<std::size_t>(length), PROT_READ, MAP_PRIVATE, descriptor(file),
-                         static_cast<off_t>(offset));
-    if (start == MAP_FAILED) return Window{};
-    slot->length = static_cast<std::size_t>(length);
-    slot->start = static_cast<unsigned char*>(start);
-    return Window{slot->start, length};
-}
-
-void unmap_window(Window window) {
-    if (window.bytes == nullptr) return;
-    for (LiveWindow& live : live_windows) {
-        if (live.start != window.bytes) continue;
-        ::munmap(live.start, live.length);
-        live = LiveWindow{};
-    }
-}
-
 std::int64_t measure_size(const char* name) {
     // Read and write access: a file that only permits reading fails here.
     int fd;
@@ -207,13 +116,6 @@ std::int64_t measure_size(const char* name) {
     return size;
 }
 
-namespace {
-
-// The bytes written to the result file so far.
-std::int64_t result_length = 0;
-
-}  // namespace
-
 // An existing result file is written over and then cut to the new length
 // rather than truncated at the open: a judge reuses one result file for test
 // after test, and ext4 starts writing back to the disk at the close of a file
@@ -227,15 +129,12 @@ File create_result_file(const char* name) {
         fd = ::open(name, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) note_failure();
-    result_length = 0;
+    start_result_file();
     return File{fd};
 }
 
-void write_bytes(File file, const unsigned char* bytes, std::size_t count) {
-    if (failure_pending || file.handle < 0) return;
-    std::size_t written = write_all(descriptor(file), bytes, count);
-    result_length += static_cast<std::int64_t>(written);
-    if (written != count) note_failure();
+std::size_t write_to_file(File file, const unsigned char* bytes, std::size_t count) {
+    return write_all(descriptor(file), bytes, count);
 }
 
 void close_result_file(File file) {
@@ -243,8 +142,8 @@ void close_result_file(File file) {
     // Cut after a failed write too: what the old file held beyond the new
     // bytes, an earlier test's verdict perhaps, must never be left behind.
     struct stat facts {};
-    if (::fstat(descriptor(file), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > result_length &&
-        ::ftruncate(descriptor(file), static_cast<off_t>(result_length)) != 0) {
+    if (::fstat(descriptor(file), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > result_length() &&
+        ::ftruncate(descriptor(file), static_cast<off_t>(result_length())) != 0) {
         note_failure();
     }
     // The data may only fail to reach the disk here (a full or remote file system).

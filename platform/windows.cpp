@@ -1,5 +1,7 @@
-// The platform layer on Windows: Win32 calls, no C runtime input or output.
-#include "platform/platform.h"
+// The platform layer on Windows: reads, the result file and the console,
+// with Win32 calls and no C runtime input or output. Mapping is in
+// windows_map.cpp.
+#include "platform/shared.h"
 #include "platform/cp866.h"
 #include "platform/windows_console.h"
 
@@ -7,10 +9,6 @@
 
 namespace platform {
 namespace {
-
-bool failure_pending = false;
-
-void note_failure() { failure_pending = true; }
 
 HANDLE handle_of(File file) { return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(file.handle)); }
 
@@ -66,6 +64,7 @@ std::size_t convert_run(unsigned code_page, const unsigned char* bytes, std::siz
 
 // The longest text that the console is given at once: a ShortText.
 constexpr std::size_t longest_text = 255;
+static_assert(longest_text == console_text_limit, "the console is given one whole text at a time");
 
 bool is_marked(const unsigned char* outside, std::size_t at) { return (outside[at / 8] >> (at % 8)) & 1u; }
 
@@ -93,12 +92,6 @@ std::size_t console_text(const unsigned char* bytes, std::size_t count, const un
         start = end;
     }
     return written;
-}
-
-bool file_failed() {
-    bool failed = failure_pending;
-    failure_pending = false;
-    return failed;
 }
 
 // Test files are shared with every other opener: the size is measured by a
@@ -134,47 +127,6 @@ bool seek_file(File file, std::int64_t offset) {
     return false;
 }
 
-namespace {
-
-// The views mapped now: no more than window_limit at a time.
-const unsigned char* live_windows[window_limit] = {};
-
-}  // namespace
-
-std::int64_t mappable_size(File file) {
-    LARGE_INTEGER size;
-    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK || !GetFileSizeEx(handle_of(file), &size)) return -1;
-    return size.QuadPart > 0 ? size.QuadPart : -1;
-}
-
-// Windows refuses to cut a file while a view of it is mapped, so the bytes of
-// a window cannot go from under it.
-Window map_window(File file, std::int64_t offset, std::int64_t length) {
-    const unsigned char** slot = nullptr;
-    for (const unsigned char*& live : live_windows) {
-        if (live == nullptr) slot = &live;
-    }
-    if (slot == nullptr || length <= 0) return Window{};
-    HANDLE mapping = CreateFileMappingA(handle_of(file), nullptr, PAGE_READONLY, 0, 0, nullptr);
-    if (mapping == nullptr) return Window{};
-    void* view = MapViewOfFile(mapping, FILE_MAP_READ, static_cast<DWORD>(offset >> 32),
-                               static_cast<DWORD>(offset & 0xFFFFFFFF), static_cast<SIZE_T>(length));
-    // The view keeps the mapping alive.
-    CloseHandle(mapping);
-    if (view == nullptr) return Window{};
-    *slot = static_cast<const unsigned char*>(view);
-    return Window{*slot, length};
-}
-
-void unmap_window(Window window) {
-    if (window.bytes == nullptr) return;
-    for (const unsigned char*& live : live_windows) {
-        if (live != window.bytes) continue;
-        UnmapViewOfFile(live);
-        live = nullptr;
-    }
-}
-
 std::int64_t measure_size(const char* name) {
     // Read and write access: a file with the read-only attribute fails here.
     HANDLE handle = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, share_all, nullptr, OPEN_EXISTING,
@@ -189,28 +141,18 @@ std::int64_t measure_size(const char* name) {
     return result;
 }
 
-namespace {
-
-// The bytes written to the result file so far.
-std::int64_t result_length = 0;
-
-}  // namespace
-
 // An existing result file is written over and cut to the new length at the
 // close, as on the other systems.
 File create_result_file(const char* name) {
     HANDLE handle =
         CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) note_failure();
-    result_length = 0;
+    start_result_file();
     return file_of(handle);
 }
 
-void write_bytes(File file, const unsigned char* bytes, std::size_t count) {
-    if (failure_pending || file.handle < 0) return;
-    std::size_t written = write_all(handle_of(file), bytes, count);
-    result_length += static_cast<std::int64_t>(written);
-    if (written != count) note_failure();
+std::size_t write_to_file(File file, const unsigned char* bytes, std::size_t count) {
+    return write_all(handle_of(file), bytes, count);
 }
 
 void close_result_file(File file) {
@@ -219,7 +161,7 @@ void close_result_file(File file) {
     // Cut after a failed write too: nothing of the old contents beyond the new
     // bytes may stay. The writes left the file pointer where they stopped.
     LARGE_INTEGER size;
-    if (GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) && size.QuadPart > result_length &&
+    if (GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) && size.QuadPart > result_length() &&
         !SetEndOfFile(handle)) {
         note_failure();
     }

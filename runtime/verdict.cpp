@@ -1,5 +1,7 @@
 #include "runtime/verdict.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
@@ -7,7 +9,13 @@
 ShortText result_file_name;
 const char* result_file_path = nullptr;
 
+static_assert(ShortText::capacity == platform::console_text_limit, "the console takes any one text whole");
+
 namespace {
+
+// The low buzz that marks a checker error on a console that has a speaker.
+constexpr unsigned checker_error_tone_hertz = 100;
+constexpr unsigned checker_error_tone_milliseconds = 30;
 
 // The working values of one call of `finish`.
 struct Report {
@@ -28,7 +36,7 @@ void raise_checker_error(Report& report, const ShortText& text) {
     report.code = verdict_checker_error;
     report.comment = text;
     announce(report, colour_light_red, text_checker_error);
-    platform::console_tone(100, 30);
+    platform::console_tone(checker_error_tone_hertz, checker_error_tone_milliseconds);
 }
 
 void show_verdict(Report& report) {
@@ -48,8 +56,8 @@ void show_verdict(Report& report) {
         case verdict_presentation_error:
             announce(report, colour_light_red, text_presentation_error);
             break;
-        case 3:
-        case 4:
+        case verdict_invalid_low:
+        case verdict_invalid_high:
             raise_checker_error(report, text_invalid_verdict);
             break;
         case verdict_checker_error:
@@ -58,16 +66,21 @@ void show_verdict(Report& report) {
         default: {
             // In a wider integer: code -128 is partial credit -134.
             ShortText number;
-            if (report.code != verdict_partial_credit) number = decimal_text(report.code - 6);
+            if (report.code != verdict_partial_credit) number = decimal_text(report.code - verdict_partial_credit);
             announce(report, colour_yellow, text_partial_credit_prefix + number + text_partial_credit);
             break;
         }
     }
 }
 
+constexpr int longest_result_key =
+    std::max({text_result_number.length, text_result_description.length, text_check_comments.length});
+// Room for a line: its key, a value of a whole text, and the line end.
+constexpr int result_line_capacity = longest_result_key + ShortText::capacity + text_line_end.length;
+
 // The three lines, gathered so that they reach the file in one write.
 struct ResultLines {
-    unsigned char bytes[3 * (32 + ShortText::capacity)];
+    unsigned char bytes[3 * result_line_capacity];
     std::size_t length = 0;
 
     void put(const ShortText& text) {

@@ -10,9 +10,12 @@ using VerdictCode = std::int8_t;
 inline constexpr VerdictCode verdict_ok = 0;
 inline constexpr VerdictCode verdict_wrong_answer = 1;
 inline constexpr VerdictCode verdict_presentation_error = 2;
+// 3 and 4 are not valid: a checker that gives either has a fault.
+inline constexpr VerdictCode verdict_invalid_low = 3;
+inline constexpr VerdictCode verdict_invalid_high = 4;
 inline constexpr VerdictCode verdict_checker_error = 5;
 // 6 is partial credit without a number; every other value (7 to 127, -128 to
-// -1) is partial credit numbered code - 6. 3 and 4 are not valid.
+// -1) is partial credit numbered code - verdict_partial_credit.
 inline constexpr VerdictCode verdict_partial_credit = 6;
 
 // Exit status of a run whose report went to the result file.

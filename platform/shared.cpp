@@ -1,0 +1,85 @@
+// The parts of the platform layer that do not depend on the system, linked
+// by both implementations as command_line.cpp is.
+#include "platform/shared.h"
+
+#include <csignal>
+
+#include "platform/console_text.h"
+
+namespace platform {
+
+static_assert(console_text_capacity == console_text_limit, "the console converts one whole text at a time");
+
+namespace {
+
+bool failure_pending = false;
+
+// Set by a signal handler (a bus error under a window), which may run in the
+// middle of any read of a window.
+volatile std::sig_atomic_t failure_in_handler = 0;
+
+std::int64_t result_bytes = 0;
+
+// The bus-error handler cannot allocate, so the windows it must find are kept
+// in a fixed table. A reader holds one window at a time; the table leaves room
+// for more readers than a checker's three streams, so that a checker reading
+// one more file beside them still maps them all. Past it, mapping fails
+// quietly and the reader reads in blocks.
+constexpr int window_slot_count = 8;
+
+WindowSlot window_slots[window_slot_count];
+
+}  // namespace
+
+void note_failure() { failure_pending = true; }
+
+void note_failure_in_handler() { failure_in_handler = 1; }
+
+bool file_failed() {
+    bool failed = failure_pending || failure_in_handler != 0;
+    failure_pending = false;
+    failure_in_handler = 0;
+    return failed;
+}
+
+void start_result_file() { result_bytes = 0; }
+
+std::int64_t result_length() { return result_bytes; }
+
+void write_bytes(File file, const unsigned char* bytes, std::size_t count) {
+    if (failure_pending || file.handle < 0) return;
+    std::size_t written = write_to_file(file, bytes, count);
+    result_bytes += static_cast<std::int64_t>(written);
+    if (written != count) note_failure();
+}
+
+const WindowSlot* window_slot_holding(const unsigned char* at) {
+    for (const WindowSlot& slot : window_slots) {
+        if (slot.start != nullptr && at >= slot.start && at < slot.start + slot.length) return &slot;
+    }
+    return nullptr;
+}
+
+Window map_window(File file, std::int64_t offset, std::int64_t length) {
+    WindowSlot* free_slot = nullptr;
+    for (WindowSlot& slot : window_slots) {
+        if (slot.start == nullptr) free_slot = &slot;
+    }
+    if (free_slot == nullptr || length <= 0) return Window{};
+    unsigned char* start = map_view(file, offset, length);
+    if (start == nullptr) return Window{};
+    free_slot->length = static_cast<std::size_t>(length);
+    free_slot->start = start;
+    return Window{start, length};
+}
+
+void unmap_window(Window window) {
+    if (window.bytes == nullptr) return;
+    for (WindowSlot& slot : window_slots) {
+        if (slot.start != window.bytes) continue;
+        unmap_view(slot.start, slot.length);
+        slot = WindowSlot{};
+    }
+}
+
+}  // namespace platform
