@@ -44,7 +44,7 @@ bool read_next_block(StreamReader& reader, std::int64_t capacity) {
 // Reads a regular file's next block, up to its size and the end of the turn.
 bool read_at_offset(StreamReader& reader) {
     std::int64_t end = reader.size;
-    if (reader.trial.trying && reader.trial.round_end < end) end = reader.trial.round_end;
+    if (reader.trial.trying && reader.trial.edge < end) end = reader.trial.edge;
     std::int64_t capacity = end - reader.next_offset;
     if (capacity > StreamReader::block_size) capacity = StreamReader::block_size;
     if (!read_next_block(reader, capacity)) {
@@ -57,27 +57,38 @@ bool read_at_offset(StreamReader& reader) {
     return true;
 }
 
-// At the end of a turn: keeps its time if it was the fastest of its way, and
-// starts the next turn, or, after the last, keeps the faster way. The time of
-// a turn runs from its first fetch to the one after its last, so that it
-// holds what each way costs: a system call per block and the copy, or the
-// mapping and its page faults, which come while the stream scans the window.
-// Returns false if the file cannot be read on from here.
-bool next_round(StreamReader& reader) {
+// Keeps the time of the turn that ends now if it was the fastest of its way
+// in the set. The time of a turn runs from its first fetch to the one after
+// its last, so that it holds what each way costs: a system call per block and
+// the copy, or the mapping and its page faults, which come while the stream
+// scans the window.
+void end_turn(WayTrial& trial, bool mapped, std::int64_t now) {
+    std::int64_t& fastest = mapped ? trial.fastest_mapped : trial.fastest_read;
+    if (fastest < 0 || now - trial.turn_started < fastest) fastest = now - trial.turn_started;
+}
+
+// At the edge of a turn or a set: starts the next turn, or after a set's last
+// keeps the faster way until the next set. Returns false if the file cannot
+// be read on from here.
+bool next_turn(StreamReader& reader) {
     WayTrial& trial = reader.trial;
     std::int64_t now = platform::clock_nanoseconds();
-    if (trial.round >= 0) {
-        std::int64_t& fastest = reader.mapping ? trial.fastest_mapped : trial.fastest_read;
-        if (fastest < 0 || now - trial.round_started < fastest) fastest = now - trial.round_started;
-    }
     bool was_mapping = reader.mapping;
-    if (++trial.round == StreamReader::trial_rounds) {
+    if (trial.turn >= 0) end_turn(trial, was_mapping, now);
+    if (++trial.turn == StreamReader::turns_in_a_set) {
         reader.mapping = trial.fastest_mapped <= trial.fastest_read;
-        trial.trying = false;
+        trial.turn = -1;
+        trial.fastest_read = trial.fastest_mapped = -1;
+        ++trial.sets_done;
+        trial.set_start = 2 * trial.set_start + StreamReader::gap_between_sets;
+        trial.edge = trial.set_start;
+        trial.trying = trial.set_start < reader.size;
     } else {
-        reader.mapping = trial.round % 2 == 0;
-        trial.round_end += StreamReader::window_size;
-        trial.round_started = now;
+        // Mapped, read, read, mapped: neighbouring parts of a file may cost
+        // unlike, and each way meets both.
+        reader.mapping = trial.turn == 0 || trial.turn == 3;
+        trial.edge += StreamReader::window_size;
+        trial.turn_started = now;
     }
     // Reading goes on from where the windows left off.
     return reader.mapping || !was_mapping || platform::seek_file(reader.file, reader.next_offset);
@@ -90,7 +101,7 @@ bool fetch_more(StreamReader& reader) {
     reader.window = platform::Window{};
     if (reader.size < 0) return read_next_block(reader, StreamReader::block_size);
     if (reader.next_offset >= reader.size) return false;
-    if (reader.trial.trying && reader.next_offset == reader.trial.round_end && !next_round(reader)) return false;
+    if (reader.trial.trying && reader.next_offset == reader.trial.edge && !next_turn(reader)) return false;
     if (reader.mapping) {
         if (map_next_window(reader)) return true;
         // The system refused the window: the rest of the file is read, from

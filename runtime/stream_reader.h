@@ -14,25 +14,30 @@
 // How a reader gets a regular file's bytes. The way is settled in
 // start_reading and fetch_more, which the stream above never sees.
 enum class ReadWay : unsigned char {
-    // A large file is mapped and read by turns for a few windows' worth, each
-    // turn timed, and the faster way is kept for the rest; a smaller one is
-    // seen through windows.
+    // A large file is mapped and read by timed turns now and then, and
+    // between them the way that was faster in the last turns is kept; a
+    // smaller one is seen through windows.
     measured,
     windows_where_possible,  // a regular file larger than a block is mapped
     blocks,                  // every file is read in blocks
 };
 
-// The timed turns of ReadWay::measured.
+// The timed turns of ReadWay::measured: sets of a few turns, each a window's
+// worth of bytes mapped or read, at offsets ever farther apart.
 struct WayTrial {
     bool trying = false;
-    // The turn under way, from -1 before the first.
-    int round = -1;
-    // The offset where the turn under way ends, and when it began.
-    std::int64_t round_end = 0;
-    std::int64_t round_started = 0;
-    // The fastest turn of each way in nanoseconds, -1 before its first.
+    // The turn under way in the set, -1 between sets.
+    int turn = -1;
+    // Where the set under way or the next one starts, and the offset of the
+    // next change: the end of the turn under way, or the next set's start.
+    std::int64_t set_start = 0;
+    std::int64_t edge = 0;
+    // When the turn under way began, and the fastest turn of each way in
+    // the set, in nanoseconds, -1 before its first.
+    std::int64_t turn_started = 0;
     std::int64_t fastest_read = -1;
     std::int64_t fastest_mapped = -1;
+    int sets_done = 0;
 };
 
 struct StreamReader {
@@ -40,11 +45,14 @@ struct StreamReader {
     // A file the page cache holds in 2 MiB folios is mapped a folio at a time.
     static constexpr std::int64_t window_size = 1 << 21;
     static_assert(window_size % platform::window_alignment == 0 && window_size % block_size == 0);
-    // The trial: this many turns of a window's worth of bytes, mapped and
-    // read by turns, for a file at least this large, whose reading the
-    // slower turns then hardly lengthen.
-    static constexpr int trial_rounds = 6;
-    static constexpr std::int64_t trial_file_size = 2 * trial_rounds * window_size;
+    // The timed turns: sets of this many, the first at the file's start and
+    // each next one twice as far on plus the gap, in a file at least this
+    // large, whose reading the slower turns then hardly lengthen. The first
+    // tens of MiB of a file may cost unlike the rest (the page cache can hold
+    // them in smaller pages), so later sets decide again.
+    static constexpr int turns_in_a_set = 4;
+    static constexpr std::int64_t gap_between_sets = 32 * window_size;
+    static constexpr std::int64_t trial_file_size = 4 * turns_in_a_set * window_size;
 
     // Kept across start_reading: the owner sets it before the file is opened.
     ReadWay way = ReadWay::measured;

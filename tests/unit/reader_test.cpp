@@ -210,38 +210,32 @@ TEST_F(ReaderTest, SpanEdgesTable) {
 }
 
 TEST_F(ReaderTest, TimedTurnsOfBothWaysLoseNoByte) {
-    // A large file is mapped and read by turns before one way is kept: each
-    // switch must go on at the byte where the other way stopped. Numbered
-    // lines of 10 bytes cross every edge of a window and a block at another
-    // place; blanks run through all the turns to an x beyond them.
-    constexpr std::int64_t size = StreamReader::trial_file_size + block + 5;
-    std::string numbered;
-    for (std::int64_t line = 0; static_cast<std::int64_t>(numbered.size()) < size; ++line) {
+    // A large file is mapped and read by turns, in two sets here, with the
+    // faster way between them: each switch must go on at the byte where the
+    // other way stopped. Numbered lines, each followed by blanks up to a
+    // little more than 64 KiB, cross the edges of windows and blocks at ever
+    // other places; a byte lost, skipped or seen twice shows in the numbers.
+    constexpr std::int64_t size = StreamReader::gap_between_sets + (StreamReader::turns_in_a_set + 1) * window;
+    constexpr std::int64_t piece = (64 << 10) + 10;
+    std::string file;
+    std::string numbers;
+    for (std::int64_t line = 0; static_cast<std::int64_t>(file.size()) < size; ++line) {
         std::string number = std::to_string(line);
-        numbered += std::string(9 - number.size(), '0') + number + "\n";
+        number = std::string(9 - number.size(), '0') + number + "\n";
+        file += number + blanks(piece - 10);
+        numbers += number;
     }
-    struct Row {
-        const char* name;
-        std::string file;
-        std::string lines;
-    };
-    const Row rows[] = {{"numbered_lines", numbered, numbered}, {"blanks_then_x", file_with(size, "x"), "42\nx\n"}};
-    for (const Row& row : rows) {
-        TestStream stream;
-        stream.open(fixture(row.file).c_str(), role_output);
-        std::string seen;
-        while (!stream.at_end()) {
-            seen += bytes_of(stream.read_line()) + "\n";
-            if (stream.only_blanks_left()) break;
-        }
-        EXPECT_TRUE(seen == row.lines)
-            << row.name << ": " << seen.size() << " bytes seen, first difference at "
-            << std::mismatch(seen.begin(), seen.end(), row.lines.begin(), row.lines.end()).first - seen.begin();
-        EXPECT_FALSE(stream.reader.trial.trying) << row.name;
-        EXPECT_GT(stream.reader.trial.fastest_mapped, 0) << row.name;
-        EXPECT_GT(stream.reader.trial.fastest_read, 0) << row.name;
-        stream.close();
-    }
+    TestStream stream;
+    stream.open(fixture(file).c_str(), role_output);
+    std::string seen;
+    do {
+        seen += bytes_of(stream.read_line()) + "\n";
+    } while (!stream.only_blanks_left());
+    EXPECT_TRUE(seen == numbers) << seen.size() << " bytes of numbers seen, first difference at "
+                                 << std::mismatch(seen.begin(), seen.end(), numbers.begin(), numbers.end()).first -
+                                        seen.begin();
+    EXPECT_EQ(stream.reader.trial.sets_done, 2);
+    stream.close();
 }
 
 TEST_F(ReaderTest, LineOver255AcrossAWindowEdgeIsTooLong) {
