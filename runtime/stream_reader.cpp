@@ -80,7 +80,7 @@ bool next_turn(StreamReader& reader) {
         trial.turn = -1;
         trial.fastest_read = trial.fastest_mapped = -1;
         ++trial.sets_done;
-        trial.set_start = 2 * trial.set_start + StreamReader::gap_between_sets;
+        trial.set_start = 4 * trial.set_start + StreamReader::gap_between_sets;
         trial.edge = trial.set_start;
         trial.trying = trial.set_start < reader.size;
     } else {

@@ -23,7 +23,8 @@ enum class ReadWay : unsigned char {
 };
 
 // The timed turns of ReadWay::measured: sets of a few turns, each a window's
-// worth of bytes mapped or read, at offsets ever farther apart.
+// worth of bytes mapped or read, at offsets ever farther apart (0, 64 MiB,
+// 320 MiB, 1344 MiB and so on).
 struct WayTrial {
     bool trying = false;
     // The turn under way in the set, -1 between sets.
@@ -46,10 +47,10 @@ struct StreamReader {
     static constexpr std::int64_t window_size = 1 << 21;
     static_assert(window_size % platform::window_alignment == 0 && window_size % block_size == 0);
     // The timed turns: sets of this many, the first at the file's start and
-    // each next one twice as far on plus the gap, in a file at least this
-    // large, whose reading the slower turns then hardly lengthen. The first
-    // tens of MiB of a file may cost unlike the rest (the page cache can hold
-    // them in smaller pages), so later sets decide again.
+    // each next one four times as far on plus the gap, in a file at least
+    // this large, whose reading the slower turns then hardly lengthen. The
+    // first tens of MiB of a file may cost unlike the rest (the page cache can
+    // hold them in smaller pages), so later sets decide again.
     static constexpr int turns_in_a_set = 4;
     static constexpr std::int64_t gap_between_sets = 32 * window_size;
     static constexpr std::int64_t trial_file_size = 4 * turns_in_a_set * window_size;
