@@ -254,8 +254,8 @@ TEST_F(ReaderTest, FileThatShrinksWhileReadIsAReadError) {
     // The judge's output file cut short while the checker reads it: the bytes
     // that are gone must not pass for blanks, nor for the end, nor kill the
     // process by a signal.
-    const std::string console =
-        bytes_of(text_checker_error + text_blank + text_read_error + text_blank + text_line_end);
+    const std::string console = test_support::as_a_death_test_sees(
+        bytes_of(text_checker_error + text_blank + text_read_error + text_blank + text_line_end));
     struct Row {
         ReadWay way;
         std::int64_t cut_to;
