@@ -71,7 +71,9 @@ struct StreamReader {
     bool cut_short = false;
     WayTrial trial;
     platform::Window window;
-    alignas(4096) unsigned char block[block_size];
+    // Aligned to a cache line for the copy; aligned to a page, the three
+    // streams made every run start measurably slower.
+    alignas(64) unsigned char block[block_size];
 };
 
 // Sets the reader up over an open file; nothing is fetched yet.
