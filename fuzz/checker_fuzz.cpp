@@ -32,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -41,12 +40,13 @@
 #include "runtime/start_up.h"
 #include "runtime/test_stream.h"
 #include "runtime/verdict.h"
-#include "support/checker_texts.h"
-#include "support/cp866.h"
+#include "support/escaped.h"
+#include "support/folder.h"
+#include "support/report.h"
 
 namespace {
 
-using test_support::cp866;
+using namespace test_support;
 
 constexpr unsigned flag_result_file = 1;          // four arguments
 constexpr unsigned flag_no_output = 2;            // the output file is missing
@@ -62,37 +62,21 @@ int run_status = 0;
 
 // --- Where a run happens --------------------------------------------------
 
-std::string folder;
 std::string input_path, output_path, answer_path, result_path;
 int console_capture = -1;  // takes standard error (the console) during a run
 int real_standard_error = -1;
 
 [[noreturn]] void fail(const char* what, const std::string& expected, const std::string& got) {
-    auto show = [](const std::string& bytes) {
-        std::string shown;
-        for (unsigned char c : bytes) {
-            char hex[8];
-            if (c >= 32 && c < 127 && c != '\\') {
-                shown += static_cast<char>(c);
-            } else {
-                std::snprintf(hex, sizeof hex, "\\x%02X", c);
-                shown += hex;
-            }
-        }
-        return shown;
-    };
     dprintf(real_standard_error, "invariant broken: %s\n  expected: %s\n  got:      %s\n", what,
-            show(expected).c_str(), show(got).c_str());
+            escaped(expected).c_str(), escaped(got).c_str());
     std::abort();
 }
 
 void put_file(const std::string& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    if (!write_file(path, bytes)) {
         std::perror("fuzz: cannot write a test file");
         std::abort();
     }
-    ::close(fd);
 }
 
 std::string file_bytes(int fd) {
@@ -102,14 +86,6 @@ std::string file_bytes(int fd) {
     ::lseek(fd, 0, SEEK_SET);
     while ((got = ::read(fd, block, sizeof block)) > 0) all.append(block, static_cast<std::size_t>(got));
     return all;
-}
-
-std::optional<std::string> read_file(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string bytes = file_bytes(fd);
-    ::close(fd);
-    return bytes;
 }
 
 // The numbers of the open descriptors below 256, as text.
@@ -125,8 +101,6 @@ std::string open_descriptors() {
 
 // The checker's texts, from the tests' own code page 866 table.
 using namespace test_support::texts;
-
-std::string first_255(const std::string& text) { return text.substr(0, 255); }
 
 struct Verdict {
     int code;
@@ -162,7 +136,7 @@ Verdict expected_verdict(const Test& test) {
     const std::string output_line = first_line(test.output);
     if (output_line.size() > 255) return {2, long_line};
     const std::string answer_line = test.has_answer ? first_line(test.answer) : "";
-    if (answer_line.size() > 255) return {5, first_255(long_line + " (" + test.answer_name + ")")};
+    if (answer_line.size() > 255) return {5, first_255(named(long_line, test.answer_name))};
     const std::string output_value = normal_form(output_line);
     const std::string answer_value = normal_form(answer_line);
     if (output_value != answer_value) return {1, first_255(output_value + instead + answer_value)};
@@ -179,15 +153,15 @@ const std::string& description(int code) {
 
 // The three lines of a result file, each with its key, CR LF after each.
 void check_result_shape(const std::string& bytes) {
-    static const char* const keys[] = {".Result Number = ", ".Result Description = ", ".Check Comments = "};
     std::string values[3];
     std::size_t at = 0;
     for (int line = 0; line < 3; ++line) {
         std::size_t end = bytes.find("\r\n", at);
         if (end == std::string::npos) fail("result file of three CR LF lines", "", bytes);
         std::string text = bytes.substr(at, end - at);
-        if (text.rfind(keys[line], 0) != 0) fail("result file line key", keys[line], text);
-        values[line] = text.substr(std::strlen(keys[line]));
+        const std::string& key = result_keys[line];
+        if (text.rfind(key, 0) != 0) fail("result file line key", key, text);
+        values[line] = text.substr(key.size());
         if (values[line].size() > 255 || values[line].find_first_of("\r\n") != std::string::npos)
             fail("result file value of at most 255 bytes, no line break", "", values[line]);
         at = end + 2;
@@ -217,20 +191,17 @@ void check_run(const Verdict& verdict, bool four_arguments, int status, const st
     if (!console.empty()) check_console_shape(console);
     if (four_arguments && status == 0) check_result_shape(result.value_or(""));
 
-    const std::string comment_line = first_255(" " + verdict.comment + " \r\n");
     if (verdict.code == 5 || !four_arguments) {
         if (status != verdict.code) fail("exit status", std::to_string(verdict.code), std::to_string(status));
-        if (console != description(verdict.code) + comment_line)
-            fail("console", description(verdict.code) + comment_line, console);
+        const std::string expected = console_line(description(verdict.code), verdict.comment);
+        if (console != expected) fail("console", expected, console);
         if (result != result_before)
             fail("the result file left alone", result_before.value_or("(none)"), result.value_or("(none)"));
         return;
     }
     if (status != 0) fail("exit status with a result file", "0", std::to_string(status));
     if (!console.empty()) fail("console with a result file", "", console);
-    const std::string expected = ".Result Number = " + std::to_string(verdict.code) + "\r\n" +
-                                 ".Result Description = " + description(verdict.code) + "\r\n" +
-                                 ".Check Comments = " + verdict.comment + "\r\n";
+    const std::string expected = result_file(verdict.code, description(verdict.code), verdict.comment);
     if (result != expected) fail("result file", expected, result.value_or("(none)"));
 }
 
@@ -262,11 +233,6 @@ void reset_globals() {
     platform::file_failed();
 }
 
-void remove_folder() {
-    for (const std::string* path : {&input_path, &output_path, &answer_path, &result_path}) ::unlink(path->c_str());
-    ::rmdir(folder.c_str());
-}
-
 unsigned little_endian(const std::uint8_t* bytes) { return bytes[0] | (bytes[1] << 8u); }
 
 }  // namespace
@@ -284,18 +250,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // In the C locale the console shows the checker's code page 866 bytes as
     // they stand, the bytes that the model expects.
     ::setenv("LC_ALL", "C", 1);
-    std::string chosen = (std::filesystem::temp_directory_path() / "checker-fuzz-XXXXXX").string();
-    if (::mkdtemp(chosen.data()) == nullptr) {
-        std::perror("fuzz: mkdtemp");
-        std::abort();
-    }
-    folder = chosen;
-    input_path = folder + "/input.txt";
-    output_path = folder + "/output.txt";
-    answer_path = folder + "/answer.txt";
-    result_path = folder + "/result.txt";
+    // Removed with what it holds when the fuzzer ends by exit.
+    static Folder made;
+    input_path = (made / "input.txt").string();
+    output_path = (made / "output.txt").string();
+    answer_path = (made / "answer.txt").string();
+    result_path = (made / "result.txt").string();
     put_file(input_path, "1 2\n");
-    std::atexit(remove_folder);
     // Sanitizer reports keep going to the real standard error while a run has
     // the console.
     real_standard_error = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);

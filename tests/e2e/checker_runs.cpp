@@ -5,31 +5,23 @@
 // folder, so the expected bytes hold no machine path.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "e2e/run_checker.h"
-#include "support/checker_texts.h"
-#include "support/cp866.h"
+#include "support/folder.h"
+#include "support/launcher.h"
+#include "support/report.h"
 #include "support/same_bytes.h"
-
-extern char** environ;
 
 namespace {
 
 using namespace std::string_literals;
-using test_support::cp866;
-using test_support::same_bytes;
-using test_support::same_file;
+using namespace test_support;
+using namespace test_support::texts;
 namespace fs = std::filesystem;
 
 // --- Fixtures --------------------------------------------------------------
@@ -85,32 +77,17 @@ struct Case {
     // there is no such file.
     std::optional<std::string> result = std::nullopt;
     std::string result_path = result_name;
+    // The ANSI code page of a Windows checker; 0: the one of this environment.
+    unsigned code_page = 0;
 };
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
 
-// --- The checker's texts ---------------------------------------------------
+// --- Expected reports ------------------------------------------------------
 
-using namespace test_support::texts;
+const std::string accepted_console = console_line(accepted, "");
 
-// The console after a verdict: its text, then the comment line.
-std::string console(const std::string& verdict, const std::string& comment) {
-    return verdict + " " + comment + " \r\n";
-}
-
-const std::string accepted_console = console(accepted, "");
-
-std::string usage_error(const std::string& program) {
-    return console(checker_error, usage_head + "\r\n" + program + usage_tail);
-}
-
-std::string result_file(const std::string& number, const std::string& description,
-                        const std::string& comment) {
-    return ".Result Number = " + number + "\r\n" + ".Result Description = " + description +
-           "\r\n" + ".Check Comments = " + comment + "\r\n";
-}
-
-std::string first(const std::string& text, std::size_t count) { return text.substr(0, count); }
+std::string usage_error(const std::string& program) { return console_line(checker_error, usage(program)); }
 
 // Every byte value but CR, LF and 26, rising or falling.
 std::string every_byte_but_line_ends(bool falling) {
@@ -124,8 +101,21 @@ std::string every_byte_but_line_ends(bool falling) {
 
 // What the usage text names when argument 0 is the checker's own path.
 std::string own_name() {
-    const std::string path = e2e::checker_path();
+    const std::string path = checker_path();
     return path.substr(path.find_last_of("/\\") + 1);
+}
+
+// An argument that starts with this names a path in the test folder, made
+// absolute in the checker's own form.
+const std::string in_folder = "<folder>/";
+
+// A name of `length` characters: a folder of 200, then a file that starts
+// with `stem` (UTF-8) and is filled with "o" up to its ".txt".
+std::string name_of(std::size_t length, const std::string& stem = "") {
+    const std::string folder = std::string(200, 'd') + "/";
+    std::size_t stem_length = 0;
+    for (char byte : stem) stem_length += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return folder + stem + std::string(length - folder.size() - stem_length - 4, 'o') + ".txt";
 }
 
 // --- The table -------------------------------------------------------------
@@ -190,23 +180,23 @@ std::vector<Case> cases() {
          .arguments = {},
          .argument0 = std::string(200, 'p'),
          .status = 5,
-         .console = checker_error + " " + usage_head + "\r\n" + std::string(186, 'p')},
+         .console = usage_error(std::string(200, 'p'))},
 
         // Missing and empty files, and the order in which they are opened.
         {.name = "missing_output",
          .status = 2,
-         .console = console(presentation_error, missing_file + output_name)},
+         .console = console_line(presentation_error, missing_file + output_name)},
         {.name = "missing_output_with_result_file",
          .arguments = four_files,
-         .result = result_file("2", presentation_error, missing_file + output_name)},
+         .result = result_file(2, presentation_error, missing_file + output_name)},
         {.name = "missing_output_reported_before_answer_is_opened",
          .answer = directory,
          .status = 2,
-         .console = console(presentation_error, missing_file + output_name)},
+         .console = console_line(presentation_error, missing_file + output_name)},
         {.name = "input_opened_before_missing_output",
          .input = read_only(""),
          .status = 5,
-         .console = console(checker_error, open_error + input_name)},
+         .console = console_line(checker_error, open_error + input_name)},
         {.name = "missing_input_reads_empty",
          .input = absent,
          .output = file("7\n"),
@@ -215,12 +205,12 @@ std::vector<Case> cases() {
         {.name = "missing_answer_reads_empty",
          .output = file("5\n"),
          .status = 1,
-         .console = console(wrong_answer, "5" + instead)},
+         .console = console_line(wrong_answer, "5" + instead)},
         {.name = "empty_output_against_value",
          .output = file(""),
          .answer = file("5\n"),
          .status = 1,
-         .console = console(wrong_answer, instead + "5")},
+         .console = console_line(wrong_answer, instead + "5")},
         {.name = "all_files_empty",
          .output = file(""),
          .answer = file(""),
@@ -238,42 +228,42 @@ std::vector<Case> cases() {
          .output = file("7\n"),
          .answer = file("7\n"),
          .status = 5,
-         .console = console(checker_error, open_error + input_name)},
+         .console = console_line(checker_error, open_error + input_name)},
         {.name = "read_only_output",
          .output = read_only("7\n"),
          .answer = file("7\n"),
          .status = 5,
-         .console = console(checker_error, open_error + output_name)},
+         .console = console_line(checker_error, open_error + output_name)},
         {.name = "read_only_answer",
          .output = file("7\n"),
          .answer = read_only("7\n"),
          .status = 5,
-         .console = console(checker_error, open_error + answer_name)},
+         .console = console_line(checker_error, open_error + answer_name)},
         {.name = "read_only_output_with_result_file",
          .output = read_only("7\n"),
          .answer = file("7\n"),
          .arguments = four_files,
          .status = 5,
-         .console = console(checker_error, open_error + output_name)},
+         .console = console_line(checker_error, open_error + output_name)},
         {.name = "directory_as_output",
          .only_on = System::posix,
          .output = directory,
          .answer = file("7\n"),
          .status = 5,
-         .console = console(checker_error, open_error + output_name)},
+         .console = console_line(checker_error, open_error + output_name)},
         {.name = "directory_as_answer",
          .only_on = System::posix,
          .output = file("7\n"),
          .answer = directory,
          .status = 5,
-         .console = console(checker_error, open_error + answer_name)},
+         .console = console_line(checker_error, open_error + answer_name)},
         // Windows opens no directory as a file.
         {.name = "directory_as_output_is_missing_on_windows",
          .only_on = System::windows,
          .output = directory,
          .answer = file("7\n"),
          .status = 2,
-         .console = console(presentation_error, missing_file + output_name)},
+         .console = console_line(presentation_error, missing_file + output_name)},
 
         // Files that open but cannot be read: never taken for empty ones.
         {.name = "unreadable_input",
@@ -282,57 +272,55 @@ std::vector<Case> cases() {
          .answer = file("7\n"),
          .arguments = {proc_mem, output_name, answer_name},
          .status = 5,
-         .console = console(checker_error, read_error + " (" + proc_mem + ")")},
+         .console = console_line(checker_error, named(read_error, proc_mem))},
         {.name = "unreadable_output",
          .only_on = System::posix,
          .answer = file("7\n"),
          .arguments = {input_name, proc_mem, answer_name},
          .status = 5,
-         .console = console(checker_error, read_error)},
+         .console = console_line(checker_error, read_error)},
         {.name = "unreadable_answer",
          .only_on = System::posix,
          .output = file("7\n"),
          .arguments = {input_name, output_name, proc_mem},
          .status = 5,
-         .console = console(checker_error, read_error + " (" + proc_mem + ")")},
+         .console = console_line(checker_error, named(read_error, proc_mem))},
         {.name = "unreadable_output_with_result_file",
          .only_on = System::posix,
          .answer = file("7\n"),
          .arguments = {input_name, proc_mem, answer_name, result_name},
          .status = 5,
-         .console = console(checker_error, read_error)},
+         .console = console_line(checker_error, read_error)},
 
         // The result file.
-        {.name = "wrong_answer_with_result_file_pinned_to_bytes",
+        {.name = "wrong_answer_with_result_file",
          .output = file("12\n"),
          .answer = file("13\n"),
          .arguments = four_files,
-         .result = ".Result Number = 1\r\n"
-                   ".Result Description = WA \x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xAE\xE2\xA2\xA5\xE2\r\n"
-                   ".Check Comments = 12 \xA2\xAC\xA5\xE1\xE2\xAE 13\r\n"},
+         .result = result_file(1, wrong_answer, "12" + instead + "13")},
         {.name = "accepted_with_result_file",
          .output = file("  0042\r\n"),
          .answer = file("42"),
          .arguments = four_files,
-         .result = result_file("0", accepted, "")},
+         .result = result_file(0, accepted, "")},
         {.name = "extra_output_with_result_file",
          .output = file("7\n8\n"),
          .answer = file("7\n"),
          .arguments = four_files,
-         .result = result_file("2", presentation_error, extra_output)},
+         .result = result_file(2, presentation_error, extra_output)},
         {.name = "existing_longer_result_file_replaced",
          .output = file("7\n"),
          .answer = file("7\n"),
          .others = {{result_name, file(std::string(1000, 'x'))}},
          .arguments = four_files,
-         .result = result_file("0", accepted, "")},
+         .result = result_file(0, accepted, "")},
         {.name = "checker_error_leaves_result_file_alone",
          .output = file("5\n"),
          .answer = file(std::string(255, 'x') + "5\n"),
          .others = {{result_name, file("old\r\n")}},
          .arguments = four_files,
          .status = 5,
-         .console = console(checker_error, long_line + " (" + answer_name + ")"),
+         .console = console_line(checker_error, named(long_line, answer_name)),
          .result = "old\r\n"},
         {.name = "result_file_on_full_device",
          .only_on = System::posix,
@@ -340,26 +328,26 @@ std::vector<Case> cases() {
          .answer = file("13\n"),
          .arguments = {input_name, output_name, answer_name, "/dev/full"},
          .status = 5,
-         .console = console(checker_error, cannot_create + "/dev/full")},
+         .console = console_line(checker_error, cannot_create + "/dev/full")},
         {.name = "result_file_in_missing_folder",
          .output = file("7\n"),
          .answer = file("7\n"),
          .arguments = {input_name, output_name, answer_name, "missing/" + result_name},
          .status = 5,
-         .console = console(checker_error, cannot_create + "missing/" + result_name)},
+         .console = console_line(checker_error, cannot_create + "missing/" + result_name)},
         {.name = "result_file_is_a_directory",
          .output = file("7\n"),
          .answer = file("7\n"),
          .others = {{"report", directory}},
          .arguments = {input_name, output_name, answer_name, "report"},
          .status = 5,
-         .console = console(checker_error, cannot_create + "report")},
+         .console = console_line(checker_error, cannot_create + "report")},
         {.name = "empty_result_file_name_reports_to_console",
          .output = file("12\n"),
          .answer = file("13\n"),
          .arguments = {input_name, output_name, answer_name, ""},
          .status = 1,
-         .console = console(wrong_answer, "12" + instead + "13")},
+         .console = console_line(wrong_answer, "12" + instead + "13")},
 
         // The normal form: digits and capital Latin letters, leading zeros off.
         {.name = "leading_zeros_dropped",
@@ -378,7 +366,7 @@ std::vector<Case> cases() {
          .output = file("1f\n"),
          .answer = file("1F\n"),
          .status = 1,
-         .console = console(wrong_answer, "1" + instead + "1F")},
+         .console = console_line(wrong_answer, "1" + instead + "1F")},
         {.name = "hex_prefix_dropped_then_zero",
          .output = file("0x1F\n"),
          .answer = file("1F\n"),
@@ -396,12 +384,12 @@ std::vector<Case> cases() {
          .output = file("-00\x80" "1.2,\xA0\xD0\xAF" "Z\n"),
          .answer = file(" 013 \n"),
          .status = 1,
-         .console = console(wrong_answer, "12Z" + instead + "13")},
+         .console = console_line(wrong_answer, "12Z" + instead + "13")},
         {.name = "capital_letters_kept",
          .output = file("ABC\n"),
          .answer = file("abc\n"),
          .status = 1,
-         .console = console(wrong_answer, "ABC" + instead)},
+         .console = console_line(wrong_answer, "ABC" + instead)},
         {.name = "nothing_kept_from_either_line",
          .output = file("abc\n"),
          .answer = file("-.,;\n"),
@@ -410,7 +398,7 @@ std::vector<Case> cases() {
          .output = file("abc\n"),
          .answer = file("0\n"),
          .status = 1,
-         .console = console(wrong_answer, instead + "0")},
+         .console = console_line(wrong_answer, instead + "0")},
         {.name = "nul_inside_first_line_dropped",
          .output = file("4\0" "2\n"s),
          .answer = file("42\n"),
@@ -425,7 +413,7 @@ std::vector<Case> cases() {
          .output = file("7\r\n\r\n \t8\r\n"),
          .answer = file("7\n"),
          .status = 2,
-         .console = console(presentation_error, extra_output)},
+         .console = console_line(presentation_error, extra_output)},
         {.name = "trailing_blank_lines_accepted",
          .output = file("7 \t\r\n\r\n \t \n\n\r  "),
          .answer = file("7\n"),
@@ -438,37 +426,37 @@ std::vector<Case> cases() {
          .output = file("12\x1A" "34\n"),
          .answer = file("1234\n"),
          .status = 1,
-         .console = console(wrong_answer, "12" + instead + "1234")},
+         .console = console_line(wrong_answer, "12" + instead + "1234")},
         {.name = "empty_first_line_then_value",
          .output = file("\n7\n"),
          .answer = file("7\n"),
          .status = 1,
-         .console = console(wrong_answer, instead + "7")},
+         .console = console_line(wrong_answer, instead + "7")},
         {.name = "carriage_return_alone_ends_first_line",
          .output = file("7\r8"),
          .answer = file("7\n"),
          .status = 2,
-         .console = console(presentation_error, extra_output)},
+         .console = console_line(presentation_error, extra_output)},
         {.name = "vertical_tab_after_first_line_is_extra_output",
          .output = file("7\n\v\n"),
          .answer = file("7\n"),
          .status = 2,
-         .console = console(presentation_error, extra_output)},
+         .console = console_line(presentation_error, extra_output)},
         {.name = "form_feed_after_first_line_is_extra_output",
          .output = file("7\n\f\n"),
          .answer = file("7\n"),
          .status = 2,
-         .console = console(presentation_error, extra_output)},
+         .console = console_line(presentation_error, extra_output)},
         {.name = "nul_after_first_line_is_extra_output",
          .output = file("7\n\0\n"s),
          .answer = file("7\n"),
          .status = 2,
-         .console = console(presentation_error, extra_output)},
+         .console = console_line(presentation_error, extra_output)},
         {.name = "byte_160_after_first_line_is_extra_output",
          .output = file("7\n\xA0\n"),
          .answer = file("7\n"),
          .status = 2,
-         .console = console(presentation_error, extra_output)},
+         .console = console_line(presentation_error, extra_output)},
         {.name = "vertical_tab_inside_first_line_dropped",
          .output = file("7\v\f\n"),
          .answer = file("7\n"),
@@ -479,7 +467,7 @@ std::vector<Case> cases() {
          .output = file("\xFF\xFE" "7\0\r\0\n\0"s),
          .answer = file("7\n"),
          .status = 2,
-         .console = console(presentation_error, extra_output)},
+         .console = console_line(presentation_error, extra_output)},
 
         // How the answer was saved.
         {.name = "answer_with_crlf_line_ends",
@@ -500,12 +488,12 @@ std::vector<Case> cases() {
          .output = file(std::string(255, ' ') + "5\n"),
          .answer = file("5\n"),
          .status = 2,
-         .console = console(presentation_error, long_line)},
+         .console = console_line(presentation_error, long_line)},
         {.name = "output_line_of_256_bytes_with_result_file",
          .output = file(std::string(255, ' ') + "5\n"),
          .answer = file("5\n"),
          .arguments = four_files,
-         .result = result_file("2", presentation_error, long_line)},
+         .result = result_file(2, presentation_error, long_line)},
         {.name = "answer_line_of_255_bytes_read_whole",
          .output = file("5\n"),
          .answer = file(std::string(254, 'x') + "5\n"),
@@ -514,31 +502,29 @@ std::vector<Case> cases() {
          .output = file("5\n"),
          .answer = file(std::string(255, 'x') + "5"),
          .status = 5,
-         .console = console(checker_error, long_line + " (" + answer_name + ")")},
+         .console = console_line(checker_error, named(long_line, answer_name))},
 
         // Comments and the 255-byte comment line.
         {.name = "comment_of_251_bytes_fills_console_line",
          .output = file(std::string(200, '1')),
          .answer = file(std::string(43, '2')),
          .status = 1,
-         .console = console(wrong_answer, std::string(200, '1') + instead + std::string(43, '2'))},
+         .console = console_line(wrong_answer, std::string(200, '1') + instead + std::string(43, '2'))},
         {.name = "comment_of_252_bytes_loses_line_feed",
          .output = file(std::string(200, '1')),
          .answer = file(std::string(44, '2')),
          .status = 1,
-         .console = wrong_answer + " " + std::string(200, '1') + instead + std::string(44, '2') +
-                    " \r"},
+         .console = console_line(wrong_answer, std::string(200, '1') + instead + std::string(44, '2'))},
         {.name = "comment_cut_at_255_bytes",
          .output = file(std::string(200, '1')),
          .answer = file(std::string(200, '2')),
          .status = 1,
-         .console = wrong_answer + " " + std::string(200, '1') + instead + std::string(46, '2')},
+         .console = console_line(wrong_answer, std::string(200, '1') + instead + std::string(200, '2'))},
         {.name = "comment_cut_at_255_bytes_in_result_file",
          .output = file(std::string(200, '1')),
          .answer = file(std::string(200, '2')),
          .arguments = four_files,
-         .result = result_file("1", wrong_answer,
-                               std::string(200, '1') + instead + std::string(47, '2'))},
+         .result = result_file(1, wrong_answer, std::string(200, '1') + instead + std::string(200, '2'))},
 
         // File names: opened whole, shown byte for byte, cut in texts.
         {.name = "output_name_over_79_bytes_opened_whole",
@@ -553,19 +539,18 @@ std::vector<Case> cases() {
          .others = {{deep_answer, file(std::string(255, 'x') + "5\n")}},
          .arguments = {input_name, output_name, deep_answer},
          .status = 5,
-         .console = checker_error +
-                    first(" " + long_line + " (" + deep_answer + ")" + " \r\n", 255)},
+         .console = console_line(checker_error, named(long_line, deep_answer))},
         {.name = "missing_output_name_over_255_bytes_cut_in_result_file",
          .answer = file("7\n"),
          .arguments = {input_name, deep_missing, answer_name, result_name},
-         .result = result_file("2", presentation_error, first(missing_file + deep_missing, 255))},
+         .result = result_file(2, presentation_error, missing_file + deep_missing)},
         // Under Wine the name reaches a Windows program in its ANSI code page.
         {.name = "file_name_bytes_passed_unchanged",
          .only_on = System::posix,
          .answer = file("7\n"),
          .arguments = {input_name, "вывод.txt", answer_name},
          .status = 2,
-         .console = console(presentation_error, missing_file + "вывод.txt")},
+         .console = console_line(presentation_error, missing_file + "вывод.txt")},
 
         // Hostile output: endless devices, huge sparse files, every byte value,
         // odd names, links that lead nowhere, one file in two roles. The run
@@ -575,13 +560,13 @@ std::vector<Case> cases() {
          .answer = file("7\n"),
          .arguments = {input_name, "/dev/zero", answer_name},
          .status = 2,
-         .console = console(presentation_error, long_line)},
+         .console = console_line(presentation_error, long_line)},
         {.name = "endless_zeros_as_answer_line_too_long",
          .only_on = System::posix,
          .output = file("7\n"),
          .arguments = {input_name, output_name, "/dev/zero"},
          .status = 5,
-         .console = console(checker_error, long_line + " (/dev/zero)")},
+         .console = console_line(checker_error, named(long_line, "/dev/zero"))},
         {.name = "endless_zeros_as_input_never_read",
          .only_on = System::posix,
          .output = file("7\n"),
@@ -592,13 +577,13 @@ std::vector<Case> cases() {
          .output = sparse("8\n", std::uintmax_t{5} << 30),
          .answer = file("7\n"),
          .status = 1,
-         .console = console(wrong_answer, "8" + instead + "7")},
+         .console = console_line(wrong_answer, "8" + instead + "7")},
         // The size's low 32 bits are all zero: a size cut to 32 bits is empty.
         {.name = "sparse_output_of_4_gib_nul_after_line_is_extra_output",
          .output = sparse("7\n", std::uintmax_t{4} << 30),
          .answer = file("7\n"),
          .status = 2,
-         .console = console(presentation_error, extra_output)},
+         .console = console_line(presentation_error, extra_output)},
         {.name = "sparse_answer_of_5_gib",
          .output = file("7\n"),
          .answer = sparse("7\n", std::uintmax_t{5} << 30),
@@ -611,12 +596,12 @@ std::vector<Case> cases() {
          .output = file("Z\n"),
          .answer = file(every_byte_but_line_ends(true)),
          .status = 1,
-         .console = console(wrong_answer, "Z" + instead + "ZYXWVUTSRQPONMLKJIHGFEDCBA9876543210")},
+         .console = console_line(wrong_answer, "Z" + instead + "ZYXWVUTSRQPONMLKJIHGFEDCBA9876543210")},
         {.name = "bytes_128_to_255_after_first_line_are_extra_output",
          .output = file("7\n\xFF\x80\n"),
          .answer = file("7\n"),
          .arguments = four_files,
-         .result = result_file("2", presentation_error, extra_output)},
+         .result = result_file(2, presentation_error, extra_output)},
         // Windows drops blanks and points at the end of a file name.
         {.name = "output_name_with_blanks",
          .only_on = System::posix,
@@ -639,21 +624,21 @@ std::vector<Case> cases() {
          .answer = file("7\n"),
          .arguments = {input_name, "out\r\nput.txt", answer_name},
          .status = 2,
-         .console = console(presentation_error, missing_file + "out\r\nput.txt")},
+         .console = console_line(presentation_error, missing_file + "out\r\nput.txt")},
         // Under Wine names reach a Windows program in its ANSI code page.
         {.name = "names_of_bytes_128_to_255",
          .only_on = System::posix,
          .output = file("7\n"),
          .others = {{"\xFF\xFE\x80.txt", file("7\n")}},
          .arguments = {input_name, output_name, "\xFF\xFE\x80.txt", "\x8E\xE2\xA2\xA5\xE2"},
-         .result = result_file("0", accepted, ""),
+         .result = result_file(0, accepted, ""),
          .result_path = "\x8E\xE2\xA2\xA5\xE2"},
         {.name = "missing_output_name_of_bytes_128_to_255",
          .only_on = System::posix,
          .answer = file("7\n"),
          .arguments = {input_name, "\xC0\xFF\x80", answer_name},
          .status = 2,
-         .console = console(presentation_error, missing_file + "\xC0\xFF\x80")},
+         .console = console_line(presentation_error, missing_file + "\xC0\xFF\x80")},
         // Windows opens no path of more than 259 characters by its ANSI calls.
         {.name = "output_name_of_4000_bytes_opened_whole",
          .only_on = System::posix,
@@ -665,26 +650,26 @@ std::vector<Case> cases() {
          .answer = file("7\n"),
          .arguments = {input_name, name_of_4000, answer_name},
          .status = 2,
-         .console = presentation_error + first(" " + missing_file + name_of_4000, 255)},
+         .console = console_line(presentation_error, missing_file + name_of_4000)},
         {.name = "result_file_name_of_4000_bytes_written_whole",
          .only_on = System::posix,
          .output = file("7\n"),
          .answer = file("7\n"),
          .others = {{name_of_4000, directory}},
          .arguments = {input_name, output_name, answer_name, name_of_4000 + "/" + result_name},
-         .result = result_file("0", accepted, ""),
+         .result = result_file(0, accepted, ""),
          .result_path = name_of_4000 + "/" + result_name},
         {.name = "symlink_loop_as_output_is_missing",
          .output = symlink_to("loop"),
          .answer = file("7\n"),
          .others = {{"loop", symlink_to("output.txt")}},
          .status = 2,
-         .console = console(presentation_error, missing_file + output_name)},
+         .console = console_line(presentation_error, missing_file + output_name)},
         {.name = "symlink_loop_as_answer_reads_empty",
          .output = file("5\n"),
          .answer = symlink_to(answer_name),
          .status = 1,
-         .console = console(wrong_answer, "5" + instead)},
+         .console = console_line(wrong_answer, "5" + instead)},
         {.name = "same_file_as_output_and_answer_read_apart",
          .output = file("0042\r\n \n"),
          .arguments = {input_name, output_name, output_name},
@@ -693,29 +678,133 @@ std::vector<Case> cases() {
          .output = file("7\n8\n"),
          .arguments = {input_name, output_name, output_name},
          .status = 2,
-         .console = console(presentation_error, extra_output)},
+         .console = console_line(presentation_error, extra_output)},
         {.name = "same_file_as_output_and_result_file",
          .output = file("12\n"),
          .answer = file("13\n"),
          .arguments = {input_name, output_name, answer_name, output_name},
-         .result = result_file("1", wrong_answer, "12" + instead + "13"),
+         .result = result_file(1, wrong_answer, "12" + instead + "13"),
          .result_path = output_name},
         {.name = "same_file_as_answer_and_result_file",
          .output = file("7\n"),
          .answer = file("7\n"),
          .arguments = {input_name, output_name, answer_name, answer_name},
-         .result = result_file("0", accepted, ""),
+         .result = result_file(0, accepted, ""),
          .result_path = answer_name},
+
+        // Names of every length open the files they name.
+        {.name = "output_name_of_260_characters",
+         .answer = file("7\n"),
+         .others = {{name_of(260), file("7\n")}},
+         .arguments = {input_name, name_of(260), answer_name},
+         .console = accepted_console},
+        {.name = "output_name_of_261_characters",
+         .answer = file("7\n"),
+         .others = {{name_of(261), file("7\n")}},
+         .arguments = {input_name, name_of(261), answer_name},
+         .console = accepted_console},
+        {.name = "answer_and_result_names_of_300_characters",
+         .output = file("12\n"),
+         .others = {{name_of(300, "answer"), file("13\n")}},
+         .arguments = {input_name, output_name, name_of(300, "answer"), name_of(300, "result")},
+         .result = result_file(1, wrong_answer, "12" + instead + "13"),
+         .result_path = name_of(300, "result")},
+        {.name = "absolute_output_path_over_300_characters",
+         .answer = file("7\n"),
+         .others = {{name_of(300), file("7\n")}},
+         .arguments = {input_name, in_folder + name_of(300), answer_name},
+         .console = accepted_console},
+        {.name = "missing_output_name_of_300_characters_cut",
+         .answer = file("7\n"),
+         .arguments = {input_name, name_of(300), answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + name_of(300))},
+
+        // On Windows, names that the ANSI code page cannot spell open all the
+        // same, and messages show "?" for the characters that it lacks, never
+        // a look-alike. Wine takes the code page from the locale.
+        {.name = "cyrillic_names_under_code_page_1252",
+         .only_on = System::windows,
+         .others = {{"вывод.txt", file("0042\n")}, {"ответ.txt", file("42")}},
+         .arguments = {input_name, "вывод.txt", "ответ.txt", "результат.txt"},
+         .result = result_file(0, accepted, ""),
+         .result_path = "результат.txt",
+         .code_page = 1252},
+        {.name = "missing_cyrillic_output_under_code_page_1252",
+         .only_on = System::windows,
+         .others = {{"ответ.txt", file("7\n")}},
+         .arguments = {input_name, "вывод.txt", "ответ.txt"},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + "?????.txt"),
+         .code_page = 1252},
+        {.name = "missing_cyrillic_output_in_cyrillic_result_file_under_code_page_1252",
+         .only_on = System::windows,
+         .arguments = {input_name, "вывод.txt", answer_name, "результат.txt"},
+         .result = result_file(2, presentation_error, missing_file + "?????.txt"),
+         .result_path = "результат.txt",
+         .code_page = 1252},
+        {.name = "read_only_cyrillic_answer_under_code_page_1252",
+         .only_on = System::windows,
+         .output = file("7\n"),
+         .others = {{"ответ.txt", read_only("7\n")}},
+         .arguments = {input_name, output_name, "ответ.txt"},
+         .status = 5,
+         .console = console_line(checker_error, open_error + "?????.txt"),
+         .code_page = 1252},
+        {.name = "missing_cyrillic_output_name_of_300_characters_under_code_page_1252",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .arguments = {input_name, name_of(300, "вывод"), answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + name_of(300, "?????")),
+         .code_page = 1252},
+        {.name = "name_with_e_acute_beside_its_best_fit_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("42\n"),
+         .others = {{"résumé.txt", file("42\n")}, {"resume.txt", file("7\n")}},
+         .arguments = {input_name, "résumé.txt", answer_name},
+         .console = accepted_console,
+         .code_page = 1251},
+        {.name = "missing_name_with_e_acute_beside_its_best_fit_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .others = {{"resume.txt", file("7\n")}},
+         .arguments = {input_name, "résumé.txt", answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + "r?sum?.txt"),
+         .code_page = 1251},
+        {.name = "japanese_output_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .others = {{"テスト.txt", file("7\n")}},
+         .arguments = {input_name, "テスト.txt", answer_name},
+         .console = accepted_console,
+         .code_page = 1251},
+        {.name = "missing_japanese_output_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .arguments = {input_name, "テスト.txt", answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + "???.txt"),
+         .code_page = 1251},
+        // Cyrillic that code page 1251 has is shown in its bytes.
+        {.name = "missing_cyrillic_output_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .arguments = {input_name, "вывод.txt", answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + "\xE2\xFB\xE2\xEE\xE4.txt"),
+         .code_page = 1251},
     };
 }
 
 // --- Running a row ---------------------------------------------------------
 
-// Writes `fixture` at `relative` under `folder`. Everything is open to every
+// Writes `fixture` at `relative` in `folder`. Everything is open to every
 // user but a read-only file, so that an unprivileged run meets only that one.
-void write_fixture(const fs::path& folder, const fs::path& relative, const Fixture& fixture) {
+void write_fixture(const Folder& folder, const fs::path& relative, const Fixture& fixture) {
     if (fixture.kind == Kind::absent) return;
-    fs::path path = folder;
+    fs::path path = folder.path();
     for (auto part = relative.begin(); std::next(part) != relative.end(); ++part) {
         path /= *part;
         if (fs::create_directory(path)) fs::permissions(path, fs::perms::all);
@@ -730,27 +819,11 @@ void write_fixture(const fs::path& folder, const fs::path& relative, const Fixtu
         fs::permissions(path, fs::perms::all);
         return;
     }
-    std::ofstream(path, std::ios::binary) << fixture.bytes;
+    write_file(path, fixture.bytes);
     if (fixture.kind == Kind::sparse) fs::resize_file(path, fixture.size);
     const auto read = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     fs::permissions(path, fixture.kind == Kind::read_only ? read : read | write);
-}
-
-// Every path under `folder`, and the `paths` still to come, sorted.
-std::string listing(const fs::path& folder, std::vector<std::string> paths = {}) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        paths.push_back(entry.path().lexically_relative(folder).string());  // links not followed
-    std::sort(paths.begin(), paths.end());
-    std::string all;
-    for (const auto& path : paths) all += (all.empty() ? "" : ", ") + path;
-    return all;
-}
-
-std::optional<std::string> regular_file_bytes(const fs::path& path) {
-    if (!fs::is_regular_file(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 bool has_read_only(const Case& row) {
@@ -762,38 +835,82 @@ bool has_read_only(const Case& row) {
 
 // The system of the checker under test: a Windows checker is an .exe.
 System checker_system() {
-    return fs::path(e2e::checker_path()).extension() == ".exe" ? System::windows : System::posix;
+    return fs::path(checker_path()).extension() == ".exe" ? System::windows : System::posix;
+}
+
+// The arguments with in_folder made the folder's absolute path: for a
+// Windows checker under Wine, on drive Z: with backslashes.
+std::vector<std::string> in_this_folder(std::vector<std::string> arguments, const Folder& folder) {
+    for (auto& argument : arguments) {
+        if (argument.rfind(in_folder, 0) != 0) continue;
+        argument = folder.path().string() + "/" + argument.substr(in_folder.size());
+        if (checker_system() != System::windows) continue;
+        std::replace(argument.begin(), argument.end(), '/', '\\');
+        argument = "Z:" + argument;
+    }
+    return arguments;
+}
+
+// The settings under which Wine runs a Windows checker with the ANSI code
+// page `code_page`, 1251 or 1252: Wine takes it from the locale, and the
+// names reach it from UTF-8. The locales are made on first use by glibc's
+// localedef from Debian's locales package, in a folder kept for the
+// process; none when they cannot be made.
+std::vector<std::string> code_page_environment(unsigned code_page) {
+    static const Folder locales;
+    static const bool made = [] {
+        bool all = true;
+        for (const char* locale : {"en_US", "ru_RU"}) {
+            const std::string made_as = (locales / locale).string() + ".UTF-8";
+            const RunResult run = run_checker(
+                {.arguments = {"-i", locale, "-f", "UTF-8", made_as}, .wrapper = std::vector<std::string>{"env"},
+                 .program = "localedef"});
+            all = all && run.ending == Ending::exited && fs::exists(fs::path(made_as) / "LC_CTYPE");
+        }
+        return all;
+    }();
+    const std::string locale = code_page == 1251 ? "ru_RU.UTF-8" : code_page == 1252 ? "en_US.UTF-8" : "";
+    if (!made || locale.empty()) return {};
+    return {"LOCPATH=" + locales.path().string(), "LC_ALL=" + locale};
 }
 
 class CheckerRun : public ::testing::TestWithParam<Case> {};
 
-TEST_P(CheckerRun, gives_exact_report) {
+TEST_P(CheckerRun, GivesExactReport) {
     const Case& row = GetParam();
     if (row.only_on != System::any && row.only_on != checker_system())
         GTEST_SKIP() << "a case of the other system";
-    if (!row.argument0.empty() && e2e::has_prefix())
+    if (!row.argument0.empty() && has_prefix())
         GTEST_SKIP() << "argument 0 cannot be chosen through CHECKER_PREFIX";
 
-    e2e::Folder folder;
-    for (const auto& placed : row.others) write_fixture(folder.path(), placed.path, placed.fixture);
-    write_fixture(folder.path(), input_name, row.input);
-    write_fixture(folder.path(), output_name, row.output);
-    write_fixture(folder.path(), answer_name, row.answer);
+    Folder folder;
+    for (const auto& placed : row.others) write_fixture(folder, placed.path, placed.fixture);
+    write_fixture(folder, input_name, row.input);
+    write_fixture(folder, output_name, row.output);
+    write_fixture(folder, answer_name, row.answer);
     // The run may add the result file and nothing else.
-    const bool adds_result = row.result && !fs::exists(folder.path() / row.result_path);
-    const std::string files_after =
-        listing(folder.path(), adds_result ? std::vector{row.result_path} : std::vector<std::string>{});
+    std::vector<std::string> files_after = folder.listing();
+    if (row.result && !fs::exists(folder / row.result_path)) {
+        files_after.push_back(row.result_path);
+        std::sort(files_after.begin(), files_after.end());
+    }
 
-    const e2e::Run run =
-        e2e::run_checker(folder.path(), row.arguments, row.argument0, has_read_only(row));
+    RunOptions options{.arguments = in_this_folder(row.arguments, folder),
+                       .folder = folder.path(),
+                       .unprivileged = has_read_only(row)};
+    if (!row.argument0.empty()) options.argument0 = row.argument0;
+    if (row.code_page != 0) {
+        options.environment = code_page_environment(row.code_page);
+        ASSERT_FALSE(options.environment.empty()) << "no locale for code page " << row.code_page;
+    }
+    const RunResult run = run_checker(options);
 
-    EXPECT_EQ(e2e::exit_status(row.status), run.status) << "exit status";
-    EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error)
-        << "standard error (the console)";
+    EXPECT_EQ(exit_status(row.status), run.status()) << "exit status";
+    EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error) << "standard error (the console)";
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
-    EXPECT_PRED_FORMAT2(same_file, row.result, regular_file_bytes(folder.path() / row.result_path))
+    EXPECT_PRED_FORMAT2(same_file, row.result, read_file(folder / row.result_path))
         << "result file " << row.result_path;
-    EXPECT_EQ(files_after, listing(folder.path())) << "files in the test folder";
+    EXPECT_EQ(files_after, folder.listing()) << "files in the test folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckerRun, ::testing::ValuesIn(cases()),
@@ -801,59 +918,43 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckerRun, ::testing::ValuesIn(cases()),
 
 // A console whose reader has gone (a judge that closed its end of the pipe):
 // the writes fail unseen, and the exit status still carries the verdict.
-TEST(ClosedConsole, exit_status_carries_the_verdict) {
-    if (e2e::has_prefix()) GTEST_SKIP() << "the checker runs inside $CHECKER_PREFIX";
-    e2e::Folder folder;
-    write_fixture(folder.path(), input_name, file(""));
-    write_fixture(folder.path(), output_name, file("12\n"));
-    write_fixture(folder.path(), answer_name, file("13\n"));
-    const std::string checker = e2e::checker_path();
+TEST(ClosedConsole, ExitStatusCarriesTheVerdict) {
+    if (has_prefix()) GTEST_SKIP() << "the checker runs inside $CHECKER_PREFIX";
+    Folder folder;
+    write_fixture(folder, input_name, file(""));
+    write_fixture(folder, output_name, file("12\n"));
+    write_fixture(folder, answer_name, file("13\n"));
     struct Row {
         std::vector<std::string> arguments;
         int status;
     };
-    const Row rows[] = {{{checker, input_name, output_name, answer_name}, 1}, {{checker}, 5}};
-    for (Row row : rows) {
-        int ends[2];
-        ASSERT_EQ(0, pipe(ends));
-        close(ends[0]);
-        std::vector<char*> argv;
-        for (auto& word : row.arguments) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], 2);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
-        pid_t child = 0;
-        ASSERT_EQ(0, posix_spawn(&child, checker.c_str(), &actions, nullptr, argv.data(), environ));
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        int wait_status = 0;
-        ASSERT_EQ(child, waitpid(child, &wait_status, 0));
-        EXPECT_TRUE(WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == row.status)
-            << row.arguments.size() << " words, wait status " << wait_status;
+    const Row rows[] = {{three_files, 1}, {{}, 5}};
+    for (const Row& row : rows) {
+        const RunResult run = run_checker(
+            {.arguments = row.arguments, .folder = folder.path(), .error_to = ErrorTo::pipe_reader_gone});
+        EXPECT_EQ(exit_status(row.status), run.status()) << row.arguments.size() << " arguments";
     }
 }
 
 // Endless random output: its first line ends at a random line break or grows
 // past 255 bytes, and a random non-blank soon follows it; the run ends early
 // each time, long before the time limit, with a verdict of the output.
-TEST(EndlessOutput, random_bytes_end_the_run_early) {
+TEST(EndlessOutput, RandomBytesEndTheRunEarly) {
     if (checker_system() == System::windows) GTEST_SKIP() << "/dev/urandom is a device of POSIX systems";
-    e2e::Folder folder;
-    write_fixture(folder.path(), input_name, file(""));
-    write_fixture(folder.path(), answer_name, file("7\n"));
+    Folder folder;
+    write_fixture(folder, input_name, file(""));
+    write_fixture(folder, answer_name, file("7\n"));
     for (int i = 0; i < 20; ++i) {
-        const e2e::Run run =
-            e2e::run_checker(folder.path(), {input_name, "/dev/urandom", answer_name}, "", false);
+        const RunResult run =
+            run_checker({.arguments = {input_name, "/dev/urandom", answer_name}, .folder = folder.path()});
         const std::string& shown = run.standard_error;
-        const bool wrong = run.status == e2e::exit_status(1) && shown.rfind(wrong_answer + " ", 0) == 0 &&
+        const bool wrong = run.status() == exit_status(1) && shown.rfind(wrong_answer + " ", 0) == 0 &&
                            shown.find(instead) != std::string::npos;
-        const bool format = run.status == e2e::exit_status(2) &&
-                            (shown == console(presentation_error, long_line) ||
-                             shown == console(presentation_error, extra_output));
-        const bool accepted = run.status == e2e::exit_status(0) && shown == accepted_console;
-        EXPECT_TRUE(wrong || format || accepted) << run.status << ": " << shown;
+        const bool format = run.status() == exit_status(2) &&
+                            (shown == console_line(presentation_error, long_line) ||
+                             shown == console_line(presentation_error, extra_output));
+        const bool accepted = run.status() == exit_status(0) && shown == accepted_console;
+        EXPECT_TRUE(wrong || format || accepted) << run.status() << ": " << shown;
     }
 }
 

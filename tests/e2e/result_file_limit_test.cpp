@@ -4,48 +4,36 @@
 // byte of the older report beyond the new ones.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "e2e/run_checker.h"
-#include "support/cp866.h"
+#include "support/folder.h"
+#include "support/launcher.h"
+#include "support/report.h"
 #include "support/same_bytes.h"
 
 namespace {
 
-std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void put(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using namespace test_support;
 
 TEST(ResultFile, WriteCutShortByAFileSizeLimitLeavesNoOldBytes) {
-    if (e2e::has_prefix()) GTEST_SKIP() << "the size limit is set by a Linux command";
-    e2e::Folder folder;
-    put(folder.path() / "input.txt", "");
-    put(folder.path() / "output.txt", "42\n");
-    put(folder.path() / "answer.txt", "42\n");
-    const std::string older = ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = " +
-                              std::string(200, 'x') + "\r\n";
-    put(folder.path() / "result.txt", older);
+    if (has_prefix()) GTEST_SKIP() << "the limit would fall on the prefix's own files too";
+    Folder folder;
+    write_file(folder / "input.txt", "");
+    write_file(folder / "output.txt", "42\n");
+    write_file(folder / "answer.txt", "42\n");
+    write_file(folder / "result.txt", result_file(0, texts::accepted, std::string(200, 'x')));
 
     // The console goes through a pipe: a file would fall under the limit too.
-    const std::string command = "cd '" + folder.path().string() + "' && { prlimit --fsize=10 '" +
-                                e2e::checker_path() +
-                                "' input.txt output.txt answer.txt result.txt 2>&1; echo $? >status.txt; }"
-                                " | cat >console.txt";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const RunResult run = run_checker({.arguments = {"input.txt", "output.txt", "answer.txt", "result.txt"},
+                                       .folder = folder.path(),
+                                       .error_to = ErrorTo::pipe,
+                                       .limits = {{RLIMIT_FSIZE, 10}}});
 
-    EXPECT_EQ(contents(folder.path() / "status.txt"), "5\n");
-    EXPECT_PRED_FORMAT2(test_support::same_bytes,
-                        test_support::cp866("ОШИБКА Невозможно создать файл с результатом проверки result.txt \r\n"),
-                        contents(folder.path() / "console.txt"));
-    EXPECT_PRED_FORMAT2(test_support::same_bytes, ".Result Nu", contents(folder.path() / "result.txt"));
+    EXPECT_EQ(exit_status(5), run.status());
+    EXPECT_PRED_FORMAT2(same_bytes, console_line(texts::checker_error, texts::cannot_create + "result.txt"),
+                        run.standard_error);
+    EXPECT_PRED_FORMAT2(same_bytes, result_file(0, texts::accepted, "").substr(0, 10),
+                        read_file(folder / "result.txt").value_or("none"));
 }
 
 }  // namespace

@@ -43,4 +43,26 @@ inline std::string cp866(std::string_view utf8) {
     return bytes;
 }
 
+// The other way: the UTF-8 of code page 866 bytes, for a console that shows
+// the checker's texts in UTF-8. ASCII passes unchanged; every other byte
+// must be a Russian letter.
+inline std::string utf8(std::string_view cp866_bytes) {
+    std::string text;
+    for (const char c : cp866_bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        unsigned code_point = byte;
+        if (byte >= 0x80 && byte <= 0xAF) code_point = 0x410 + (byte - 0x80u);  // А to п
+        else if (byte >= 0xE0 && byte <= 0xEF) code_point = 0x440 + (byte - 0xE0u);  // р to я
+        else if (byte == 0xF0 || byte == 0xF1) code_point = byte == 0xF0 ? 0x401 : 0x451;  // Ё, ё
+        else if (byte >= 0x80) throw std::invalid_argument("utf8: not a Russian letter");
+        if (code_point < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (code_point >> 6));
+            text += static_cast<char>(0x80 | (code_point & 0x3F));
+        }
+    }
+    return text;
+}
+
 }  // namespace test_support

@@ -45,7 +45,7 @@ std::string by_iconv(const char* codeset, unsigned char byte) {
     return converted ? std::string(out, to) : "?";
 }
 
-TEST(ConsoleText, every_byte_converts_as_iconv_does) {
+TEST(ConsoleText, EveryByteConvertsAsIconvDoes) {
     const char* codesets[] = {"UTF-8", "KOI8-R", "KOI8-U", "CP1251", "ISO-8859-5", "IBM866"};
     for (const char* codeset : codesets) {
         const ConsoleCharset charset = platform::console_charset("ru_RU", codeset);
@@ -58,7 +58,7 @@ TEST(ConsoleText, every_byte_converts_as_iconv_does) {
     }
 }
 
-TEST(ConsoleText, outside_bytes_are_never_converted) {
+TEST(ConsoleText, OutsideBytesAreNeverConverted) {
     // "Файл " of the program, then a name in UTF-8 ("ф.txt") from the command line.
     const std::string text = cp866("Файл ") + "\xD1\x84.txt";
     const std::string marks = ".....oooooo";
@@ -77,7 +77,7 @@ TEST(ConsoleText, outside_bytes_are_never_converted) {
         EXPECT_PRED_FORMAT2(same_bytes, row.expected, shown(row.charset, text, marks)) << row.name;
 }
 
-TEST(ConsoleText, locale_decides_the_character_set) {
+TEST(ConsoleText, LocaleDecidesTheCharacterSet) {
     struct Row {
         const char* locale;
         const char* codeset;
@@ -102,7 +102,7 @@ TEST(ConsoleText, locale_decides_the_character_set) {
     }
 }
 
-TEST(ConsoleText, colour_only_on_a_terminal_that_wants_it) {
+TEST(ConsoleText, ColourOnlyOnATerminalThatWantsIt) {
     struct Row {
         const char* name;
         bool terminal;
@@ -123,7 +123,7 @@ TEST(ConsoleText, colour_only_on_a_terminal_that_wants_it) {
         EXPECT_EQ(row.colour, platform::colour_wanted(row.terminal, row.no_color, row.term)) << row.name;
 }
 
-TEST(ConsoleText, palette_maps_to_ansi_foregrounds) {
+TEST(ConsoleText, PaletteMapsToAnsiForegrounds) {
     const unsigned expected[16] = {30, 34, 32, 36, 31, 35, 33, 39, 90, 94, 92, 96, 91, 95, 93, 97};
     for (unsigned colour = 0; colour < 16; ++colour)
         EXPECT_EQ(expected[colour], platform::ansi_foreground(colour)) << colour;

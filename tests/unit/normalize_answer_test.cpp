@@ -3,8 +3,12 @@
 #include <string>
 
 #include "comparator/comparator.h"
+#include "support/short_text_bytes.h"
 
 namespace {
+
+using test_support::bytes_of;
+using test_support::outside_string;
 
 TEST(NormalizeAnswer, KeepsDigitsAndCapitalsAndDropsLeadingZeros) {
     struct Row { const char* name; std::string text; std::string normal; };
@@ -24,9 +28,7 @@ TEST(NormalizeAnswer, KeepsDigitsAndCapitalsAndDropsLeadingZeros) {
         {"controls_dropped", std::string("\x00" "7\t\x1a" "8", 5), "78"},
     };
     for (const Row& row : rows) {
-        ShortText text = outside_text(reinterpret_cast<const unsigned char*>(row.text.data()), row.text.size());
-        ShortText normal = normalize_answer(text);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(normal.bytes), normal.length), row.normal) << row.name;
+        EXPECT_EQ(bytes_of(normalize_answer(outside_string(row.text))), row.normal) << row.name;
     }
 }
 

@@ -29,6 +29,8 @@
 #include "runtime/texts.h"
 #include "support/death_test_bytes.h"
 #include "support/escaped.h"
+#include "support/report.h"
+#include "support/short_text_bytes.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -36,9 +38,9 @@ namespace {
 constexpr std::int64_t window = StreamReader::window_size;
 constexpr std::int64_t block = StreamReader::block_size;
 
-std::string bytes_of(const ShortText& text) {
-    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
-}
+using test_support::bytes_of;
+using test_support::console_line;
+using namespace test_support::texts;
 
 // Blanks of every kind, so that each vector round meets them all.
 std::string blanks(std::int64_t count) {
@@ -245,8 +247,7 @@ TEST_F(ReaderTest, LineOver255AcrossAWindowEdgeIsTooLong) {
     stream.read_line();
     EXPECT_FALSE(stream.only_blanks_left());
     EXPECT_EXIT(stream.read_line(), ::testing::ExitedWithCode(2),
-                ::testing::Eq(test_support::as_a_death_test_sees(bytes_of(
-                    text_presentation_error + text_blank + text_line_too_long + text_blank + text_line_end))));
+                ::testing::Eq(test_support::as_a_death_test_sees(console_line(presentation_error, long_line))));
     stream.close();
 }
 
@@ -254,8 +255,7 @@ TEST_F(ReaderTest, FileThatShrinksWhileReadIsAReadError) {
     // The judge's output file cut short while the checker reads it: the bytes
     // that are gone must not pass for blanks, nor for the end, nor kill the
     // process by a signal.
-    const std::string console = test_support::as_a_death_test_sees(
-        bytes_of(text_checker_error + text_blank + text_read_error + text_blank + text_line_end));
+    const std::string console = test_support::as_a_death_test_sees(console_line(checker_error, read_error));
     struct Row {
         ReadWay way;
         std::int64_t cut_to;

@@ -4,16 +4,12 @@
 
 #include "runtime/short_text.h"
 #include "runtime/texts.h"
+#include "support/short_text_bytes.h"
 
 namespace {
 
-std::string bytes_of(const ShortText& text) {
-    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
-}
-
-ShortText outside_string(const std::string& s) {
-    return outside_text(reinterpret_cast<const unsigned char*>(s.data()), s.size());
-}
+using test_support::bytes_of;
+using test_support::outside_string;
 
 TEST(ShortText, JoiningKeepsTheFirst255Bytes) {
     ShortText left = outside_string(std::string(200, 'a'));

@@ -10,13 +10,15 @@
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
 #include "support/death_test_bytes.h"
+#include "support/report.h"
+#include "support/short_text_bytes.h"
 #include "support/test_folder.h"
 
 namespace {
 
-std::string bytes_of(const ShortText& text) {
-    return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
-}
+using namespace test_support::texts;
+using test_support::bytes_of;
+using test_support::named;
 
 class TestStreamTest : public test_support::FolderTest {
 protected:
@@ -29,12 +31,9 @@ protected:
     TestStream stream;
 };
 
-// Console bytes as a death test sees them.
-std::string captured(const ShortText& text) { return test_support::as_a_death_test_sees(bytes_of(text)); }
-
-// The console bytes of a checker error with comment `comment`.
-std::string checker_error(const ShortText& comment) {
-    return captured(text_checker_error + text_blank + comment + text_blank + text_line_end);
+// The console after a verdict, as a death test sees it.
+std::string console(const std::string& verdict, const std::string& comment) {
+    return test_support::as_a_death_test_sees(test_support::console_line(verdict, comment));
 }
 
 TEST_F(TestStreamTest, EmptyFileIsAtItsEndAtOnce) {
@@ -120,35 +119,30 @@ TEST_F(TestStreamTest, NeverOpenedStreamClosesQuietly) {
 
 TEST_F(TestStreamTest, MissingOutputFileIsAPresentationError) {
     std::string name = folder + "/absent";
-    ShortText comment = text_missing_file + outside_text(name.c_str());
     EXPECT_EXIT(stream.open(name.c_str(), role_output), ::testing::ExitedWithCode(2),
-                ::testing::Eq(captured(text_presentation_error + text_blank + comment + text_blank + text_line_end)));
+                ::testing::Eq(console(presentation_error, missing_file + name)));
 }
 
 TEST_F(TestStreamTest, LongLineFailureDependsOnTheRole) {
     std::string name = fixture(std::string(256, '7'));
-    ShortText named = text_line_too_long + text_opening_parenthesis + outside_text(name.c_str()) +
-                      text_closing_parenthesis;
     TestStream answer;
     answer.open(name.c_str(), role_answer);
-    EXPECT_EXIT(answer.read_line(), ::testing::ExitedWithCode(5), ::testing::Eq(checker_error(named)));
+    EXPECT_EXIT(answer.read_line(), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, named(long_line, name))));
     TestStream output;
     output.open(name.c_str(), role_output);
-    EXPECT_EXIT(output.read_line(), ::testing::ExitedWithCode(2),
-                ::testing::Eq(captured(text_presentation_error + text_blank + text_line_too_long + text_blank +
-                                       text_line_end)));
+    EXPECT_EXIT(output.read_line(), ::testing::ExitedWithCode(2), ::testing::Eq(console(presentation_error, long_line)));
 }
 
 TEST_F(TestStreamTest, ReadingPastTheEndIsAFailure) {
     std::string name = fixture("1");
     stream.open(name.c_str(), role_answer);
     stream.read_line();
-    ShortText named = text_read_past_end + text_opening_parenthesis + outside_text(name.c_str()) +
-                      text_closing_parenthesis;
-    EXPECT_EXIT(stream.advance(), ::testing::ExitedWithCode(5), ::testing::Eq(checker_error(named)));
+    EXPECT_EXIT(stream.advance(), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, named(read_past_end, name))));
     TestStream output;
     output.open(fixture("").c_str(), role_output);
-    EXPECT_EXIT(output.peek(), ::testing::ExitedWithCode(5), ::testing::Eq(checker_error(text_read_past_end)));
+    EXPECT_EXIT(output.peek(), ::testing::ExitedWithCode(5), ::testing::Eq(console(checker_error, read_past_end)));
 }
 
 TEST_F(TestStreamTest, ReadFailureIsNeverTakenForTheEnd) {
@@ -158,13 +152,11 @@ TEST_F(TestStreamTest, ReadFailureIsNeverTakenForTheEnd) {
     // This process's own memory opens for reading and writing, but reading
     // it from offset 0 fails (nothing is mapped there).
     std::string name = "/proc/self/mem";
-    ShortText named = text_read_error + text_opening_parenthesis + outside_text(name.c_str()) +
-                      text_closing_parenthesis;
     EXPECT_EXIT(stream.open(name.c_str(), role_answer), ::testing::ExitedWithCode(5),
-                ::testing::Eq(checker_error(named)));
+                ::testing::Eq(console(checker_error, named(read_error, name))));
     TestStream output;
     EXPECT_EXIT(output.open(name.c_str(), role_output), ::testing::ExitedWithCode(5),
-                ::testing::Eq(checker_error(text_read_error)));
+                ::testing::Eq(console(checker_error, read_error)));
 }
 
 TEST_F(TestStreamTest, FileThatCannotBeOpenedForWritingIsAnOpenError) {
@@ -179,10 +171,10 @@ TEST_F(TestStreamTest, FileThatCannotBeOpenedForWritingIsAnOpenError) {
     // A directory opens for reading but not with write access.
     std::string name = folder;
 #endif
-    ShortText comment = text_open_error + outside_text(name.c_str());
     for (StreamRole role : {role_input, role_output, role_answer}) {
         TestStream s;
-        EXPECT_EXIT(s.open(name.c_str(), role), ::testing::ExitedWithCode(5), ::testing::Eq(checker_error(comment)))
+        EXPECT_EXIT(s.open(name.c_str(), role), ::testing::ExitedWithCode(5),
+                    ::testing::Eq(console(checker_error, open_error + name)))
             << int(role);
     }
 #ifdef _WIN32

@@ -1,5 +1,5 @@
-// The converter that the expected texts are written with, pinned to the code
-// page: if it were wrong, every table row would agree with a wrong program.
+// The converters that the expected texts are written with, pinned to the code
+// page: if they were wrong, every table row would agree with a wrong program.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -12,13 +12,14 @@ namespace {
 
 using test_support::cp866;
 using test_support::same_bytes;
+using test_support::utf8;
 
 struct Pinned {
     const char* utf8;
     std::string bytes;
 };
 
-TEST(Cp866, texts_pinned_to_bytes) {
+TEST(Cp866, TextsPinnedToBytes) {
     const Pinned table[] = {
         {"ОШИБКА", "\x8E\x98\x88\x81\x8A\x80"},
         {"WA Неверный ответ", "WA \x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xAE\xE2\xA2\xA5\xE2"},
@@ -30,17 +31,19 @@ TEST(Cp866, texts_pinned_to_bytes) {
         EXPECT_PRED_FORMAT2(same_bytes, row.bytes, cp866(row.utf8)) << row.utf8;
 }
 
-TEST(Cp866, alphabet_in_code_page_order) {
+TEST(Cp866, AlphabetInCodePageOrder) {
     std::string expected;
     for (int byte = 0x80; byte <= 0xAF; ++byte) expected += static_cast<char>(byte);
     for (int byte = 0xE0; byte <= 0xEF; ++byte) expected += static_cast<char>(byte);
-    EXPECT_PRED_FORMAT2(same_bytes, expected,
-                        cp866("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"));
+    const std::string alphabet = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяЁё";
+    EXPECT_PRED_FORMAT2(same_bytes, expected + "\xF0\xF1", cp866(alphabet));
+    EXPECT_PRED_FORMAT2(same_bytes, "ok " + alphabet, utf8("ok " + expected + "\xF0\xF1"));
 }
 
-TEST(Cp866, refuses_what_it_cannot_convert) {
+TEST(Cp866, RefusesWhatItCannotConvert) {
     EXPECT_THROW(cp866("é"), std::invalid_argument);
     EXPECT_THROW(cp866("\xD0"), std::invalid_argument);
+    EXPECT_THROW(utf8("\xB0"), std::invalid_argument);  // a box-drawing byte
 }
 
 }  // namespace

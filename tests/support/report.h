@@ -1,0 +1,86 @@
+// The reports that the checker gives, as the tests expect them: its texts in
+// code page 866 bytes, made by the tests' own table and not by the program's,
+// and the one spelling of a console line and of a result file. A test states
+// a report through these functions and nowhere spells one itself.
+#pragma once
+
+#include <string>
+
+#include "support/cp866.h"
+
+namespace test_support {
+
+namespace texts {
+
+inline const std::string accepted = "ok";
+inline const std::string wrong_answer = cp866("WA Неверный ответ");
+inline const std::string presentation_error = cp866("PE Неверный формат вывода");
+inline const std::string checker_error = cp866("ОШИБКА");
+inline const std::string extra_output = cp866("Лишняя информация в выходном файле");
+inline const std::string instead = cp866(" вместо ");
+inline const std::string missing_file = cp866("Отсутствует файл ");
+inline const std::string open_error = cp866("Ошибка открытия файла ");
+inline const std::string read_error = cp866("Ошибка чтения файла");
+inline const std::string read_past_end = cp866("Чтение после конца файла");
+inline const std::string long_line = cp866("Слишком длинная строка во входном файле");
+inline const std::string cannot_create = cp866("Невозможно создать файл с результатом проверки ");
+inline const std::string usage_head = cp866("Тестирующая программа должна вызываться со следующими параметрами:");
+inline const std::string usage_tail = " <input file> <output file> <answer file> [<result file>]";
+
+// The keys of the result file's three lines, in their order.
+inline const std::string result_keys[3] = {".Result Number = ", ".Result Description = ", ".Check Comments = "};
+
+}  // namespace texts
+
+// The most that one text of the checker holds.
+inline constexpr std::size_t text_capacity = 255;
+
+inline std::string first_255(const std::string& text) { return text.substr(0, text_capacity); }
+
+// The console's second write after the verdict's text: a blank, the comment,
+// a blank and CR LF, as one text of at most 255 bytes.
+inline std::string comment_line(const std::string& comment) { return first_255(" " + comment + " \r\n"); }
+
+// The console after a verdict, without colour: its text, then the comment line.
+inline std::string console_line(const std::string& verdict, const std::string& comment) {
+    return verdict + comment_line(comment);
+}
+
+// The console on a terminal that wants colour: the verdict's text in
+// `colour` (an escape sequence), then the comment line in the terminal's own
+// foreground.
+inline std::string terminal_line(const std::string& colour, const std::string& verdict, const std::string& comment) {
+    return colour + verdict + "\x1B[39m" + comment_line(comment);
+}
+
+// The result file of verdict `code`: three CR LF lines, each value at most
+// 255 bytes.
+inline std::string result_file(int code, const std::string& description, const std::string& comment) {
+    const std::string values[3] = {std::to_string(code), description, comment};
+    std::string file;
+    for (int line = 0; line < 3; ++line) file += texts::result_keys[line] + first_255(values[line]) + "\r\n";
+    return file;
+}
+
+// A feedback file of the output validator (judgemessage.txt,
+// judgeerror.txt), in UTF-8: the verdict's text, then a blank and the comment
+// when there is one. Both are given in UTF-8.
+inline std::string feedback_file(const std::string& verdict, const std::string& comment) {
+    return comment.empty() ? verdict : verdict + " " + comment;
+}
+
+// A comment that names the file it is about.
+inline std::string named(const std::string& text, const std::string& name) { return text + " (" + name + ")"; }
+
+// The comment of a usage error, for the program called `program`.
+inline std::string usage(const std::string& program) {
+    return texts::usage_head + "\r\n" + program + texts::usage_tail;
+}
+
+// The same for the output validator.
+inline std::string validator_usage(const std::string& program) {
+    return texts::usage_head + "\r\n" + program +
+           " <input file> <answer file> <feedback directory> [<flags>...] < <output file>";
+}
+
+}  // namespace test_support

@@ -1,0 +1,44 @@
+// The expected reports that every suite compares with, pinned to bytes: if
+// they were wrong, every table row would agree with a wrong program.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/report.h"
+#include "support/same_bytes.h"
+
+namespace {
+
+using namespace test_support;
+using namespace test_support::texts;
+
+TEST(Report, ResultFilePinnedToBytes) {
+    EXPECT_PRED_FORMAT2(same_bytes,
+                        ".Result Number = 1\r\n"
+                        ".Result Description = WA \x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xAE\xE2\xA2\xA5\xE2\r\n"
+                        ".Check Comments = 12 \xA2\xAC\xA5\xE1\xE2\xAE 13\r\n",
+                        result_file(1, wrong_answer, "12" + instead + "13"));
+    const std::string long_comment(300, 'c');
+    EXPECT_PRED_FORMAT2(same_bytes, ".Check Comments = " + std::string(255, 'c') + "\r\n",
+                        result_file(0, accepted, long_comment).substr(46));
+}
+
+// The comment line is one text of 255 bytes: a comment of 251 bytes fills
+// it, one of 252 loses the line feed, a longer one is cut.
+TEST(Report, ConsoleLineCutAt255Bytes) {
+    struct Row {
+        std::size_t comment;
+        std::string line_end;
+    };
+    const Row rows[] = {{251, " \r\n"}, {252, " \r"}, {253, " "}, {254, ""}, {400, ""}};
+    for (const Row& row : rows) {
+        const std::string comment(row.comment, 'c');
+        const std::string kept = comment.substr(0, 254);
+        EXPECT_PRED_FORMAT2(same_bytes, wrong_answer + " " + kept + row.line_end, console_line(wrong_answer, comment))
+            << row.comment << " bytes";
+    }
+    EXPECT_PRED_FORMAT2(same_bytes, "ok  \r\n", console_line(accepted, ""));
+    EXPECT_PRED_FORMAT2(same_bytes, "\x1B[92mok\x1B[39m 7 (a) \r\n", terminal_line("\x1B[92m", accepted, named("7", "a")));
+}
+
+}  // namespace
