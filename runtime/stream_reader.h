@@ -43,8 +43,9 @@ struct WayTrial {
 
 struct StreamReader {
     static constexpr std::int64_t block_size = 1 << 18;
-    // A file the page cache holds in 2 MiB folios is mapped a folio at a time.
-    static constexpr std::int64_t window_size = 1 << 21;
+    // One window at most is mapped at a time, so a run needs about the same
+    // memory for a file of 1 MiB as for one of a gigabyte.
+    static constexpr std::int64_t window_size = 1 << 20;
     static_assert(window_size % platform::window_alignment == 0 && window_size % block_size == 0);
     // The timed turns: sets of this many, the first at the file's start and
     // each next one four times as far on plus the gap, in a file at least
