@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <string>
@@ -59,8 +58,6 @@ TEST(Launcher, EachOptionReachesTheProgram) {
         {"argument0_and_folder", {.argument0 = "chosen", .folder = folder.path()}, "echo \"$0\"; pwd",
          exit_status(0), "chosen\n" + folder.path().string() + "\n"},
         {"unprivileged", {.unprivileged = true}, "id -u", exit_status(0), user + "\n"},
-        {"failing_calls", {.failing_calls = {SYS_chdir}}, "cd / 2>/dev/null || echo refused", exit_status(0),
-         "refused\n"},
         {"wrapper_found_in_path", {.wrapper = std::vector<std::string>{"env", "A=3"}}, "echo \"$A\"",
          exit_status(0), "3\n"},
         {"exit_status", {}, "exit 3", exit_status(3), ""},

@@ -1,15 +1,12 @@
 #include "support/launcher.h"
 
 #include <fcntl.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sched.h>
 #include <sys/mman.h>
-#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -18,7 +15,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -141,20 +137,6 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
     return pointers;
 }
 
-// A system-call filter that makes each of `calls` fail with EIO and lets
-// every other call through; none for no calls. The programs run here are of
-// this machine's architecture, whose call numbers these are.
-std::vector<sock_filter> filter_failing(const std::vector<long>& calls) {
-    if (calls.empty()) return {};
-    std::vector<sock_filter> filter = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-    for (long call : calls) {
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    return filter;
-}
-
 // Everything the child does before its exec, decided beforehand. It runs as
 // posix_spawn's children do, in this process's memory on a stack of its own
 // while the calling thread waits (a fork copies the page tables: the load
@@ -171,12 +153,11 @@ struct ChildPlan {
     const Limit* limits;
     std::size_t limit_count;
     bool drop_privileges;
-    sock_fprog filter;  // no instructions: no filter
     bool traced;
     int report;  // the child writes {step, errno} here when a step fails
 };
 
-enum ChildStep { step_descriptors = 1, step_folder, step_limits, step_user, step_trace, step_filter, step_exec };
+enum ChildStep { step_descriptors = 1, step_folder, step_limits, step_user, step_trace, step_exec };
 
 const char* step_name(int step) {
     switch (step) {
@@ -185,7 +166,6 @@ const char* step_name(int step) {
         case step_limits: return "set the resource limits";
         case step_user: return "drop to uid 65534";
         case step_trace: return "be traced";
-        case step_filter: return "filter system calls";
         default: return "exec";
     }
 }
@@ -221,10 +201,6 @@ int start_child(void* argument) {
          ::syscall(SYS_setresuid, 65534, 65534, 65534) != 0))
         fail_in_child(plan, step_user);
     if (plan.traced && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) fail_in_child(plan, step_trace);
-    // Last: from here on the calls of the filter fail.
-    if (plan.filter.len != 0 && (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-                                 ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &plan.filter) != 0))
-        fail_in_child(plan, step_filter);
     ::execve(plan.path, plan.argv, plan.envp);
     fail_in_child(plan, step_exec);
 }
@@ -396,7 +372,6 @@ RunResult run_checker(const RunOptions& options) {
     const std::string path = wrapper.empty() ? program : executable(wrapper[0]);
     std::vector<std::string> environment = environment_of(options);
     std::vector<char*> argv_pointers = pointers_to(argv), environment_pointers = pointers_to(environment);
-    std::vector<sock_filter> filter = filter_failing(options.failing_calls);
 
     // `error` is the child's end of a terminal or pipe, `captured` its file.
     Descriptor input, feed, output, captured, error, drain, report_read, report_write;
@@ -434,7 +409,6 @@ RunResult run_checker(const RunOptions& options) {
                    options.limits.data(),
                    options.limits.size(),
                    options.unprivileged && ::geteuid() == 0,
-                   {static_cast<unsigned short>(filter.size()), filter.data()},
                    options.list_descriptors,
                    report_write.fd()};
     sigemptyset(&plan.blocked);

@@ -64,10 +64,6 @@ struct RunOptions {
     std::vector<int> blocked_signals = {};  // the child starts with these blocked
     std::vector<Limit> limits = {};
     bool unprivileged = false;  // when run as root: uid and gid 65534, no groups
-    // System calls (SYS_close, ...) that fail with EIO in the program without
-    // being made, by a filter set up just before it starts: a failure that a
-    // file system gives only on a bad day.
-    std::vector<long> failing_calls = {};
     // The words put before the program; none: those of $CHECKER_PREFIX.
     std::optional<std::vector<std::string>> wrapper = std::nullopt;
     std::string program = "";  // the executable; empty: checker_path()
