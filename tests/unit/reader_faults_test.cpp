@@ -26,13 +26,13 @@ constexpr std::int64_t window = StreamReader::window_size;
 using test_support::bytes_of;
 using ReaderFaultTest = test_support::FolderTest;
 
+#ifndef _WIN32
 // "42", LF, spaces up to `at`, then `tail`, then `trailing` spaces.
 std::string file_with(std::int64_t at, const std::string& tail, std::int64_t trailing = 0) {
     return "42\n" + std::string(static_cast<std::size_t>(at - 3), ' ') + tail +
            std::string(static_cast<std::size_t>(trailing), ' ');
 }
 
-#ifndef _WIN32
 // While it lives, the process may map nothing more: a judge's limit of the
 // checker's address space, reached. It is set below what is in use by half a
 // window, so that a window unmapped leaves no room to map the next one.
