@@ -1,5 +1,6 @@
-// The command line as main received it: the same on every system, since the
-// run-time library has already split it into arguments.
+// The command line as main received it, already split into arguments by the
+// run-time library: on every system but Windows, where windows_names.cpp
+// reads it in UTF-16.
 #include "platform/platform.h"
 
 namespace platform {

@@ -80,6 +80,13 @@ File open_for_reading(const char* name) {
     return File{fd};
 }
 
+File standard_input() { return File{STDIN_FILENO}; }
+
+bool is_directory(const char* name) {
+    struct stat facts {};
+    return ::stat(name, &facts) == 0 && S_ISDIR(facts.st_mode);
+}
+
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
     for (;;) {
         ssize_t got = ::read(descriptor(file), into, static_cast<std::size_t>(capacity));

@@ -52,7 +52,11 @@ std::int64_t mappable_size(File file) {
     struct stat facts {};
     if (::fstat(static_cast<int>(file.handle), &facts) != 0 || !S_ISREG(facts.st_mode)) return -1;
     // Files under /proc and /sys are regular with a made-up size of 0.
-    return facts.st_size > 0 ? static_cast<std::int64_t>(facts.st_size) : -1;
+    if (facts.st_size <= 0) return -1;
+    // Standard input may be a file that was partly read before the program
+    // started: what is left is read from where the reading stopped.
+    if (::lseek(static_cast<int>(file.handle), 0, SEEK_CUR) != 0) return -1;
+    return static_cast<std::int64_t>(facts.st_size);
 }
 
 unsigned char* map_view(File file, std::int64_t offset, std::int64_t length) {

@@ -4,6 +4,7 @@
 #include "platform/shared.h"
 #include "platform/cp866.h"
 #include "platform/windows_console.h"
+#include "platform/windows_names.h"
 
 #include <windows.h>
 
@@ -65,8 +66,82 @@ std::size_t convert_run(unsigned code_page, const unsigned char* bytes, std::siz
 // The longest text that the console is given at once: a ShortText.
 constexpr std::size_t longest_text = 255;
 static_assert(longest_text == console_text_limit, "the console is given one whole text at a time");
+// Room for its UTF-16 form: a name's character outside the ANSI code page
+// may take two units, where its bytes show one "?".
+constexpr std::size_t longest_console_text = 2 * longest_text;
+// The arguments that a console text may name: the runtime's messages name
+// arguments 0 to 4, and the one opened last comes first.
+constexpr std::size_t console_names = 6;
 
 bool is_marked(const unsigned char* outside, std::size_t at) { return (outside[at / 8] >> (at % 8)) & 1u; }
+
+// The UTF-16 units of the character at `units`: two for a surrogate pair.
+std::size_t character_units(const wchar_t* units) {
+    return units[0] >= 0xD800 && units[0] < 0xDC00 && units[1] >= 0xDC00 && units[1] < 0xE000 ? 2 : 1;
+}
+
+// The bytes of its ANSI form; 0 at the end of the text.
+std::size_t character_bytes(unsigned code_page, const wchar_t* units) {
+    if (units[0] == L'\0') return 0;
+    char form[8];
+    return static_cast<std::size_t>(ansi_bytes(code_page, units, static_cast<int>(character_units(units)), form, 8));
+}
+
+// Where byte `from` of a name's ANSI form starts in its UTF-16 form, or null
+// when it falls inside a character.
+const wchar_t* wide_at(unsigned code_page, const wchar_t* wide, std::size_t from) {
+    std::size_t at = 0;
+    while (at < from) {
+        std::size_t bytes = character_bytes(code_page, wide);
+        if (bytes == 0) return nullptr;
+        at += bytes;
+        wide += character_units(wide);
+    }
+    return at == from ? wide : nullptr;
+}
+
+// Where a run of outside bytes starts in `name`'s bytes when it shows the
+// name, as the runtime's messages do: from its start or from after its last
+// "\" or "/", to its end or, at the end of the text, cut. -1 otherwise.
+long run_in_name(const unsigned char* run, std::size_t length, bool ends_text, const char* name) {
+    std::size_t name_length = 0;
+    std::size_t after_separator = 0;
+    for (; name[name_length] != '\0'; ++name_length) {
+        if (name[name_length] == '\\' || name[name_length] == '/') after_separator = name_length + 1;
+    }
+    const std::size_t starts[] = {0, after_separator};
+    for (std::size_t from : starts) {
+        if (from + length > name_length || (from + length < name_length && !ends_text)) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < length && same; ++i) same = static_cast<unsigned char>(name[from + i]) == run[i];
+        if (same) return static_cast<long>(from);
+    }
+    return -1;
+}
+
+// The real characters of a name that a run of outside bytes shows: the
+// UTF-16 units of the characters whose bytes lie whole in the run. Returns
+// false, having written nothing, when the run shows none of the names.
+bool show_name(const unsigned char* run, std::size_t length, bool ends_text, unsigned code_page,
+               const NamedArgument* names, std::size_t name_count, wchar_t* into, std::size_t capacity,
+               std::size_t& written) {
+    for (std::size_t n = 0; n < name_count; ++n) {
+        long from = run_in_name(run, length, ends_text, names[n].bytes);
+        const wchar_t* wide = from < 0 ? nullptr : wide_at(code_page, names[n].wide, static_cast<std::size_t>(from));
+        if (wide == nullptr) continue;
+        std::size_t shown = 0;
+        for (;;) {
+            std::size_t bytes = character_bytes(code_page, wide);
+            std::size_t units = character_units(wide);
+            if (bytes == 0 || shown + bytes > length || written + units > capacity) break;
+            for (std::size_t i = 0; i < units; ++i) into[written++] = wide[i];
+            shown += bytes;
+            wide += units;
+        }
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -75,19 +150,21 @@ std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour) {
 }
 
 std::size_t console_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
-                         unsigned outside_code_page, wchar_t* into, std::size_t capacity) {
+                         unsigned outside_code_page, const NamedArgument* names, std::size_t name_count,
+                         wchar_t* into, std::size_t capacity) {
     std::size_t written = 0;
     // A capacity of 0 would make MultiByteToWideChar report the room needed.
     for (std::size_t start = 0; start < count && written < capacity;) {
         bool from_outside = is_marked(outside, start);
         std::size_t end = start + 1;
         while (end < count && is_marked(outside, end) == from_outside) ++end;
-        if (from_outside) {
-            written += convert_run(outside_code_page, bytes + start, end - start, into + written, capacity - written);
-        } else {
+        if (!from_outside) {
             for (std::size_t i = start; i < end && written < capacity; ++i) {
                 into[written++] = static_cast<wchar_t>(cp866_to_unicode(bytes[i]));
             }
+        } else if (!show_name(bytes + start, end - start, end == count, outside_code_page, names, name_count, into,
+                              capacity, written)) {
+            written += convert_run(outside_code_page, bytes + start, end - start, into + written, capacity - written);
         }
         start = end;
     }
@@ -99,16 +176,25 @@ std::size_t console_text(const unsigned char* bytes, std::size_t count, const un
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 File open_for_reading(const char* name) {
-    HANDLE handle = CreateFileA(name, GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
+    HANDLE handle = CreateFileW(wide_path(name), GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) note_failure();
     return file_of(handle);
+}
+
+File standard_input() { return file_of(GetStdHandle(STD_INPUT_HANDLE)); }
+
+bool is_directory(const char* name) {
+    DWORD attributes = GetFileAttributesA(name);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
     DWORD wanted = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
     DWORD got = 0;
     if (!ReadFile(handle_of(file), into, wanted, &got, nullptr)) {
+        // A pipe whose writer has closed its end ends there.
+        if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
         note_failure();
         return -1;
     }
@@ -129,7 +215,7 @@ bool seek_file(File file, std::int64_t offset) {
 
 std::int64_t measure_size(const char* name) {
     // Read and write access: a file with the read-only attribute fails here.
-    HANDLE handle = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, share_all, nullptr, OPEN_EXISTING,
+    HANDLE handle = CreateFileW(wide_path(name), GENERIC_READ | GENERIC_WRITE, share_all, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         note_failure();
@@ -145,7 +231,7 @@ std::int64_t measure_size(const char* name) {
 // close, as on the other systems.
 File create_result_file(const char* name) {
     HANDLE handle =
-        CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(wide_path(name), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) note_failure();
     start_result_file();
     return file_of(handle);
@@ -176,8 +262,10 @@ void console_write(unsigned colour, const unsigned char* bytes, std::size_t coun
     }
     SetConsoleTextAttribute(c.handle, console_attribute(c.at_start, colour));
     c.coloured = true;
-    wchar_t wide[longest_text];
-    std::size_t units = console_text(bytes, count, outside, GetACP(), wide, longest_text);
+    NamedArgument names[console_names];
+    std::size_t name_count = named_arguments(names, console_names);
+    wchar_t wide[longest_console_text];
+    std::size_t units = console_text(bytes, count, outside, GetACP(), names, name_count, wide, longest_console_text);
     DWORD shown = 0;
     WriteConsoleW(c.handle, wide, static_cast<DWORD>(units), &shown, nullptr);
 }

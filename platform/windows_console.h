@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/windows_names.h"
+
 namespace platform {
 
 // The attribute that shows `colour` (0 to 15, the console's own palette) over
@@ -15,9 +17,13 @@ std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour);
 // `bytes` as UTF-16 for the console: the program's own bytes read in code page
 // 866, the bytes marked in `outside` (bit i%8 of outside[i/8]) in
 // `outside_code_page`, each run of them converted as a whole so that a
-// double-byte character stays whole. Writes at most `capacity` units, which is
-// enough when it is at least `count`, and returns how many it wrote.
+// double-byte character stays whole. A run that shows one of `names` (the
+// bytes of the whole name or of the part after its last "\" or "/", cut
+// only at the end of the text) shows its real characters instead, the first
+// such name in the list winning. Writes at most `capacity` units, which is
+// enough when it is at least twice `count`, and returns how many it wrote.
 std::size_t console_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
-                         unsigned outside_code_page, wchar_t* into, std::size_t capacity);
+                         unsigned outside_code_page, const NamedArgument* names, std::size_t name_count,
+                         wchar_t* into, std::size_t capacity);
 
 }  // namespace platform

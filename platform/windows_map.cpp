@@ -14,7 +14,13 @@ HANDLE handle_of(File file) { return reinterpret_cast<HANDLE>(static_cast<std::i
 std::int64_t mappable_size(File file) {
     LARGE_INTEGER size;
     if (GetFileType(handle_of(file)) != FILE_TYPE_DISK || !GetFileSizeEx(handle_of(file), &size)) return -1;
-    return size.QuadPart > 0 ? size.QuadPart : -1;
+    if (size.QuadPart <= 0) return -1;
+    // Standard input may be a file that was partly read before the program
+    // started: what is left is read from where the reading stopped.
+    LARGE_INTEGER position;
+    LARGE_INTEGER none{};
+    if (!SetFilePointerEx(handle_of(file), none, &position, FILE_CURRENT) || position.QuadPart != 0) return -1;
+    return size.QuadPart;
 }
 
 unsigned char* map_view(File file, std::int64_t offset, std::int64_t length) {

@@ -47,6 +47,15 @@
 // - The report goes to the console (standard error) or, when a result file is
 //   named, into that file; the exit status is the verdict code's low 8 bits
 //   on the console, 0 with a result file, and always 5 for a checker error.
+//
+// The same main body linked with checker_runtime::validator instead is an
+// output validator, run as
+//     validator <input file> <answer file> <feedback directory> [<flags>...] < <output file>
+// start_up reads the output from standard input; the flags are the main
+// body's (platform::argument(4) on). Accepted is exit status 42 and any
+// other verdict 43, with the verdict text, a blank and the comment in
+// "judgemessage.txt" of the feedback directory, in UTF-8; a checker error is
+// exit status 1, with its text in "judgeerror.txt" and on the console.
 #pragma once
 
 #include "platform/platform.h"

@@ -1,34 +1,15 @@
+// The start-up of a checker: "<input file> <output file> <answer file>
+// [<result file>]".
 #include "runtime/start_up.h"
 
 #include "platform/platform.h"
+#include "runtime/protocol.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
-#include "runtime/verdict.h"
-
-ShortText program_name;
-
-namespace {
-
-// Argument 0 without its directories: "/" and "\" both separate them.
-const char* file_name_part(const char* path) {
-    const char* name = path;
-    for (const char* at = path; *at != 0; ++at) {
-        if (*at == '/' || *at == '\\') name = at + 1;
-    }
-    return name;
-}
-
-[[noreturn]] void report_usage() {
-    program_name = outside_text(file_name_part(platform::argument(0)));
-    program_name = program_name + text_usage_parameters;
-    finish(verdict_checker_error, text_usage + text_line_end + program_name);
-}
-
-}  // namespace
 
 void start_up() {
     int count = platform::argument_count();
-    if (count != 3 && count != 4) report_usage();
+    if (count != 3 && count != 4) report_usage(text_usage_parameters);
     if (count == 4) {
         result_file_path = platform::argument(4);
         result_file_name = outside_text(result_file_path);

@@ -1,5 +1,6 @@
-// Start-up: checks the command line, remembers the result file and opens the
-// input, output and answer streams, in that order.
+// Start-up: checks the command line and opens the input, output and answer
+// streams, in that order, the way of the protocol the program was linked
+// for.
 #pragma once
 
 #include "runtime/short_text.h"
@@ -7,6 +8,12 @@
 // The program's own file name, for the usage text.
 extern ShortText program_name;
 
-// Returns when "<input file> <output file> <answer file> [<result file>]" was
-// given and the three streams are open; otherwise the run ends inside it.
+// Returns when the command line fits the protocol and the three streams are
+// open; otherwise the run ends inside it.
+// - A checker (checker_runtime): "<input file> <output file> <answer file>
+//   [<result file>]"; the fourth names the result file.
+// - An output validator (checker_runtime::validator): "<input file> <answer
+//   file> <feedback directory> [<flags>...]" with the output on standard
+//   input; the flags are left to the main body (platform::argument). The
+//   test files are opened only for reading.
 void start_up();

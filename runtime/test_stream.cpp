@@ -13,22 +13,44 @@ std::int64_t measure_file_size(const char* file_name) {
     return size;
 }
 
-void TestStream::open(const char* file_name, StreamRole stream_role) {
+platform::File TestStream::open_named(const char* file_name, StreamRole stream_role) {
     name = outside_text(file_name);
     role = stream_role;
-    platform::File file = platform::open_for_reading(file_name);
-    if (!platform::file_failed()) {
-        is_open = true;
-        size = measure_file_size(file_name);
-        start_reading(reader, file);
-        set_end(false);
-        advance();
-        return;
-    }
-    is_open = false;
     size = 0;
-    if (role == role_output) report_failure(verdict_presentation_error, text_missing_file + name);
-    set_end(true);
+    platform::File file = platform::open_for_reading(file_name);
+    is_open = !platform::file_failed();
+    if (!is_open) {
+        if (role == role_output) report_failure(verdict_presentation_error, text_missing_file + name);
+        set_end(true);
+    }
+    return file;
+}
+
+void TestStream::start(platform::File file) {
+    start_reading(reader, file);
+    set_end(false);
+    advance();
+}
+
+void TestStream::open(const char* file_name, StreamRole stream_role) {
+    platform::File file = open_named(file_name, stream_role);
+    if (!is_open) return;
+    size = measure_file_size(file_name);
+    start(file);
+}
+
+void TestStream::open_read_only(const char* file_name, StreamRole stream_role) {
+    platform::File file = open_named(file_name, stream_role);
+    if (is_open) start(file);
+}
+
+// The size is left 0: nothing reads it after the open, and a pipe has none.
+void TestStream::open_standard_input(StreamRole stream_role) {
+    name = ShortText{};
+    role = stream_role;
+    size = 0;
+    is_open = true;
+    start(platform::standard_input());
 }
 
 void TestStream::close() {

@@ -49,6 +49,12 @@ public:
     // loads its first character. A missing input or answer file reads as
     // empty; a missing output file ends the run with a presentation error.
     void open(const char* file_name, StreamRole stream_role);
+    // The same without the second open that measures the size (which needs
+    // write access): for a judge whose test files may only be read.
+    void open_read_only(const char* file_name, StreamRole stream_role);
+    // Sets the stream up over standard input, a pipe or a redirected file,
+    // and loads its first character. It has no name and is never missing.
+    void open_standard_input(StreamRole stream_role);
     // Closes the file if it is open; does nothing otherwise.
     void close();
     // Ends the run: with `code` for the output file, as a checker error naming
@@ -81,6 +87,11 @@ public:
     std::int64_t size = 0;
 
 private:
+    // Opens the named file for reading; a missing file leaves the stream
+    // empty and not open, or ends the run for the output file.
+    platform::File open_named(const char* file_name, StreamRole stream_role);
+    // Starts reading the open file: loads the first character.
+    void start(platform::File file);
     // The reader's end test: true when no byte is left or the next is 26.
     bool reader_at_end();
     // skip_over(blank_chars), a fetched span at a time.

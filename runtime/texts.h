@@ -33,3 +33,6 @@ inline constexpr ShortText text_blank = cp866(" ");
 inline constexpr ShortText text_line_end = cp866("\r\n");
 inline constexpr ShortText text_opening_parenthesis = cp866(" (");
 inline constexpr ShortText text_closing_parenthesis = cp866(")");
+
+inline constexpr ShortText text_validator_usage_parameters =
+    cp866(" <input file> <answer file> <feedback directory> [<flags>...] < <output file>");

@@ -23,6 +23,12 @@ inline constexpr int exit_status_result_written = 0;
 // Exit status of a checker error, wherever it was reported.
 inline constexpr int exit_status_checker_error = verdict_checker_error;
 
+// The exit statuses of an output validator: accepted, any other verdict, and
+// a checker error (a judge error to the judge).
+inline constexpr int exit_status_validator_accepted = 42;
+inline constexpr int exit_status_validator_rejected = 43;
+inline constexpr int exit_status_validator_error = 1;
+
 // Colours of the 16-colour text palette used by the reports.
 inline constexpr unsigned colour_light_grey = 7;
 inline constexpr unsigned colour_light_green = 10;
@@ -30,12 +36,28 @@ inline constexpr unsigned colour_light_cyan = 11;
 inline constexpr unsigned colour_light_red = 12;
 inline constexpr unsigned colour_yellow = 14;
 
-// The result file's name; empty means that the report goes to the console.
+// A checker (checker_runtime): the result file's name; empty means that the
+// report goes to the console.
 extern ShortText result_file_name;
-// The result file's whole name as given, used to open it (the text above
-// holds only its first 255 bytes); null means: open `result_file_name`.
+// A checker: the result file's whole name as given, used to open it (the
+// text above holds only its first 255 bytes); null means: open
+// `result_file_name`.
 extern const char* result_file_path;
+// An output validator (checker_runtime::validator): the feedback directory
+// as given; null until start-up has found that it is a directory.
+extern const char* feedback_directory;
 
-// Reports `code` with `comment` on the console or in the result file, closes
-// the test streams and ends the process with the matching exit status.
+// A verdict as `finish` decided it: the code, the description in its colour,
+// and the comment.
+struct Verdict {
+    VerdictCode code;
+    unsigned colour;
+    ShortText description;
+    ShortText comment;
+};
+
+// Reports `code` with `comment` the way of the protocol the program was
+// linked for (the console or the result file of a checker, the feedback
+// files of an output validator), closes the test streams and ends the
+// process with the matching exit status.
 [[noreturn]] void finish(VerdictCode code, const ShortText& comment);

@@ -77,6 +77,8 @@ struct Case {
     // there is no such file.
     std::optional<std::string> result = std::nullopt;
     std::string result_path = result_name;
+    // The ANSI code page of a Windows checker; 0: the one of this environment.
+    unsigned code_page = 0;
 };
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
@@ -101,6 +103,19 @@ std::string every_byte_but_line_ends(bool falling) {
 std::string own_name() {
     const std::string path = checker_path();
     return path.substr(path.find_last_of("/\\") + 1);
+}
+
+// An argument that starts with this names a path in the test folder, made
+// absolute in the checker's own form.
+const std::string in_folder = "<folder>/";
+
+// A name of `length` characters: a folder of 200, then a file that starts
+// with `stem` (UTF-8) and is filled with "o" up to its ".txt".
+std::string name_of(std::size_t length, const std::string& stem = "") {
+    const std::string folder = std::string(200, 'd') + "/";
+    std::size_t stem_length = 0;
+    for (char byte : stem) stem_length += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return folder + stem + std::string(length - folder.size() - stem_length - 4, 'o') + ".txt";
 }
 
 // --- The table -------------------------------------------------------------
@@ -676,6 +691,110 @@ std::vector<Case> cases() {
          .arguments = {input_name, output_name, answer_name, answer_name},
          .result = result_file(0, accepted, ""),
          .result_path = answer_name},
+
+        // Names of every length open the files they name.
+        {.name = "output_name_of_260_characters",
+         .answer = file("7\n"),
+         .others = {{name_of(260), file("7\n")}},
+         .arguments = {input_name, name_of(260), answer_name},
+         .console = accepted_console},
+        {.name = "output_name_of_261_characters",
+         .answer = file("7\n"),
+         .others = {{name_of(261), file("7\n")}},
+         .arguments = {input_name, name_of(261), answer_name},
+         .console = accepted_console},
+        {.name = "answer_and_result_names_of_300_characters",
+         .output = file("12\n"),
+         .others = {{name_of(300, "answer"), file("13\n")}},
+         .arguments = {input_name, output_name, name_of(300, "answer"), name_of(300, "result")},
+         .result = result_file(1, wrong_answer, "12" + instead + "13"),
+         .result_path = name_of(300, "result")},
+        {.name = "absolute_output_path_over_300_characters",
+         .answer = file("7\n"),
+         .others = {{name_of(300), file("7\n")}},
+         .arguments = {input_name, in_folder + name_of(300), answer_name},
+         .console = accepted_console},
+        {.name = "missing_output_name_of_300_characters_cut",
+         .answer = file("7\n"),
+         .arguments = {input_name, name_of(300), answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + name_of(300))},
+
+        // On Windows, names that the ANSI code page cannot spell open all the
+        // same, and messages show "?" for the characters that it lacks, never
+        // a look-alike. Wine takes the code page from the locale.
+        {.name = "cyrillic_names_under_code_page_1252",
+         .only_on = System::windows,
+         .others = {{"вывод.txt", file("0042\n")}, {"ответ.txt", file("42")}},
+         .arguments = {input_name, "вывод.txt", "ответ.txt", "результат.txt"},
+         .result = result_file(0, accepted, ""),
+         .result_path = "результат.txt",
+         .code_page = 1252},
+        {.name = "missing_cyrillic_output_under_code_page_1252",
+         .only_on = System::windows,
+         .others = {{"ответ.txt", file("7\n")}},
+         .arguments = {input_name, "вывод.txt", "ответ.txt"},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + "?????.txt"),
+         .code_page = 1252},
+        {.name = "missing_cyrillic_output_in_cyrillic_result_file_under_code_page_1252",
+         .only_on = System::windows,
+         .arguments = {input_name, "вывод.txt", answer_name, "результат.txt"},
+         .result = result_file(2, presentation_error, missing_file + "?????.txt"),
+         .result_path = "результат.txt",
+         .code_page = 1252},
+        {.name = "read_only_cyrillic_answer_under_code_page_1252",
+         .only_on = System::windows,
+         .output = file("7\n"),
+         .others = {{"ответ.txt", read_only("7\n")}},
+         .arguments = {input_name, output_name, "ответ.txt"},
+         .status = 5,
+         .console = console_line(checker_error, open_error + "?????.txt"),
+         .code_page = 1252},
+        {.name = "missing_cyrillic_output_name_of_300_characters_under_code_page_1252",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .arguments = {input_name, name_of(300, "вывод"), answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + name_of(300, "?????")),
+         .code_page = 1252},
+        {.name = "name_with_e_acute_beside_its_best_fit_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("42\n"),
+         .others = {{"résumé.txt", file("42\n")}, {"resume.txt", file("7\n")}},
+         .arguments = {input_name, "résumé.txt", answer_name},
+         .console = accepted_console,
+         .code_page = 1251},
+        {.name = "missing_name_with_e_acute_beside_its_best_fit_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .others = {{"resume.txt", file("7\n")}},
+         .arguments = {input_name, "résumé.txt", answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + "r?sum?.txt"),
+         .code_page = 1251},
+        {.name = "japanese_output_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .others = {{"テスト.txt", file("7\n")}},
+         .arguments = {input_name, "テスト.txt", answer_name},
+         .console = accepted_console,
+         .code_page = 1251},
+        {.name = "missing_japanese_output_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .arguments = {input_name, "テスト.txt", answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + "???.txt"),
+         .code_page = 1251},
+        // Cyrillic that code page 1251 has is shown in its bytes.
+        {.name = "missing_cyrillic_output_under_code_page_1251",
+         .only_on = System::windows,
+         .answer = file("7\n"),
+         .arguments = {input_name, "вывод.txt", answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + "\xE2\xFB\xE2\xEE\xE4.txt"),
+         .code_page = 1251},
     };
 }
 
@@ -719,6 +838,42 @@ System checker_system() {
     return fs::path(checker_path()).extension() == ".exe" ? System::windows : System::posix;
 }
 
+// The arguments with in_folder made the folder's absolute path: for a
+// Windows checker under Wine, on drive Z: with backslashes.
+std::vector<std::string> in_this_folder(std::vector<std::string> arguments, const Folder& folder) {
+    for (auto& argument : arguments) {
+        if (argument.rfind(in_folder, 0) != 0) continue;
+        argument = folder.path().string() + "/" + argument.substr(in_folder.size());
+        if (checker_system() != System::windows) continue;
+        std::replace(argument.begin(), argument.end(), '/', '\\');
+        argument = "Z:" + argument;
+    }
+    return arguments;
+}
+
+// The settings under which Wine runs a Windows checker with the ANSI code
+// page `code_page`, 1251 or 1252: Wine takes it from the locale, and the
+// names reach it from UTF-8. The locales are made on first use by glibc's
+// localedef from Debian's locales package, in a folder kept for the
+// process; none when they cannot be made.
+std::vector<std::string> code_page_environment(unsigned code_page) {
+    static const Folder locales;
+    static const bool made = [] {
+        bool all = true;
+        for (const char* locale : {"en_US", "ru_RU"}) {
+            const std::string made_as = (locales / locale).string() + ".UTF-8";
+            const RunResult run = run_checker(
+                {.arguments = {"-i", locale, "-f", "UTF-8", made_as}, .wrapper = std::vector<std::string>{"env"},
+                 .program = "localedef"});
+            all = all && run.ending == Ending::exited && fs::exists(fs::path(made_as) / "LC_CTYPE");
+        }
+        return all;
+    }();
+    const std::string locale = code_page == 1251 ? "ru_RU.UTF-8" : code_page == 1252 ? "en_US.UTF-8" : "";
+    if (!made || locale.empty()) return {};
+    return {"LOCPATH=" + locales.path().string(), "LC_ALL=" + locale};
+}
+
 class CheckerRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CheckerRun, GivesExactReport) {
@@ -740,8 +895,14 @@ TEST_P(CheckerRun, GivesExactReport) {
         std::sort(files_after.begin(), files_after.end());
     }
 
-    RunOptions options{.arguments = row.arguments, .folder = folder.path(), .unprivileged = has_read_only(row)};
+    RunOptions options{.arguments = in_this_folder(row.arguments, folder),
+                       .folder = folder.path(),
+                       .unprivileged = has_read_only(row)};
     if (!row.argument0.empty()) options.argument0 = row.argument0;
+    if (row.code_page != 0) {
+        options.environment = code_page_environment(row.code_page);
+        ASSERT_FALSE(options.environment.empty()) << "no locale for code page " << row.code_page;
+    }
     const RunResult run = run_checker(options);
 
     EXPECT_EQ(exit_status(row.status), run.status()) << "exit status";

@@ -68,12 +68,25 @@ inline std::string partial_credit(const std::string& number) {
     return "PC" + number + cp866(" Частично верный ответ");
 }
 
+// A feedback file of the output validator (judgemessage.txt,
+// judgeerror.txt), in UTF-8: the verdict's text, then a blank and the comment
+// when there is one. Both are given in UTF-8.
+inline std::string feedback_file(const std::string& verdict, const std::string& comment) {
+    return comment.empty() ? verdict : verdict + " " + comment;
+}
+
 // A comment that names the file it is about.
 inline std::string named(const std::string& text, const std::string& name) { return text + " (" + name + ")"; }
 
 // The comment of a usage error, for the program called `program`.
 inline std::string usage(const std::string& program) {
     return texts::usage_head + "\r\n" + program + texts::usage_tail;
+}
+
+// The same for the output validator.
+inline std::string validator_usage(const std::string& program) {
+    return texts::usage_head + "\r\n" + program +
+           " <input file> <answer file> <feedback directory> [<flags>...] < <output file>";
 }
 
 }  // namespace test_support

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/windows_console.h"
 #include "runtime/short_text.h"
@@ -21,10 +22,11 @@ std::string hex(const std::wstring& units) {
     return shown;
 }
 
-std::wstring console_text_of(const ShortText& text, unsigned outside_code_page) {
-    wchar_t units[ShortText::capacity];
-    std::size_t count =
-        platform::console_text(text.bytes, text.length, text.outside, outside_code_page, units, ShortText::capacity);
+std::wstring console_text_of(const ShortText& text, unsigned outside_code_page,
+                             std::vector<platform::NamedArgument> names = {}) {
+    wchar_t units[2 * ShortText::capacity];
+    std::size_t count = platform::console_text(text.bytes, text.length, text.outside, outside_code_page,
+                                               names.data(), names.size(), units, 2 * ShortText::capacity);
     return std::wstring(units, count);
 }
 
@@ -62,6 +64,56 @@ TEST(WindowsConsoleTest, DoubleByteCharacterStaysWhole) {
     // In code page 932 the bytes 82 A0 are one character, "あ".
     const unsigned char name[] = {'a', 0x82, 0xA0, 'b'};
     EXPECT_EQ(hex(console_text_of(text_blank + outside_text(name, 4), 932)), hex(L" a\u3042b"));
+}
+
+// A name from the wide command line shows its real characters, where its
+// bytes in the ANSI code page show "?" for those that the code page lacks.
+TEST(WindowsConsoleTest, NamesShowTheirRealCharacters) {
+    const std::string long_bytes = std::string(250, 'd') + "\\?????.txt";
+    const std::wstring long_wide = std::wstring(250, L'd') + L"\\\u0432\u044B\u0432\u043E\u0434.txt";
+    // A character beyond the first 65536, as its name's bytes spell it.
+    const wchar_t* pair = L"a\U0001F600b";
+    char pair_bytes[8] = {};
+    platform::ansi_bytes(1252, pair, -1, pair_bytes, sizeof pair_bytes);
+    struct Row {
+        const char* name;
+        ShortText text;
+        std::vector<platform::NamedArgument> names;
+        std::wstring shown;
+    };
+    const Row rows[] = {
+        {"whole_name",
+         text_blank + outside_text("?????.txt") + text_blank,
+         {{"?????.txt", L"\u0432\u044B\u0432\u043E\u0434.txt"}},
+         L" \u0432\u044B\u0432\u043E\u0434.txt "},
+        {"first_of_names_with_the_same_bytes",
+         text_blank + outside_text("?????.txt"),
+         {{"?????.txt", L"\u043E\u0442\u0432\u0435\u0442.txt"}, {"?????.txt", L"\u0432\u044B\u0432\u043E\u0434.txt"}},
+         L" \u043E\u0442\u0432\u0435\u0442.txt"},
+        {"part_after_last_separator",
+         outside_text("?.exe") + text_blank,
+         {{"C:/jury\\?.exe", L"C:/jury\\\u0447.exe"}},
+         L"\u0447.exe "},
+        {"cut_at_the_end_of_the_text",
+         text_blank + outside_text(long_bytes.c_str()),
+         {{long_bytes.c_str(), long_wide.c_str()}},
+         L" " + long_wide.substr(0, 254)},
+        {"cut_name_not_at_the_end_shows_its_bytes",
+         outside_text("??") + text_blank,
+         {{"???", L"\u0430\u0431\u0432"}},
+         L"?? "},
+        {"other_bytes_show_as_they_are",
+         outside_text("?.txt"),
+         {{"??.txt", L"\u0430\u0431.txt"}},
+         L"?.txt"},
+        {"pair_of_surrogates_shown_whole",
+         outside_text(pair_bytes),
+         {{pair_bytes, pair}},
+         pair},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(hex(console_text_of(row.text, 1252, row.names)), hex(row.shown)) << row.name;
+    }
 }
 
 }  // namespace

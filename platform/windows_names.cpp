@@ -1,0 +1,149 @@
+// The command line on Windows, read in UTF-16, and the wide paths that open
+// the files it names. The run-time library's arguments are in the ANSI code
+// page, which cannot spell every name and spells some as another name
+// ("resume.txt" for "résumé.txt" under code page 1251): they serve only when
+// the wide command line cannot be had.
+#include "platform/platform.h"
+#include "platform/windows_names.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+namespace platform {
+namespace {
+
+int saved_argc = 0;
+char** saved_argv = nullptr;
+
+// The arguments from the wide command line, and each as bytes in the ANSI
+// code page; none when the wide command line could not be had.
+int wide_count = 0;
+wchar_t** wide_arguments = nullptr;
+const char** byte_arguments = nullptr;
+// The argument that wide_path opened last, or -1.
+int last_opened = -1;
+
+// Each argument's bytes, the terminating zero included.
+int bytes_with_zero(const wchar_t* argument) {
+    int size = ansi_bytes(GetACP(), argument, -1, nullptr, 0);
+    return size > 0 ? size : 1;
+}
+
+// The pointers and the bytes of every argument in one block, kept for the run.
+bool convert_arguments(wchar_t** wide, int count) {
+    SIZE_T size = sizeof(const char*) * static_cast<SIZE_T>(count);
+    for (int i = 0; i < count; ++i) size += static_cast<SIZE_T>(bytes_with_zero(wide[i]));
+    void* block = HeapAlloc(GetProcessHeap(), 0, size);
+    if (block == nullptr) return false;
+    const char** pointers = static_cast<const char**>(block);
+    char* bytes = reinterpret_cast<char*>(pointers + count);
+    for (int i = 0; i < count; ++i) {
+        int size_of_this = bytes_with_zero(wide[i]);
+        if (ansi_bytes(GetACP(), wide[i], -1, bytes, size_of_this) == 0) bytes[0] = '\0';
+        pointers[i] = bytes;
+        bytes += size_of_this;
+    }
+    byte_arguments = pointers;
+    return true;
+}
+
+// The most UTF-16 units in a path that the wide calls take.
+constexpr DWORD longest_path = 32767;
+// Room before a full path for its mark: "\\?\UNC\" takes the place of the
+// "\\" of a network path, 6 units more.
+constexpr DWORD mark_room = 6;
+
+wchar_t name_units[longest_path + 1];
+wchar_t path_units[mark_room + longest_path];
+const wchar_t no_path[] = L"";
+
+bool starts_with(const wchar_t* text, const wchar_t* head) {
+    for (; *head != L'\0'; ++text, ++head) {
+        if (*text != *head) return false;
+    }
+    return true;
+}
+
+// The name's own UTF-16 form, or null when it has none.
+const wchar_t* wide_name(const char* name) {
+    for (int i = 0; i < wide_count; ++i) {
+        if (byte_arguments[i] != name) continue;
+        last_opened = i;
+        return wide_arguments[i];
+    }
+    int units = MultiByteToWideChar(CP_ACP, 0, name, -1, name_units, longest_path + 1);
+    return units > 0 ? name_units : nullptr;
+}
+
+// Puts `mark` in place of the first `replaced` units of `full`, in the room
+// before it.
+wchar_t* marked(wchar_t* full, const wchar_t* mark, DWORD mark_length, DWORD replaced) {
+    wchar_t* start = full + replaced - mark_length;
+    for (DWORD i = 0; i < mark_length; ++i) start[i] = mark[i];
+    return start;
+}
+
+}  // namespace
+
+int ansi_bytes(unsigned code_page, const wchar_t* units, int count, char* into, int capacity) {
+    // UTF-8 has a form for every character, and takes neither the flag nor a
+    // default character.
+    bool utf8 = code_page == CP_UTF8;
+    int got = WideCharToMultiByte(code_page, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, units, count, into, capacity,
+                                  utf8 ? nullptr : "?", nullptr);
+    return got > 0 ? got : 0;
+}
+
+void keep_command_line(int argc, char** argv) {
+    saved_argc = argc;
+    saved_argv = argv;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return;
+    if (count <= 0 || !convert_arguments(wide, count)) {
+        LocalFree(wide);
+        return;
+    }
+    wide_arguments = wide;
+    wide_count = count;
+}
+
+int argument_count() {
+    int count = wide_arguments != nullptr ? wide_count : saved_argc;
+    return count > 0 ? count - 1 : 0;
+}
+
+const char* argument(int index) {
+    if (wide_arguments != nullptr) return index >= 0 && index < wide_count ? byte_arguments[index] : "";
+    if (index < 0 || index >= saved_argc || saved_argv[index] == nullptr) return "";
+    return saved_argv[index];
+}
+
+// "\\?\" lifts the length limit, and with it every change that Windows makes
+// to a name on the way to the file system; so the name is first made
+// absolute by those same rules: "/" read as "\", "." and ".." resolved,
+// blanks and points at the end dropped, a device name (NUL, CON) found.
+const wchar_t* wide_path(const char* name) {
+    const wchar_t* wide = wide_name(name);
+    if (wide == nullptr || *wide == L'\0') return no_path;
+    if (starts_with(wide, L"\\\\?\\")) return wide;
+    wchar_t* full = path_units + mark_room;
+    DWORD length = GetFullPathNameW(wide, longest_path, full, nullptr);
+    if (length == 0 || length >= longest_path) return no_path;
+    if (starts_with(full, L"\\\\.\\") || starts_with(full, L"\\\\?\\")) return full;
+    if (starts_with(full, L"\\\\")) return marked(full, L"\\\\?\\UNC\\", 8, 2);
+    return marked(full, L"\\\\?\\", 4, 0);
+}
+
+std::size_t named_arguments(NamedArgument* into, std::size_t capacity) {
+    std::size_t written = 0;
+    if (last_opened >= 0 && written < capacity) {
+        into[written++] = NamedArgument{byte_arguments[last_opened], wide_arguments[last_opened]};
+    }
+    for (int i = 0; i < wide_count && written < capacity; ++i) {
+        if (i != last_opened) into[written++] = NamedArgument{byte_arguments[i], wide_arguments[i]};
+    }
+    return written;
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// File names on Windows. The judge's command line is read in UTF-16, so that
+// every name opens the file it names; the rest of the program sees each
+// argument as bytes in the ANSI code page, which is what its messages show.
+#pragma once
+
+#include <cstddef>
+
+namespace platform {
+
+// `units` UTF-16 units in `code_page`, with "?" for a character that it has
+// no form for, never a look-alike ("e" for "é" would name another file).
+// Writes at most `capacity` bytes and returns how many (0 when they do not
+// fit); with a capacity of 0, returns how many it would write.
+int ansi_bytes(unsigned code_page, const wchar_t* units, int count, char* into, int capacity);
+
+// The path that opens `name` with the wide calls: the argument's own UTF-16
+// form when `name` is one that argument() returned, `name` read in the ANSI
+// code page otherwise; made absolute and marked "\\?\", so that no length
+// limit applies. Empty, and so opening nothing, for a name that cannot name
+// a file. Valid until the next call.
+const wchar_t* wide_path(const char* name);
+
+// An argument, as the messages show it and as the command line gave it.
+struct NamedArgument {
+    const char* bytes;
+    const wchar_t* wide;
+};
+
+// Writes up to `capacity` of the arguments, argument 0 included: first the
+// one that wide_path opened last, then the rest in order. Returns how many.
+std::size_t named_arguments(NamedArgument* into, std::size_t capacity);
+
+}  // namespace platform

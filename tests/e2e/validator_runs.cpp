@@ -1,0 +1,261 @@
+// The output validator's table: every row runs the built checker-validator
+// once, called as DOMjudge and the problem-package judges call it,
+//     checker-validator <input> <answer> <feedback directory>/ [<flags>...] < <output>
+// with the output on standard input from a file or a pipe, and, when the
+// table runs as root, as an unprivileged user on root-owned 0644 test files.
+// It compares byte for byte the exit status, every file in the feedback
+// directory, standard error and standard output (always empty).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/folder.h"
+#include "support/launcher.h"
+#include "support/report.h"
+#include "support/same_bytes.h"
+
+namespace {
+
+using test_support::same_bytes;
+using namespace test_support::texts;
+namespace fs = std::filesystem;
+
+// How the judge hands the output over.
+enum class OutputFrom { file, pipe };
+
+// The system a row is about; the others skip it.
+enum class System { any, posix };
+
+const std::string input_name = "input.txt";
+const std::string answer_name = "answer.txt";
+const std::string output_name = "output.txt";
+const std::string feedback_name = "feedback";
+const std::vector<std::string> judge_arguments = {input_name, answer_name, feedback_name + "/"};
+
+// A row lists what differs from a judge's run on input "6 7", answer 42 and
+// an empty output given through a file, into an empty feedback directory
+// that the validator may write in.
+struct Row {
+    std::string name;
+    System only_on = System::any;
+    OutputFrom output_from = OutputFrom::file;
+    std::string output = "";
+    // With OutputFrom::file: what standard input is opened from.
+    std::string output_path = output_name;
+    std::optional<std::string> input = "6 7\n";
+    std::optional<std::string> answer = "42\n";
+    std::string answer_path = answer_name;
+    std::vector<std::string> arguments = judge_arguments;
+    bool feedback_writable = true;
+    int status = 0;
+    // Every file in the feedback directory after the run, by name.
+    std::map<std::string, std::string> feedback = {};
+    std::string console = "";
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+// --- The validator's reports -------------------------------------------------
+
+std::string validator_path() { return test_support::program_path("CHECKER_VALIDATOR_EXE", CHECKER_VALIDATOR_PATH); }
+
+// The feedback files, in UTF-8, of a verdict and of a judge error.
+std::map<std::string, std::string> judge_message(const std::string& verdict, const std::string& comment) {
+    return {{"judgemessage.txt", test_support::feedback_file(verdict, comment)}};
+}
+const std::map<std::string, std::string> accepted = judge_message("ok", "");
+std::map<std::string, std::string> judge_error(const std::string& comment) {
+    return {{"judgeerror.txt", test_support::feedback_file("ОШИБКА", comment)}};
+}
+
+// The console of a judge error: code page 866 in the table's C locale.
+std::string error_console(const std::string& comment) { return test_support::console_line(checker_error, comment); }
+
+// The usage text names the validator's own file.
+std::string usage_console() {
+    return error_console(test_support::validator_usage(fs::path(validator_path()).filename().string()));
+}
+
+const std::string window_of_blanks(3 << 20, ' ');
+const std::string line_of_256(256, '1');
+
+// --- The table -------------------------------------------------------------
+
+std::vector<Row> rows() {
+    return {
+        // Accepted, as each kind of judge hands the output over.
+        {.name = "accepted_from_file",
+         .output = "  0042\r\n",
+         .status = 42,
+         .feedback = accepted},
+        {.name = "accepted_from_pipe",
+         .output_from = OutputFrom::pipe,
+         .output = "  0042\r\n",
+         .status = 42,
+         .feedback = accepted},
+        {.name = "flags_appended_are_ignored",
+         .output_from = OutputFrom::pipe,
+         .output = "42\n",
+         .arguments = {input_name, answer_name, feedback_name + "/", "case_sensitive", "space_change_sensitive",
+                       "float_tolerance", "1e-6"},
+         .status = 42,
+         .feedback = accepted},
+        {.name = "feedback_directory_without_separator",
+         .output = "42\n",
+         .arguments = {input_name, answer_name, feedback_name},
+         .status = 42,
+         .feedback = accepted},
+        {.name = "missing_input_changes_nothing",
+         .output = "42\n",
+         .input = std::nullopt,
+         .status = 42,
+         .feedback = accepted},
+        {.name = "blanks_past_many_blocks_accepted_from_pipe",
+         .output_from = OutputFrom::pipe,
+         .output = "42\n" + window_of_blanks + "\r\n",
+         .status = 42,
+         .feedback = accepted},
+        {.name = "byte_26_ends_output_from_pipe",
+         .output_from = OutputFrom::pipe,
+         .output = "42\n\x1a" "7",
+         .status = 42,
+         .feedback = accepted},
+
+        // Rejected: 43, with the verdict and the comment for the jury.
+        {.name = "wrong_answer_from_file",
+         .output = "41\n",
+         .status = 43,
+         .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
+        {.name = "wrong_answer_from_pipe",
+         .output_from = OutputFrom::pipe,
+         .output = "41\n",
+         .status = 43,
+         .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
+        {.name = "extra_output",
+         .output = "42\n43\n",
+         .status = 43,
+         .feedback = judge_message("PE Неверный формат вывода", "Лишняя информация в выходном файле")},
+        {.name = "extra_output_past_a_mapped_window",
+         .output = "42\n" + window_of_blanks + "7",
+         .status = 43,
+         .feedback = judge_message("PE Неверный формат вывода", "Лишняя информация в выходном файле")},
+        {.name = "missing_answer_reads_as_empty",
+         .output = "42\n",
+         .answer = std::nullopt,
+         .status = 43,
+         .feedback = judge_message("WA Неверный ответ", "42 вместо ")},
+        {.name = "output_line_over_255_bytes",
+         .output_from = OutputFrom::pipe,
+         .output = line_of_256 + "\n",
+         .status = 43,
+         .feedback = judge_message("PE Неверный формат вывода", "Слишком длинная строка во входном файле")},
+
+        // Judge errors: 1, with the text in judgeerror.txt and on the console.
+        // A name from the command line goes as it is, beside converted texts.
+        {.name = "answer_line_over_255_bytes",
+         .only_on = System::posix,
+         .output = "42\n",
+         .answer = line_of_256 + "\n",
+         .answer_path = "ответ.txt",
+         .arguments = {input_name, "ответ.txt", feedback_name + "/"},
+         .status = 1,
+         .feedback = judge_error(test_support::named("Слишком длинная строка во входном файле", "ответ.txt")),
+         .console = error_console(test_support::named(long_line, "ответ.txt"))},
+        {.name = "read_error_in_output",
+         .only_on = System::posix,
+         .output_path = feedback_name,
+         .status = 1,
+         .feedback = judge_error("Ошибка чтения файла"),
+         .console = error_console(read_error)},
+        {.name = "read_error_in_answer",
+         .only_on = System::posix,
+         .output = "42\n",
+         .answer = std::nullopt,
+         .arguments = {input_name, "/proc/self/mem", feedback_name + "/"},
+         .status = 1,
+         .feedback = judge_error(test_support::named("Ошибка чтения файла", "/proc/self/mem")),
+         .console = error_console(test_support::named(read_error, "/proc/self/mem"))},
+        {.name = "judge_message_that_cannot_be_written",
+         .output = "42\n",
+         .feedback_writable = false,
+         .status = 1,
+         .console = error_console(cannot_create + feedback_name + "/judgemessage.txt")},
+        {.name = "usage_with_two_arguments",
+         .output = "42\n",
+         .arguments = {input_name, answer_name},
+         .status = 1,
+         .console = usage_console()},
+        {.name = "usage_feedback_directory_missing",
+         .output = "42\n",
+         .arguments = {input_name, answer_name, "nowhere/"},
+         .status = 1,
+         .console = usage_console()},
+    };
+}
+
+// --- The run ---------------------------------------------------------------
+
+// Every file of the feedback directory, one "name = bytes" a line.
+std::string feedback_files(const std::map<std::string, std::string>& files) {
+    std::string all;
+    for (const auto& [name, bytes] : files) all += name + " = " + bytes + "\n";
+    return all;
+}
+
+std::string feedback_files(const fs::path& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        files[entry.path().filename().string()] = test_support::read_file(entry.path()).value_or("(not a file)");
+    }
+    return feedback_files(files);
+}
+
+// A file the judge owns, that every user may read.
+void judge_file(const fs::path& path, const std::string& bytes) {
+    ASSERT_TRUE(test_support::write_file(path, bytes)) << path;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+}
+
+class ValidatorRun : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ValidatorRun, GivesExactReport) {
+    const Row& row = GetParam();
+    if (row.only_on == System::posix && fs::path(validator_path()).extension() == ".exe")
+        GTEST_SKIP() << "a case of POSIX systems";
+    test_support::Folder folder;
+    if (row.input) judge_file(folder / input_name, *row.input);
+    if (row.answer) judge_file(folder / row.answer_path, *row.answer);
+    judge_file(folder / output_name, row.output);
+    fs::create_directory(folder / feedback_name);
+    const fs::perms read_and_enter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                     fs::perms::others_exec;
+    fs::permissions(folder / feedback_name, row.feedback_writable ? fs::perms::all : read_and_enter);
+
+    test_support::RunOptions options{.arguments = row.arguments, .folder = folder.path()};
+    options.program = validator_path();
+    options.unprivileged = true;
+    if (row.output_from == OutputFrom::file) {
+        options.input_from = test_support::InputFrom::file;
+        options.input = (folder / row.output_path).string();
+    } else {
+        options.input_from = test_support::InputFrom::pipe;
+        options.input = row.output;
+    }
+    const test_support::RunResult run = test_support::run_checker(options);
+
+    EXPECT_EQ(test_support::exit_status(row.status), run.status()) << "exit status";
+    EXPECT_PRED_FORMAT2(same_bytes, feedback_files(row.feedback), feedback_files(folder / feedback_name))
+        << "files in the feedback directory";
+    EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error) << "standard error (the console)";
+    EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ValidatorRun, ::testing::ValuesIn(rows()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The output validator's report for the verdicts that the comparator never
+// gives: partial credit, and a comment left empty. `finish` ends the process,
+// so each row is a death test; judgemessage.txt is read after it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "runtime/verdict.h"
+#include "support/test_folder.h"
+
+namespace {
+
+struct Row {
+    const char* name;
+    VerdictCode code;
+    const char* comment;
+    int status;
+    const char* judge_message;  // UTF-8
+};
+
+const Row rows[] = {
+    {"partial_credit_without_a_number", verdict_partial_credit, "half", 43, "PC Частично верный ответ half"},
+    {"partial_credit_numbered", 7, "", 43, "PC1 Частично верный ответ"},
+    {"partial_credit_most_negative", -128, "", 43, "PC-134 Частично верный ответ"},
+    {"wrong_answer_with_empty_comment", verdict_wrong_answer, "", 43, "WA Неверный ответ"},
+};
+
+class ValidatorReport : public test_support::FolderTest {};
+
+TEST_F(ValidatorReport, writes_verdict_and_comment_to_judge_message) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string directory = folder + "/";
+        feedback_directory = directory.c_str();
+        std::filesystem::remove(directory + "judgemessage.txt");
+        EXPECT_EXIT(finish(row.code, outside_text(row.comment)), ::testing::ExitedWithCode(row.status),
+                    ::testing::Eq(std::string()));
+        std::ifstream file(directory + "judgemessage.txt", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        EXPECT_EQ(row.judge_message, bytes.str());
+    }
+}
+
+}  // namespace
