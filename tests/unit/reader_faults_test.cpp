@@ -82,7 +82,7 @@ TEST_F(ReaderFaultTest, RefusedWindowIsReadInBlocksFromWhereItWouldStart) {
         EXPECT_EQ("42", bytes_of(first)) << row.name;
         EXPECT_FALSE(only_blanks) << row.name;
         EXPECT_EQ('x', stream.current) << row.name;
-        EXPECT_TRUE(stream.reader.window.bytes == nullptr && stream.reader.mapped_size < 0)
+        EXPECT_TRUE(stream.reader.window.bytes == nullptr && !stream.reader.mapping)
             << row.name << ": the window was not refused";
         EXPECT_EQ("x", bytes_of(stream.read_line())) << row.name;
         EXPECT_TRUE(stream.only_blanks_left()) << row.name;
