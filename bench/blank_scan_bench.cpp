@@ -1,11 +1,12 @@
-// The blank scan against a byte-at-a-time loop, over blanks that sit in the
-// cache (256 KiB) and blanks that come from memory (256 MiB).
+// The blank scan's kernels against each other, over blanks that sit in the
+// cache (256 KiB) and blanks that come from memory (256 MiB): each kernel
+// must earn its lines against the plainer one before it.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
-#include "platform/blank_scan.h"
-#include "runtime/test_stream.h"
+#include "platform/blank_scan_kernels.h"
 
 namespace {
 
@@ -16,25 +17,23 @@ std::vector<unsigned char> blank_run(std::size_t count) {
     return bytes;
 }
 
-void vector_scan(benchmark::State& state) {
+void scan_with(benchmark::State& state, platform::BlankScan scan) {
     std::vector<unsigned char> bytes = blank_run(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::skip_blanks(bytes.data(), bytes.data() + bytes.size()));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
-}
-
-void bytewise_scan(benchmark::State& state) {
-    std::vector<unsigned char> bytes = blank_run(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        const unsigned char* at = bytes.data();
-        while (blank_chars.contains(*at)) ++at;
-        benchmark::DoNotOptimize(at);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(scan(bytes.data(), bytes.data() + bytes.size()));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 
 }  // namespace
 
-BENCHMARK(vector_scan)->Arg(256 << 10)->Arg(256 << 20);
-BENCHMARK(bytewise_scan)->Arg(256 << 10)->Arg(256 << 20);
+int main(int argc, char** argv) {
+    for (const platform::BlankScanKernel& kernel : platform::blank_scan_kernels()) {
+        if (!kernel.usable()) continue;
+        benchmark::RegisterBenchmark(("blank_scan/" + std::string(kernel.name)).c_str(), scan_with, kernel.scan)
+            ->Arg(256 << 10)
+            ->Arg(256 << 20);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

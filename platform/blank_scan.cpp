@@ -1,19 +1,24 @@
-// Three versions of one loop, chosen by what the processor has: AVX2 where it
+// Three kernels of one loop, chosen by what the processor has: AVX2 where it
 // is there (checked once, on the first long run of blanks), SSE2 on every
 // other x86-64, a byte at a time elsewhere. Each vector round tests a whole
 // block of bytes and branches once; the bytes of the block that stopped it
-// are then looked at one by one, which finds the exact stop.
+// are then looked at one by one, which finds the exact stop. A build made
+// with BLANK_SCAN_PLAIN_ONLY holds the plain kernel alone, as a processor
+// without vectors would run it.
 #include "platform/blank_scan.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64)
+#include "platform/blank_scan_kernels.h"
+
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(BLANK_SCAN_PLAIN_ONLY)
 #define BLANK_SCAN_SSE2 1
 #include <emmintrin.h>
 #endif
 
-#if defined(__GNUC__) && defined(__x86_64__)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(BLANK_SCAN_PLAIN_ONLY)
 #define BLANK_SCAN_AVX2 1
 #include <cpuid.h>
 #include <immintrin.h>
@@ -80,9 +85,6 @@ bool avx2_usable() {
 enum : signed char { avx2_unknown = -1, avx2_absent = 0, avx2_present = 1 };
 signed char avx2_state = avx2_unknown;
 
-// Runs shorter than this are not worth asking the processor about.
-constexpr std::ptrdiff_t shortest_run_for_avx2 = 4096;
-
 // A byte is a blank when it equals the table entry picked by its low four
 // bits: the blanks 32, 9, 10 and 13 have the distinct low nibbles 0, 9, 10
 // and 13. A byte with its top bit set picks 0, which never equals it; 0xFF
@@ -109,20 +111,63 @@ __attribute__((target("avx2"))) const unsigned char* skip_blanks_avx2(const unsi
 }
 #endif
 
+bool always_usable() { return true; }
+
+#if BLANK_SCAN_AVX2
+bool avx2_usable_once() {
+    if (avx2_state == avx2_unknown) avx2_state = avx2_usable() ? avx2_present : avx2_absent;
+    return avx2_state == avx2_present;
+}
+#endif
+
+const BlankScanKernel kernels[] = {
+    {"plain", skip_blanks_bytewise, always_usable},
+#if BLANK_SCAN_SSE2
+    {"sse2", skip_blanks_sse2, always_usable},
+#endif
+#if BLANK_SCAN_AVX2
+    {"avx2", skip_blanks_avx2, avx2_usable_once},
+#endif
+};
+
+// Runs shorter than this go to the best kernel that needs no question to the
+// processor: a small test never asks it anything.
+constexpr std::ptrdiff_t shortest_run_for_avx2 = 4096;
+
+const unsigned char* first_long_run(const unsigned char* from, const unsigned char* to);
+
+#if BLANK_SCAN_SSE2
+BlankScan short_runs = skip_blanks_sse2;
+#else
+BlankScan short_runs = skip_blanks_bytewise;
+#endif
+BlankScan long_runs = first_long_run;
+
+// Chooses the kernel for long runs, the last usable one of the list, and
+// hands this run to it.
+const unsigned char* first_long_run(const unsigned char* from, const unsigned char* to) {
+    for (const BlankScanKernel& kernel : kernels) {
+        if (kernel.usable()) long_runs = kernel.scan;
+    }
+    return long_runs(from, to);
+}
+
 }  // namespace
 
-const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
-#if BLANK_SCAN_AVX2
-    if (to - from >= shortest_run_for_avx2) {
-        if (avx2_state == avx2_unknown) avx2_state = avx2_usable() ? avx2_present : avx2_absent;
-        if (avx2_state == avx2_present) return skip_blanks_avx2(from, to);
+std::span<const BlankScanKernel> blank_scan_kernels() { return kernels; }
+
+bool force_blank_scan(const char* name) {
+    for (const BlankScanKernel& kernel : kernels) {
+        if (std::strcmp(kernel.name, name) != 0 || !kernel.usable()) continue;
+        short_runs = kernel.scan;
+        long_runs = kernel.scan;
+        return true;
     }
-#endif
-#if BLANK_SCAN_SSE2
-    return skip_blanks_sse2(from, to);
-#else
-    return skip_blanks_bytewise(from, to);
-#endif
+    return false;
+}
+
+const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
+    return (to - from >= shortest_run_for_avx2 ? long_runs : short_runs)(from, to);
 }
 
 }  // namespace platform

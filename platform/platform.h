@@ -121,6 +121,10 @@ void console_write(unsigned colour, const unsigned char* bytes, std::size_t coun
 // a Windows console).
 void console_tone(unsigned hertz, unsigned milliseconds);
 
+// A monotonic clock in nanoseconds from some fixed moment, for timing the
+// ways of reading a file against each other.
+std::int64_t clock_nanoseconds();
+
 // Ends the process with an 8-bit exit status.
 [[noreturn]] void end_process(int status);
 

@@ -250,4 +250,10 @@ void console_tone(unsigned /*hertz*/, unsigned milliseconds) {
     }
 }
 
+std::int64_t clock_nanoseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 }  // namespace platform

@@ -290,6 +290,18 @@ void console_tone(unsigned hertz, unsigned milliseconds) {
     if (the_console().is_console) Beep(hertz, milliseconds);
 }
 
+std::int64_t clock_nanoseconds() {
+    static LARGE_INTEGER ticks_per_second{};
+    if (ticks_per_second.QuadPart == 0) QueryPerformanceFrequency(&ticks_per_second);
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    // Whole seconds and the rest apart: the product would overflow after some
+    // days at a high tick rate.
+    std::int64_t seconds = now.QuadPart / ticks_per_second.QuadPart;
+    std::int64_t rest = now.QuadPart % ticks_per_second.QuadPart;
+    return seconds * 1000000000 + rest * 1000000000 / ticks_per_second.QuadPart;
+}
+
 void end_process(int status) {
     if (console.coloured) SetConsoleTextAttribute(console.handle, console.at_start);
     ExitProcess(static_cast<UINT>(status & 0xFF));

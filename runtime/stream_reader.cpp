@@ -8,9 +8,12 @@ void start_reading(StreamReader& reader, platform::File file) {
     // A file that fits in one block is read with one call, which costs less
     // than mapping a window over it.
     std::int64_t size = platform::mappable_size(file);
-    reader.size_at_start = size;
-    reader.mapped_size = reader.way != ReadWay::blocks && size > StreamReader::block_size ? size : -1;
+    reader.size = size > StreamReader::block_size ? size : -1;
     reader.next_offset = 0;
+    reader.mapping = reader.size >= 0 && reader.way != ReadWay::blocks;
+    reader.cut_short = false;
+    reader.trial = WayTrial{};
+    reader.trial.trying = reader.way == ReadWay::measured && reader.size >= StreamReader::trial_file_size;
     reader.window = platform::Window{};
 }
 
@@ -19,7 +22,7 @@ namespace {
 // Moves the window on to the next part of the file. One window at a time
 // keeps the memory a run needs the same for a kilobyte and for a gigabyte.
 bool map_next_window(StreamReader& reader) {
-    std::int64_t length = reader.mapped_size - reader.next_offset;
+    std::int64_t length = reader.size - reader.next_offset;
     if (length > StreamReader::window_size) length = StreamReader::window_size;
     reader.window = platform::map_window(reader.file, reader.next_offset, length);
     if (reader.window.bytes == nullptr) return false;
@@ -30,39 +33,99 @@ bool map_next_window(StreamReader& reader) {
     return true;
 }
 
-bool read_next_block(StreamReader& reader) {
-    std::int64_t got = platform::read_block(reader.file, reader.block, StreamReader::block_size);
+bool read_next_block(StreamReader& reader, std::int64_t capacity) {
+    std::int64_t got = platform::read_block(reader.file, reader.block, capacity);
     reader.bytes = reader.block;
     reader.position = 0;
     reader.limit = got > 0 ? got : 0;
-    // A regular file that ends before its size at the start was cut.
-    if (got == 0) still_whole(reader);
     return got > 0;
+}
+
+// Reads a regular file's next block, up to its size and the end of the turn.
+bool read_at_offset(StreamReader& reader) {
+    std::int64_t end = reader.size;
+    if (reader.trial.trying && reader.trial.edge < end) end = reader.trial.edge;
+    std::int64_t capacity = end - reader.next_offset;
+    if (capacity > StreamReader::block_size) capacity = StreamReader::block_size;
+    if (!read_next_block(reader, capacity)) {
+        // Nothing where the file had bytes: it was cut short (or the read
+        // failed, which the status holds). Either way never the end.
+        reader.cut_short = true;
+        return false;
+    }
+    reader.next_offset += reader.limit;
+    return true;
+}
+
+// Keeps the time of the turn that ends now if it was the fastest of its way
+// in the set. The time of a turn runs from its first fetch to the one after
+// its last, so that it holds what each way costs: a system call per block and
+// the copy, or the mapping and its page faults, which come while the stream
+// scans the window.
+void end_turn(WayTrial& trial, bool mapped, std::int64_t now) {
+    std::int64_t& fastest = mapped ? trial.fastest_mapped : trial.fastest_read;
+    if (fastest < 0 || now - trial.turn_started < fastest) fastest = now - trial.turn_started;
+}
+
+// At the edge of a turn or a set: starts the next turn, or after a set's last
+// keeps the faster way until the next set. Returns false if the file cannot
+// be read on from here.
+bool next_turn(StreamReader& reader) {
+    WayTrial& trial = reader.trial;
+    std::int64_t now = platform::clock_nanoseconds();
+    bool was_mapping = reader.mapping;
+    if (trial.turn >= 0) end_turn(trial, was_mapping, now);
+    if (++trial.turn == StreamReader::turns_in_a_set) {
+        reader.mapping = trial.fastest_mapped <= trial.fastest_read;
+        trial.turn = -1;
+        trial.fastest_read = trial.fastest_mapped = -1;
+        ++trial.sets_done;
+        trial.set_start = 4 * trial.set_start + StreamReader::gap_between_sets;
+        trial.edge = trial.set_start;
+        trial.trying = trial.set_start < reader.size;
+    } else {
+        // Mapped, read, read, mapped: neighbouring parts of a file may cost
+        // unlike, and each way meets both.
+        reader.mapping = trial.turn == 0 || trial.turn == 3;
+        trial.edge += StreamReader::window_size;
+        trial.turn_started = now;
+    }
+    // Reading goes on from where the windows left off.
+    return reader.mapping || !was_mapping || platform::seek_file(reader.file, reader.next_offset);
 }
 
 }  // namespace
 
 bool still_whole(const StreamReader& reader) {
-    return reader.size_at_start < 0 || platform::still_holds(reader.file, reader.size_at_start);
+    return reader.size < 0 || platform::still_holds(reader.file, reader.size);
 }
 
 bool fetch_more(StreamReader& reader) {
     platform::unmap_window(reader.window);
     reader.window = platform::Window{};
-    if (reader.mapped_size >= 0) {
-        // The end of what was mapped is the end only if the file still
-        // reaches that far.
-        if (reader.next_offset >= reader.mapped_size) {
-            still_whole(reader);
-            return false;
-        }
+    if (reader.size < 0) return read_next_block(reader, StreamReader::block_size);
+    if (reader.next_offset >= reader.size) {
+        // The end of the file's size is its end only if the file still
+        // reaches that far: a window shows zeros where it was cut.
+        still_whole(reader);
+        return false;
+    }
+    if (reader.trial.trying && reader.next_offset == reader.trial.edge && !next_turn(reader)) return false;
+    if (reader.mapping) {
         if (map_next_window(reader)) return true;
         // The system refused the window: the rest of the file is read, from
         // where the window would have started.
-        reader.mapped_size = -1;
+        reader.mapping = false;
+        reader.trial.trying = false;
         if (!platform::seek_file(reader.file, reader.next_offset)) return false;
     }
-    return read_next_block(reader);
+    return read_at_offset(reader);
+}
+
+bool fetch_failed(StreamReader& reader) {
+    bool failed = platform::file_failed() || reader.cut_short;
+    reader.cut_short = false;
+    return failed;
 }
 
 void stop_reading(StreamReader& reader) {

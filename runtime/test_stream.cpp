@@ -68,7 +68,7 @@ bool TestStream::reader_at_end() {
         bool more = fetch_more(reader);
         // A failed read is never taken for the end: the rest of the file
         // would be judged as if it were absent.
-        if (platform::file_failed()) report_failure(verdict_checker_error, text_read_error);
+        if (fetch_failed(reader)) report_failure(verdict_checker_error, text_read_error);
         if (!more) return true;
     }
     return reader.bytes[reader.position] == end_marker;

@@ -24,6 +24,7 @@ inline const std::string read_error = cp866("Ошибка чтения файл�
 inline const std::string read_past_end = cp866("Чтение после конца файла");
 inline const std::string long_line = cp866("Слишком длинная строка во входном файле");
 inline const std::string cannot_create = cp866("Невозможно создать файл с результатом проверки ");
+inline const std::string invalid_verdict = cp866("Неверный код результата проверки");
 inline const std::string usage_head = cp866("Тестирующая программа должна вызываться со следующими параметрами:");
 inline const std::string usage_tail = " <input file> <output file> <answer file> [<result file>]";
 
@@ -60,6 +61,11 @@ inline std::string result_file(int code, const std::string& description, const s
     std::string file;
     for (int line = 0; line < 3; ++line) file += texts::result_keys[line] + first_255(values[line]) + "\r\n";
     return file;
+}
+
+// The description of partial credit numbered `number` (empty for none).
+inline std::string partial_credit(const std::string& number) {
+    return "PC" + number + cp866(" Частично верный ответ");
 }
 
 // A feedback file of the output validator (judgemessage.txt,

@@ -1,8 +1,9 @@
 // The reader under TestStream at the edges of its spans, through each way of
-// getting the bytes: a regular file seen through mapped windows, the same
-// file read in blocks, and a pipe. All three
-// must see the same stream. Also the blank scan itself, and a file that
-// shrinks under its window.
+// getting the bytes (a regular file seen through mapped windows, the same
+// file read in blocks, a pipe) and with each kernel of the blank scan: all
+// must see the same stream. Also the timed turns of both ways on a large
+// file, each kernel of the blank scan itself, and files that shrink under
+// the reader.
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -14,6 +15,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "platform/blank_scan.h"
+#include "platform/blank_scan_kernels.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
 #include "support/death_test_bytes.h"
@@ -52,9 +55,18 @@ std::string file_with(std::int64_t at, const std::string& tail, std::int64_t tra
     return "42\n" + blanks(at - 3) + tail + blanks(trailing);
 }
 
+// The kernels this processor runs: every one of them must be right.
+std::vector<platform::BlankScanKernel> usable_kernels() {
+    std::vector<platform::BlankScanKernel> usable;
+    for (const platform::BlankScanKernel& kernel : platform::blank_scan_kernels()) {
+        if (kernel.usable()) usable.push_back(kernel);
+    }
+    return usable;
+}
+
 TEST(BlankScan, StopsAtTheFirstNonBlankWhateverItsPlaceAndValue) {
-    // A short run and a long one, for every version of the scan, each started
-    // at every alignment.
+    // A short run and a long one, each started at every alignment.
+    for (const platform::BlankScanKernel& kernel : usable_kernels()) {
     for (std::size_t length : {std::size_t{300}, std::size_t{5000}}) {
         std::vector<unsigned char> bytes(length);
         for (int value = 0; value < 256; ++value) {
@@ -65,21 +77,33 @@ TEST(BlankScan, StopsAtTheFirstNonBlankWhateverItsPlaceAndValue) {
                     for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<unsigned char>(" \t\r\n"[i % 4]);
                     bytes[start + place] = static_cast<unsigned char>(value);
                     const unsigned char* from = bytes.data() + start;
-                    const unsigned char* stop = platform::skip_blanks(from, bytes.data() + length);
+                    const unsigned char* stop = kernel.scan(from, bytes.data() + length);
                     std::size_t expected = blank ? length - start : place;
-                    ASSERT_EQ(static_cast<std::size_t>(stop - from), expected)
-                        << "byte " << value << " at " << place << " from " << start << " of " << length;
+                    ASSERT_EQ(static_cast<std::size_t>(stop - from), expected) << kernel.name << ": byte " << value
+                                                                               << " at " << place << " from "
+                                                                               << start << " of " << length;
                 }
             }
         }
+    }
     }
 }
 
 TEST(BlankScan, LooksAtNothingPastItsEnd) {
     const unsigned char bytes[] = {' ', ' ', '\t', 'x'};
-    for (std::size_t count = 0; count < 3; ++count) {
-        EXPECT_EQ(platform::skip_blanks(bytes, bytes + count), bytes + count) << count;
+    for (const platform::BlankScanKernel& kernel : usable_kernels()) {
+        for (std::size_t count = 0; count < 3; ++count) {
+            EXPECT_EQ(kernel.scan(bytes, bytes + count), bytes + count) << kernel.name << " " << count;
+        }
     }
+}
+
+TEST(BlankScan, EveryKernelCanBeChosenByNameAndNoOther) {
+    std::vector<platform::BlankScanKernel> usable = usable_kernels();
+    ASSERT_FALSE(usable.empty());
+    EXPECT_STREQ(usable.front().name, "plain");
+    for (const platform::BlankScanKernel& kernel : usable) EXPECT_TRUE(platform::force_blank_scan(kernel.name));
+    EXPECT_FALSE(platform::force_blank_scan("avx3"));
 }
 
 // What the comparator's reading sees: the first line, whether only blanks
@@ -109,24 +133,13 @@ Seen read_as_the_comparator_does(TestStream& stream) {
 
 using ReaderTest = test_support::FolderTest;
 
-// Through windows, as a regular file is read.
-Seen seen_mapped(const std::string& path) {
+// A regular file, read the given way.
+Seen seen_file(const std::string& path, ReadWay way) {
     TestStream stream;
+    stream.reader.way = way;
     stream.open(path.c_str(), role_output);
     Seen seen = read_as_the_comparator_does(stream);
     stream.close();
-    return seen;
-}
-
-// In blocks, as a regular file is read when its reader is asked for blocks.
-Seen seen_read(const std::string& path) {
-    TestStream stream;
-    stream.reader.way = ReadWay::blocks;
-    stream.open(path.c_str(), role_output);
-    Seen seen = read_as_the_comparator_does(stream);
-    bool windowless = stream.reader.window.bytes == nullptr && stream.reader.mapped_size < 0;
-    stream.close();
-    EXPECT_TRUE(windowless) << "the stream got a window after all";
     return seen;
 }
 
@@ -184,19 +197,51 @@ TEST_F(ReaderTest, SpanEdgesTable) {
         {"line_across_a_window_edge", file_with(window - 100, std::string(255, 'L') + "\n7"),
          {"42", false, std::string(255, 'L'), "7"}},
     };
-    for (const Row& row : rows) {
-        std::string path = fixture(row.file);
-        Seen mapped = seen_mapped(path);
-        EXPECT_EQ(mapped, row.seen) << row.name << " mapped: " << show(mapped);
-        Seen read = seen_read(path);
-        EXPECT_EQ(read, row.seen) << row.name << " read: " << show(read);
+    for (const platform::BlankScanKernel& kernel : usable_kernels()) {
+        ASSERT_TRUE(platform::force_blank_scan(kernel.name));
+        for (const Row& row : rows) {
+            std::string path = fixture(row.file);
+            Seen mapped = seen_file(path, ReadWay::windows_where_possible);
+            EXPECT_EQ(mapped, row.seen) << row.name << " mapped, " << kernel.name << ": " << show(mapped);
+            Seen read = seen_file(path, ReadWay::blocks);
+            EXPECT_EQ(read, row.seen) << row.name << " read, " << kernel.name << ": " << show(read);
 #ifndef _WIN32
-        // On Windows a pipe has no second end to open for measuring it.
-        Seen piped = seen_through_pipe(folder, row.file);
-        EXPECT_EQ(piped, row.seen) << row.name << " piped: " << show(piped);
+            // On Windows a pipe has no second end to open for measuring it.
+            Seen piped = seen_through_pipe(folder, row.file);
+            EXPECT_EQ(piped, row.seen) << row.name << " piped, " << kernel.name << ": " << show(piped);
 #endif
-        std::filesystem::remove(path);
+            std::filesystem::remove(path);
+        }
     }
+}
+
+TEST_F(ReaderTest, TimedTurnsOfBothWaysLoseNoByte) {
+    // A large file is mapped and read by turns, in two sets here, with the
+    // faster way between them: each switch must go on at the byte where the
+    // other way stopped. Numbered lines, each followed by blanks up to a
+    // little more than 64 KiB, cross the edges of windows and blocks at ever
+    // other places; a byte lost, skipped or seen twice shows in the numbers.
+    constexpr std::int64_t size = StreamReader::gap_between_sets + (StreamReader::turns_in_a_set + 1) * window;
+    constexpr std::int64_t piece = (64 << 10) + 10;
+    std::string file;
+    std::string numbers;
+    for (std::int64_t line = 0; static_cast<std::int64_t>(file.size()) < size; ++line) {
+        std::string number = std::to_string(line);
+        number = std::string(9 - number.size(), '0') + number + "\n";
+        file += number + blanks(piece - 10);
+        numbers += number;
+    }
+    TestStream stream;
+    stream.open(fixture(file).c_str(), role_output);
+    std::string seen;
+    do {
+        seen += bytes_of(stream.read_line()) + "\n";
+    } while (!stream.only_blanks_left());
+    EXPECT_TRUE(seen == numbers) << seen.size() << " bytes of numbers seen, first difference at "
+                                 << std::mismatch(seen.begin(), seen.end(), numbers.begin(), numbers.end()).first -
+                                        seen.begin();
+    EXPECT_EQ(stream.reader.trial.sets_done, 2);
+    stream.close();
 }
 
 TEST_F(ReaderTest, LineOver255AcrossAWindowEdgeIsTooLong) {
@@ -210,12 +255,53 @@ TEST_F(ReaderTest, LineOver255AcrossAWindowEdgeIsTooLong) {
     stream.close();
 }
 
+TEST_F(ReaderTest, FileThatShrinksWhileReadIsAReadError) {
+    // The judge's output file cut short while the checker reads it: the bytes
+    // that are gone must not pass for blanks, nor for the end, nor kill the
+    // process by a signal.
+    const std::string console = test_support::as_a_death_test_sees(console_line(checker_error, read_error));
+    struct Row {
+        ReadWay way;
+        std::int64_t cut_to;
+    };
+    const Row rows[] = {
+        {ReadWay::blocks, block / 2},
+        {ReadWay::blocks, block},
+        {ReadWay::blocks, window + block / 2},
+        {ReadWay::blocks, 0},
+    // Windows refuses to cut a file under a window (the test below).
+#ifndef _WIN32
+        {ReadWay::windows_where_possible, window / 2},
+        {ReadWay::windows_where_possible, window},
+        {ReadWay::windows_where_possible, window + window / 2},
+        // Inside a page: the zeros to that page's end are no bytes of the
+        // file, and no page after it faults in the last window.
+        {ReadWay::windows_where_possible, window / 2 + 1000},
+        {ReadWay::windows_where_possible, 3 * window - 10},
+        {ReadWay::windows_where_possible, 0},
+#endif
+    };
+    for (const Row& row : rows) {
+        std::string path = fixture(file_with(3 * window, ""));
+        TestStream stream;
+        stream.reader.way = row.way;
+        stream.open(path.c_str(), role_output);
+        EXPECT_EQ(bytes_of(stream.read_line()), "42");
+        ASSERT_EQ(stream.reader.window.bytes != nullptr, row.way == ReadWay::windows_where_possible);
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(row.cut_to));
+        EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5), ::testing::Eq(console))
+            << (row.way == ReadWay::blocks ? "read" : "mapped") << ", cut to " << row.cut_to;
+        stream.close();
+    }
+}
+
 #ifdef _WIN32
 TEST_F(ReaderTest, FileUnderAWindowCannotBeCutShort) {
     // Windows refuses to cut a file while a view of it is mapped, so the
     // bytes of a window cannot go from under the reader.
     std::string path = fixture(file_with(3 * window, ""));
     TestStream stream;
+    stream.reader.way = ReadWay::windows_where_possible;
     stream.open(path.c_str(), role_output);
     EXPECT_EQ(bytes_of(stream.read_line()), "42");
     ASSERT_NE(stream.reader.window.bytes, nullptr);
@@ -225,32 +311,6 @@ TEST_F(ReaderTest, FileUnderAWindowCannotBeCutShort) {
     EXPECT_TRUE(stream.only_blanks_left());
     stream.close();
 }
-#else
-TEST_F(ReaderTest, FileThatShrinksUnderItsWindowIsAReadError) {
-    // The judge's output file cut short while the checker reads it: the bytes
-    // that are gone must not pass for blanks, nor for the end, nor kill the
-    // process by a signal.
-    // Cut at a page, inside one (the zeros to that page's end are no
-    // bytes of the file), inside the last window, and to nothing; through
-    // windows and in blocks, whose end comes early.
-    const std::string console = console_line(checker_error, read_error);
-    for (ReadWay way : {ReadWay::windows_where_possible, ReadWay::blocks}) {
-        for (std::int64_t cut_to : {window / 2, window / 2 + 1000, window, window + window / 2, 3 * window - 10,
-                                    std::int64_t{0}}) {
-            std::string path = fixture(file_with(3 * window, ""));
-            TestStream stream;
-            stream.reader.way = way;
-            stream.open(path.c_str(), role_output);
-            EXPECT_EQ(bytes_of(stream.read_line()), "42");
-            ASSERT_EQ(stream.reader.window.bytes != nullptr, way == ReadWay::windows_where_possible);
-            ASSERT_EQ(::truncate(path.c_str(), cut_to), 0);
-            EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5), ::testing::Eq(console))
-                << "cut to " << cut_to << (way == ReadWay::blocks ? " in blocks" : " through windows");
-            stream.close();
-        }
-    }
-}
-
 #endif
 
 }  // namespace

@@ -52,6 +52,11 @@ TEST_F(TestStreamTest, ReadLineTable) {
     const Row rows[] = {
         {"crlf_ends_one_line", "AB\r\nCD", "AB", "CD", end_marker},
         {"lf_cr_is_two_line_ends", "AB\n\rCD", "AB", "", 'C'},
+        {"lf_lf_leaves_an_empty_line", "A\n\nB\n", "A", "", 'B'},
+        {"crlf_then_an_empty_lf_line", "A\r\n\nB", "A", "", 'B'},
+        {"crlf_then_an_empty_crlf_line", "A\r\n\r\nB", "A", "", 'B'},
+        {"lf_then_an_empty_crlf_line", "A\n\r\nB", "A", "", 'B'},
+        {"cr_cr_leaves_an_empty_line", "A\r\rB", "A", "", 'B'},
         {"cr_alone_ends_a_line", "AB\rCD\n", "AB", "CD", end_marker},
         {"byte_26_ends_the_file", std::string("12\x1a" "34"), "12", "", end_marker},
         {"byte_26_mid_line", std::string("1\x1a\n2"), "1", "", end_marker},
