@@ -1,7 +1,7 @@
 // The command line as main received it, already split into arguments by the
 // run-time library: on every system but Windows, where windows_names.cpp
 // reads it in UTF-16.
-#include "platform/platform.h"
+#include "platform/shared.h"
 
 namespace platform {
 namespace {
@@ -12,6 +12,7 @@ char** saved_argv = nullptr;
 }  // namespace
 
 void keep_command_line(int argc, char** argv) {
+    reserve_standard_streams();
     saved_argc = argc;
     saved_argv = argv;
 }

@@ -17,14 +17,12 @@ struct File {
     std::int64_t handle = -1;
 };
 
-// Makes sure that the standard input, output and error are open, on
-// /dev/null where the checker was started without one, so that no file the
-// checker opens takes their place. Does nothing on Windows.
-void reserve_standard_streams();
-
 // Remembers the command line that main received (on Windows, the command
 // line itself is read in UTF-16, and main's ANSI arguments serve only where
-// it cannot be had).
+// it cannot be had). Elsewhere it first opens /dev/null as any of standard
+// input, output and error that the program was started without, so that no
+// file it opens takes their number: a test file as descriptor 0 would be
+// read as standard input.
 void keep_command_line(int argc, char** argv);
 // The number of arguments, argument 0 not counted.
 int argument_count();

@@ -30,6 +30,9 @@ struct WindowSlot {
 // signal handler.
 const WindowSlot* window_slot_holding(const unsigned char* at);
 
+// Opens /dev/null as each of descriptors 0, 1 and 2 that is closed.
+void reserve_standard_streams();
+
 // Each system's own part of the shared operations.
 // Writes to an open file; returns how many bytes were written, fewer than
 // `count` after a failure.

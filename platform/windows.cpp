@@ -175,8 +175,6 @@ std::size_t console_text(const unsigned char* bytes, std::size_t count, const un
 // file it wrote, and a read needs no more than that it let others read.
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-void reserve_standard_streams() {}
-
 // Only a name that leads to no file means a missing file (a name too long
 // for a path is the counterpart of ENAMETOOLONG). Anything else, a sharing
 // violation or no permission, is a file that is there but cannot be read.
@@ -236,8 +234,8 @@ std::int64_t measure_size(File file) {
 
 bool still_holds(File file, std::int64_t size) {
     LARGE_INTEGER now;
-    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK || (GetFileSizeEx(handle_of(file), &now) && now.QuadPart >= size))
-        return true;
+    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK) return true;
+    if (GetFileSizeEx(handle_of(file), &now) && now.QuadPart >= size) return true;
     note_failure();
     return false;
 }

@@ -8,7 +8,6 @@
 #include "runtime/texts.h"
 
 void start_up() {
-    platform::reserve_standard_streams();
     int count = platform::argument_count();
     if (count != 3 && count != 4) report_usage(text_usage_parameters);
     if (count == 4) {

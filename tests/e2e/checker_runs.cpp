@@ -37,7 +37,9 @@ namespace fs = std::filesystem;
 
 // --- Fixtures --------------------------------------------------------------
 
-enum class Kind { absent, file, read_only, owners_only, unreadable, directory, sparse, symlink, socket, fifo, fed_fifo };
+enum class Kind {
+    absent, file, read_only, owners_only, unreadable, directory, sparse, symlink, socket, fifo, fed_fifo
+};
 
 struct Fixture {
     Kind kind = Kind::absent;
@@ -1083,7 +1085,8 @@ private:
 bool runs_unprivileged(const Case& row) {
     bool found = row.start == Start::unprivileged;
     auto limited = [](const Fixture& fixture) {
-        return fixture.kind == Kind::read_only || fixture.kind == Kind::owners_only || fixture.kind == Kind::unreadable;
+        return fixture.kind == Kind::read_only || fixture.kind == Kind::owners_only ||
+               fixture.kind == Kind::unreadable;
     };
     for (const Fixture* fixture : {&row.input, &row.output, &row.answer}) found = found || limited(*fixture);
     for (const auto& placed : row.others) found = found || limited(placed.fixture);
@@ -1106,7 +1109,8 @@ std::optional<std::vector<std::string>> wrapper_for(Start start, std::string& wh
         return std::vector<std::string>{};
     }
     Folder probe;
-    const RunResult run = run_checker({.arguments = {}, .folder = probe.path(), .wrapper = wrapper, .program = "/bin/true"});
+    const RunResult run =
+        run_checker({.arguments = {}, .folder = probe.path(), .wrapper = wrapper, .program = "/bin/true"});
     if (run.status() != exit_status(0)) return std::nullopt;
     return wrapper;
 }
@@ -1189,9 +1193,12 @@ TEST_P(CheckerRun, GivesExactReport) {
     write_fixture(folder, output_name, row.output);
     write_fixture(folder, answer_name, row.answer);
     std::vector<std::unique_ptr<FifoWriter>> writers;
-    for (const auto& [name, fixture] : {std::pair{input_name, row.input}, {output_name, row.output}, {answer_name, row.answer}}) {
-        if (fixture.kind == Kind::fed_fifo)
-            writers.push_back(std::make_unique<FifoWriter>(folder / name, fixture.bytes, folder / output_name, row.cut_output_to));
+    const std::pair<std::string, Fixture> test_files[] = {
+        {input_name, row.input}, {output_name, row.output}, {answer_name, row.answer}};
+    for (const auto& [name, fixture] : test_files) {
+        if (fixture.kind != Kind::fed_fifo) continue;
+        writers.push_back(
+            std::make_unique<FifoWriter>(folder / name, fixture.bytes, folder / output_name, row.cut_output_to));
     }
     // The run may add the result file and nothing else.
     std::vector<std::string> files_after = folder.listing();
@@ -1208,7 +1215,8 @@ TEST_P(CheckerRun, GivesExactReport) {
     const RunResult run = run_checker(options);
     writers.clear();
 
-    const std::string ending = row.killed_by != 0 ? "killed by signal " + std::to_string(row.killed_by) : exit_status(row.status);
+    const std::string ending =
+        row.killed_by != 0 ? "killed by signal " + std::to_string(row.killed_by) : exit_status(row.status);
     EXPECT_EQ(ending, run.status()) << "exit status";
     EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error) << "standard error (the console)";
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";

@@ -25,7 +25,7 @@ using namespace test_support::texts;
 namespace fs = std::filesystem;
 
 // How the judge hands the output over.
-enum class OutputFrom { file, pipe };
+enum class OutputFrom { file, pipe, closed };
 
 // The system a row is about; the others skip it.
 enum class System { any, posix };
@@ -135,6 +135,14 @@ std::vector<Row> rows() {
          .output = "41\n",
          .status = 43,
          .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
+        // Started without standard input, the validator reads /dev/null
+        // there, never the input file that would otherwise take descriptor 0.
+        {.name = "closed_standard_input_is_empty_output",
+         .only_on = System::posix,
+         .output_from = OutputFrom::closed,
+         .input = "42\n",
+         .status = 43,
+         .feedback = judge_message("WA Неверный ответ", " вместо 42")},
         {.name = "extra_output",
          .output = "42\n43\n",
          .status = 43,
@@ -242,9 +250,11 @@ TEST_P(ValidatorRun, GivesExactReport) {
     if (row.output_from == OutputFrom::file) {
         options.input_from = test_support::InputFrom::file;
         options.input = (folder / row.output_path).string();
-    } else {
+    } else if (row.output_from == OutputFrom::pipe) {
         options.input_from = test_support::InputFrom::pipe;
         options.input = row.output;
+    } else {
+        options.input_from = test_support::InputFrom::closed;
     }
     const test_support::RunResult run = test_support::run_checker(options);
 
