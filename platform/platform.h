@@ -48,7 +48,8 @@ struct OpenedFile {
 // Opens a file for reading only, without waiting: a FIFO with no writer
 // opens at once and reads as empty. A failure also sets the status.
 OpenedFile open_for_reading(const char* name);
-// Standard input, as the process received it.
+// Standard input, as the process received it. A process started without
+// one gets no file, and the status is set.
 File standard_input();
 // True when `name` names a directory (or a link to one).
 bool is_directory(const char* name);

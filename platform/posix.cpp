@@ -106,9 +106,18 @@ const Console& the_console() {
 
 }  // namespace
 
+namespace {
+
+// Standard input was closed when the process started: what /dev/null holds
+// there now is not anybody's output.
+bool standard_input_closed = false;
+
+}  // namespace
+
 void reserve_standard_streams() {
     for (int standard = STDIN_FILENO; standard <= STDERR_FILENO; ++standard) {
         if (::fcntl(standard, F_GETFD) >= 0 || errno != EBADF) continue;
+        if (standard == STDIN_FILENO) standard_input_closed = true;
         // open takes the lowest free number: the closed one.
         int fd = ::open("/dev/null", O_RDWR | O_NOCTTY);
         if (fd >= 0 && fd != standard) ::close(fd);
@@ -148,7 +157,11 @@ OpenedFile open_for_reading(const char* name) {
     return {File{}, status};
 }
 
-File standard_input() { return File{STDIN_FILENO}; }
+File standard_input() {
+    if (!standard_input_closed) return File{STDIN_FILENO};
+    note_failure();
+    return File{};
+}
 
 bool is_directory(const char* name) {
     struct stat facts {};

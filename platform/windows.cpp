@@ -192,10 +192,15 @@ OpenedFile open_for_reading(const char* name) {
     return {File{}, status};
 }
 
-File standard_input() { return file_of(GetStdHandle(STD_INPUT_HANDLE)); }
+File standard_input() {
+    HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE) return file_of(handle);
+    note_failure();
+    return File{};
+}
 
 bool is_directory(const char* name) {
-    DWORD attributes = GetFileAttributesA(name);
+    DWORD attributes = GetFileAttributesW(wide_path(name));
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 

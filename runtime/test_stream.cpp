@@ -46,11 +46,13 @@ void TestStream::open(const char* file_name, StreamRole stream_role) {
 
 // The size is left 0: nothing reads it after the open, and a pipe has none.
 void TestStream::open_standard_input(StreamRole stream_role) {
-    name = ShortText{};
+    name = text_standard_input;
     role = stream_role;
     size = 0;
+    platform::File file = platform::standard_input();
+    if (platform::file_failed()) finish(verdict_checker_error, text_open_error + name);
     is_open = true;
-    start(platform::standard_input());
+    start(file);
 }
 
 void TestStream::close() {

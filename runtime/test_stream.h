@@ -51,7 +51,8 @@ public:
     // a file that is there but cannot be opened is a checker error.
     void open(const char* file_name, StreamRole stream_role);
     // Sets the stream up over standard input, a pipe or a redirected file,
-    // and loads its first character. It has no name and is never missing.
+    // and loads its first character. A process started without standard
+    // input has no output to judge: a checker error, whatever the role.
     void open_standard_input(StreamRole stream_role);
     // Closes the file if it is open; does nothing otherwise.
     void close();

@@ -34,5 +34,7 @@ inline constexpr ShortText text_line_end = cp866("\r\n");
 inline constexpr ShortText text_opening_parenthesis = cp866(" (");
 inline constexpr ShortText text_closing_parenthesis = cp866(")");
 
+// What a message calls an output validator's standard input.
+inline constexpr ShortText text_standard_input = cp866("<standard input>");
 inline constexpr ShortText text_validator_usage_parameters =
     cp866(" <input file> <answer file> <feedback directory> [<flags>...] < <output file>");

@@ -135,14 +135,17 @@ std::vector<Row> rows() {
          .output = "41\n",
          .status = 43,
          .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
-        // Started without standard input, the validator reads /dev/null
-        // there, never the input file that would otherwise take descriptor 0.
-        {.name = "closed_standard_input_is_empty_output",
+        // Started without standard input, the validator has no output to
+        // judge: neither the input file, which would otherwise take
+        // descriptor 0, nor the empty /dev/null put there is one.
+        {.name = "closed_standard_input_is_a_judge_error",
          .only_on = System::posix,
          .output_from = OutputFrom::closed,
          .input = "42\n",
-         .status = 43,
-         .feedback = judge_message("WA Неверный ответ", " вместо 42")},
+         .answer = "",
+         .status = 1,
+         .feedback = judge_error("Ошибка открытия файла <standard input>"),
+         .console = error_console(open_error + "<standard input>")},
         {.name = "extra_output",
          .output = "42\n43\n",
          .status = 43,
