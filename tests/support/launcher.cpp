@@ -17,6 +17,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
+#include <system_error>
 #include <utility>
 
 extern char** environ;
@@ -356,6 +359,45 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
     }
 }
 
+// Copies of the programs that unprivileged runs start, in a folder every
+// user may enter: the build folder may lie where only root can (a clone in a
+// folder of mode 700), and the unprivileged user could then not start them.
+// Made at the first such run, removed when the test program ends.
+class ReachableCopies {
+public:
+    ~ReachableCopies() {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    // The copy's path, or `program` itself when no copy can be made.
+    std::string of(const std::string& program) {
+        auto found = copies_.find(program);
+        if (found != copies_.end()) return found->second;
+        namespace fs = std::filesystem;
+        std::error_code failed;
+        if (folder_.empty()) {
+            std::string pattern = (fs::temp_directory_path(failed) / "checker-programs-XXXXXX").string();
+            if (failed || ::mkdtemp(pattern.data()) == nullptr) return program;
+            folder_ = pattern;
+            fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec, failed);
+        }
+        // The same file name, so that a usage text names the program as before.
+        const fs::path copy = fs::path(folder_) / std::to_string(copies_.size()) / fs::path(program).filename();
+        fs::create_directory(copy.parent_path(), failed);
+        fs::permissions(copy.parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                fs::perms::others_read | fs::perms::others_exec, failed);
+        if (failed || !fs::copy_file(program, copy, failed) || failed) return program;
+        return copies_[program] = copy.string();
+    }
+
+private:
+    std::string folder_;
+    std::map<std::string, std::string> copies_;
+};
+
+ReachableCopies reachable_copies;
+
 RunResult not_started(const std::string& why) {
     RunResult result;
     result.why = why;
@@ -387,7 +429,9 @@ std::string RunResult::status() const {
 }
 
 RunResult run_checker(const RunOptions& options) {
-    const std::string program = options.program.empty() ? checker_path() : options.program;
+    const bool unprivileged = options.unprivileged && ::geteuid() == 0;
+    std::string program = options.program.empty() ? checker_path() : options.program;
+    if (unprivileged) program = reachable_copies.of(program);
     const std::vector<std::string> wrapper = options.wrapper.value_or(checker_prefix());
     std::vector<std::string> argv = wrapper;
     argv.push_back(wrapper.empty() ? options.argument0.value_or(program) : program);
@@ -436,7 +480,7 @@ RunResult run_checker(const RunOptions& options) {
                    {},
                    options.limits.data(),
                    options.limits.size(),
-                   options.unprivileged && ::geteuid() == 0,
+                   unprivileged,
                    options.list_descriptors,
                    report_write.fd()};
     sigemptyset(&plan.blocked);
