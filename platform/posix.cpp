@@ -35,8 +35,9 @@ void let_broken_pipes_fail_writes() {
 // reader that is reading, short enough that no run hangs on one that is not.
 constexpr int longest_wait_milliseconds = 5000;
 
-// Waits until `fd` takes more bytes, within what is left of the longest wait;
-// false once that is used up.
+// Waits until `fd` takes more bytes, within what is left of the longest wait
+// (one for the whole run: a report is several writes); false once that is
+// used up.
 bool wait_until_writable(int fd, int& waited_milliseconds) {
     constexpr int step = 50;
     while (waited_milliseconds < longest_wait_milliseconds) {
@@ -55,7 +56,7 @@ bool wait_until_writable(int fd, int& waited_milliseconds) {
 std::size_t write_all(int fd, const unsigned char* bytes, std::size_t count) {
     let_broken_pipes_fail_writes();
     std::size_t done = 0;
-    int waited_milliseconds = 0;
+    static int waited_milliseconds = 0;
     while (done < count) {
         ssize_t written = ::write(fd, bytes + done, count - done);
         if (written < 0) {
@@ -118,8 +119,11 @@ void reserve_standard_streams() {
     for (int standard = STDIN_FILENO; standard <= STDERR_FILENO; ++standard) {
         if (::fcntl(standard, F_GETFD) >= 0 || errno != EBADF) continue;
         if (standard == STDIN_FILENO) standard_input_closed = true;
-        // open takes the lowest free number: the closed one.
+        // open takes the lowest free number: the closed one. Where a sandbox
+        // has no /dev/null, the root folder holds the number: it always
+        // exists, and nothing can be read from it or written to it.
         int fd = ::open("/dev/null", O_RDWR | O_NOCTTY);
+        if (fd < 0) fd = ::open("/", O_RDONLY);
         if (fd >= 0 && fd != standard) ::close(fd);
     }
 }
@@ -173,6 +177,13 @@ std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
         ssize_t got = ::read(descriptor(file), into, static_cast<std::size_t>(capacity));
         if (got >= 0) return got;
         if (errno == EINTR) continue;
+        // Standard input is the one file this program does not open itself:
+        // a judge may have left it non-blocking. Wait for bytes as a blocking
+        // read would; the flag belongs to the judge's file description.
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            pollfd wanted{descriptor(file), POLLIN, 0};
+            if (::poll(&wanted, 1, -1) >= 0 || errno == EINTR) continue;
+        }
         note_failure();
         return -1;
     }
@@ -234,7 +245,9 @@ void close_result_file(File file) {
             note_failure();
         }
         // The data may only fail to reach the disk here (a full or remote file system).
-        if (::close(descriptor(file)) != 0 && errno != EINTR) note_failure();
+        // After EINTR the descriptor is gone on Linux, and the data may not
+        // have reached the disk: a failure too.
+        if (::close(descriptor(file)) != 0) note_failure();
     }
     // A signal that came meanwhile is delivered now, to a whole result file.
     ::sigprocmask(SIG_SETMASK, &mask_before_result_file, nullptr);

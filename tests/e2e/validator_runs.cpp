@@ -25,7 +25,7 @@ using namespace test_support::texts;
 namespace fs = std::filesystem;
 
 // How the judge hands the output over.
-enum class OutputFrom { file, pipe, closed };
+enum class OutputFrom { file, pipe, slow_nonblocking_pipe, closed };
 
 // The system a row is about; the others skip it.
 enum class System { any, posix };
@@ -130,6 +130,15 @@ std::vector<Row> rows() {
          .output = "41\n",
          .status = 43,
          .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
+        // A judge may leave the pipe not to block: the validator waits for
+        // the output as a blocking read would, and never takes "no bytes
+        // yet" for a read error.
+        {.name = "accepted_from_late_nonblocking_pipe",
+         .only_on = System::posix,
+         .output_from = OutputFrom::slow_nonblocking_pipe,
+         .output = "42\n",
+         .status = 42,
+         .feedback = accepted},
         {.name = "wrong_answer_from_pipe",
          .output_from = OutputFrom::pipe,
          .output = "41\n",
@@ -253,8 +262,9 @@ TEST_P(ValidatorRun, GivesExactReport) {
     if (row.output_from == OutputFrom::file) {
         options.input_from = test_support::InputFrom::file;
         options.input = (folder / row.output_path).string();
-    } else if (row.output_from == OutputFrom::pipe) {
-        options.input_from = test_support::InputFrom::pipe;
+    } else if (row.output_from == OutputFrom::pipe || row.output_from == OutputFrom::slow_nonblocking_pipe) {
+        options.input_from = row.output_from == OutputFrom::pipe ? test_support::InputFrom::pipe
+                                                                 : test_support::InputFrom::slow_pipe;
         options.input = row.output;
     } else {
         options.input_from = test_support::InputFrom::closed;

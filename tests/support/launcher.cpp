@@ -266,6 +266,7 @@ struct Watch {
     Descriptor process;  // a pidfd, readable once the child has ended
     Descriptor feed;     // the pipe to standard input
     std::string_view to_feed;
+    Clock::time_point feed_from;  // nothing is fed before this
     Descriptor drain;    // the pipe or terminal of standard error
     bool drain_is_terminal;
     Clock::time_point drain_from;  // nothing is read from `drain` before this
@@ -328,6 +329,7 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
             if (ended) watch.feed.reset();
         }
         const bool may_drain = Clock::now() >= watch.drain_from;
+        const bool may_feed = Clock::now() >= watch.feed_from;
         if (watch.drain.fd() >= 0 && may_drain && !read_drain(watch, result.standard_error, ended))
             watch.drain.reset();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -343,10 +345,11 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
         pollfd wanted[3] = {{watch.process.fd(), POLLIN, 0}, {watch.feed.fd(), POLLOUT, 0}, {watch.drain.fd(), POLLIN, 0}};
         if (ended || watch.traced) wanted[0].fd = -1;
         if (!may_drain) wanted[2].fd = -1;
+        if (!may_feed) wanted[1].fd = -1;
         // Without a pidfd (or while tracing, whose stops it does not show),
         // and while standard error waits to be read, the end is noticed by
         // asking often.
-        const bool ask_often = (!ended && wanted[0].fd < 0) || !may_drain;
+        const bool ask_often = (!ended && wanted[0].fd < 0) || !may_drain || !may_feed;
         ::poll(wanted, 3, ask_often ? 1 : static_cast<int>(std::min<long long>(left.count() + 1, 1000)));
         if (watch.feed.fd() >= 0 && (wanted[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) feed_some(watch);
     }
@@ -449,6 +452,12 @@ RunResult run_checker(const RunOptions& options) {
         case InputFrom::pipe:
             if (make_pipe(input, feed)) ::fcntl(feed.fd(), F_SETFL, O_NONBLOCK);
             break;
+        case InputFrom::slow_pipe:
+            if (make_pipe(input, feed)) {
+                ::fcntl(feed.fd(), F_SETFL, O_NONBLOCK);
+                ::fcntl(input.fd(), F_SETFL, O_NONBLOCK);
+            }
+            break;
         case InputFrom::closed: break;
     }
     if (options.input_from != InputFrom::closed && input.fd() < 0) return not_started("no standard input");
@@ -495,7 +504,9 @@ RunResult run_checker(const RunOptions& options) {
     const pid_t child = start(plan);
     const Clock::time_point drain_from =
         Clock::now() + (options.error_to == ErrorTo::full_pipe ? options.full_console_pause : Clock::duration{});
-    Watch watch{child, options.list_descriptors, Descriptor(), std::move(feed), options.input, std::move(drain),
+    const Clock::time_point feed_from =
+        Clock::now() + (options.input_from == InputFrom::slow_pipe ? options.slow_input_pause : Clock::duration{});
+    Watch watch{child, options.list_descriptors, Descriptor(), std::move(feed), options.input, feed_from, std::move(drain),
                 options.error_to == ErrorTo::terminal, drain_from};
     input.reset();
     error.reset();

@@ -30,6 +30,9 @@ enum class InputFrom {
     null_device,  // /dev/null
     file,         // the file named by `input`, opened by the launcher
     pipe,         // a pipe fed with the bytes of `input`, closed after them
+    // The same pipe set not to block, fed only after a pause of
+    // `slow_input_pause`: a judge's non-blocking pipe whose writer is late.
+    slow_pipe,
     closed,       // no descriptor 0
 };
 
@@ -61,6 +64,7 @@ struct RunOptions {
     std::vector<std::string> unset = {};        // names removed from the inherited ones
     InputFrom input_from = InputFrom::null_device;
     std::string input = "";
+    std::chrono::milliseconds slow_input_pause = std::chrono::milliseconds(300);
     bool output_closed = false;  // no descriptor 1; else standard output is captured
     ErrorTo error_to = ErrorTo::capture;
     bool nonblocking_error = false;  // O_NONBLOCK on standard error
