@@ -23,8 +23,8 @@ enum class ReadWay : unsigned char {
 };
 
 // The timed turns of ReadWay::measured: sets of a few turns, each a window's
-// worth of bytes mapped or read, at offsets ever farther apart (0, 64 MiB,
-// 320 MiB, 1344 MiB and so on).
+// worth of bytes mapped or read, at offsets ever farther apart (0, 32 MiB,
+// 160 MiB, 672 MiB and so on).
 struct WayTrial {
     bool trying = false;
     // The turn under way in the set, -1 between sets.

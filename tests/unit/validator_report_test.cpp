@@ -30,7 +30,7 @@ const Row rows[] = {
 
 class ValidatorReport : public test_support::FolderTest {};
 
-TEST_F(ValidatorReport, writes_verdict_and_comment_to_judge_message) {
+TEST_F(ValidatorReport, WritesVerdictAndCommentToJudgeMessage) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string directory = folder + "/";
