@@ -64,15 +64,46 @@ bool starts_with(const wchar_t* text, const wchar_t* head) {
     return true;
 }
 
-// The name's own UTF-16 form, or null when it has none.
-const wchar_t* wide_name(const char* name) {
-    for (int i = 0; i < wide_count; ++i) {
-        if (byte_arguments[i] != name) continue;
-        last_opened = i;
-        return wide_arguments[i];
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+// How many bytes of `name` the argument `index` makes up as a folder of it
+// (the argument's bytes, then a separator in either), or 0.
+std::size_t folder_length(int index, const char* name) {
+    const char* folder = byte_arguments[index];
+    std::size_t length = 0;
+    for (; folder[length] != '\0'; ++length) {
+        if (name[length] != folder[length]) return 0;
     }
-    int units = MultiByteToWideChar(CP_ACP, 0, name, -1, name_units, longest_path + 1);
-    return units > 0 ? name_units : nullptr;
+    if (length == 0) return 0;
+    return is_separator(folder[length - 1]) || is_separator(name[length]) ? length : 0;
+}
+
+// The name's own UTF-16 form, or null when it has none. A name built from an
+// argument and more (a file in a folder that an argument names) keeps that
+// argument's own form for its part: its bytes may hold "?" for characters
+// that the ANSI code page lacks.
+const wchar_t* wide_name(const char* name) {
+    int folder = -1;
+    std::size_t taken = 0;
+    for (int i = 0; i < wide_count; ++i) {
+        if (byte_arguments[i] == name) {
+            last_opened = i;
+            return wide_arguments[i];
+        }
+        std::size_t length = folder_length(i, name);
+        if (length > taken) {
+            folder = i;
+            taken = length;
+        }
+    }
+    int units = 0;
+    if (folder >= 0) {
+        for (const wchar_t* unit = wide_arguments[folder]; *unit != L'\0' && units < static_cast<int>(longest_path); ++unit) {
+            name_units[units++] = *unit;
+        }
+    }
+    int rest = MultiByteToWideChar(CP_ACP, 0, name + taken, -1, name_units + units, longest_path + 1 - units);
+    return rest > 0 ? name_units : nullptr;
 }
 
 // Puts `mark` in place of the first `replaced` units of `full`, in the room

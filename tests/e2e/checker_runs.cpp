@@ -1151,29 +1151,6 @@ RunOptions options_for(const Case& row, const Folder& folder, std::vector<std::s
     return options;
 }
 
-// The settings under which Wine runs a Windows checker with the ANSI code
-// page `code_page`, 1251 or 1252: Wine takes it from the locale, and the
-// names reach it from UTF-8. The locales are made on first use by glibc's
-// localedef from Debian's locales package, in a folder kept for the
-// process; none when they cannot be made.
-std::vector<std::string> code_page_environment(unsigned code_page) {
-    static const Folder locales;
-    static const bool made = [] {
-        bool all = true;
-        for (const char* locale : {"en_US", "ru_RU"}) {
-            const std::string made_as = (locales / locale).string() + ".UTF-8";
-            const RunResult run = run_checker(
-                {.arguments = {"-i", locale, "-f", "UTF-8", made_as}, .wrapper = std::vector<std::string>{"env"},
-                 .program = "localedef"});
-            all = all && run.ending == Ending::exited && fs::exists(fs::path(made_as) / "LC_CTYPE");
-        }
-        return all;
-    }();
-    const std::string locale = code_page == 1251 ? "ru_RU.UTF-8" : code_page == 1252 ? "en_US.UTF-8" : "";
-    if (!made || locale.empty()) return {};
-    return {"LOCPATH=" + locales.path().string(), "LC_ALL=" + locale};
-}
-
 class CheckerRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CheckerRun, GivesExactReport) {

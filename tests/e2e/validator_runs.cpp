@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 enum class OutputFrom { file, pipe, slow_nonblocking_pipe, closed };
 
 // The system a row is about; the others skip it.
-enum class System { any, posix };
+enum class System { any, posix, windows };
 
 const std::string input_name = "input.txt";
 const std::string answer_name = "answer.txt";
@@ -50,6 +50,9 @@ struct Row {
     std::optional<std::string> answer = "42\n";
     std::string answer_path = answer_name;
     std::vector<std::string> arguments = judge_arguments;
+    std::string feedback_folder = feedback_name;
+    // On Windows under Wine: the ANSI code page the validator runs with.
+    unsigned code_page = 0;
     bool feedback_writable = true;
     int status = 0;
     // Every file in the feedback directory after the run, by name.
@@ -139,6 +142,16 @@ std::vector<Row> rows() {
          .output = "42\n",
          .status = 42,
          .feedback = accepted},
+        // The folder's name has no form in the ANSI code page; its files are
+        // written in it all the same.
+        {.name = "cyrillic_feedback_folder_under_code_page_1252",
+         .only_on = System::windows,
+         .output = "41\n",
+         .arguments = {input_name, answer_name, "отзыв/"},
+         .feedback_folder = "отзыв",
+         .code_page = 1252,
+         .status = 43,
+         .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
         {.name = "wrong_answer_from_pipe",
          .output_from = OutputFrom::pipe,
          .output = "41\n",
@@ -245,20 +258,25 @@ class ValidatorRun : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ValidatorRun, GivesExactReport) {
     const Row& row = GetParam();
-    if (row.only_on == System::posix && fs::path(validator_path()).extension() == ".exe")
-        GTEST_SKIP() << "a case of POSIX systems";
+    const bool windows = fs::path(validator_path()).extension() == ".exe";
+    if (row.only_on == System::posix && windows) GTEST_SKIP() << "a case of POSIX systems";
+    if (row.only_on == System::windows && !windows) GTEST_SKIP() << "a case of Windows";
     test_support::Folder folder;
     if (row.input) judge_file(folder / input_name, *row.input);
     if (row.answer) judge_file(folder / row.answer_path, *row.answer);
     judge_file(folder / output_name, row.output);
-    fs::create_directory(folder / feedback_name);
+    fs::create_directory(folder / row.feedback_folder);
     const fs::perms read_and_enter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                      fs::perms::others_exec;
-    fs::permissions(folder / feedback_name, row.feedback_writable ? fs::perms::all : read_and_enter);
+    fs::permissions(folder / row.feedback_folder, row.feedback_writable ? fs::perms::all : read_and_enter);
 
     test_support::RunOptions options{.arguments = row.arguments, .folder = folder.path()};
     options.program = validator_path();
     options.unprivileged = true;
+    if (row.code_page != 0) {
+        options.environment = test_support::code_page_environment(row.code_page);
+        ASSERT_FALSE(options.environment.empty()) << "the locales for code page " << row.code_page;
+    }
     if (row.output_from == OutputFrom::file) {
         options.input_from = test_support::InputFrom::file;
         options.input = (folder / row.output_path).string();
@@ -272,7 +290,7 @@ TEST_P(ValidatorRun, GivesExactReport) {
     const test_support::RunResult run = test_support::run_checker(options);
 
     EXPECT_EQ(test_support::exit_status(row.status), run.status()) << "exit status";
-    EXPECT_PRED_FORMAT2(same_bytes, feedback_files(row.feedback), feedback_files(folder / feedback_name))
+    EXPECT_PRED_FORMAT2(same_bytes, feedback_files(row.feedback), feedback_files(folder / row.feedback_folder))
         << "files in the feedback directory";
     EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error) << "standard error (the console)";
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";

@@ -1,4 +1,5 @@
 #include "support/launcher.h"
+#include "support/folder.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -530,6 +531,29 @@ RunResult run_checker(const RunOptions& options) {
     if (captured.fd() >= 0) result.standard_error = bytes_in(captured);
     result.standard_error.erase(0, std::min(filled, result.standard_error.size()));
     return result;
+}
+
+// The settings under which Wine runs a Windows checker with the ANSI code
+// page `code_page`, 1251 or 1252: Wine takes it from the locale, and the
+// names reach it from UTF-8. The locales are made on first use by glibc's
+// localedef from Debian's locales package, in a folder kept for the
+// process; none when they cannot be made.
+std::vector<std::string> code_page_environment(unsigned code_page) {
+    static const Folder locales;
+    static const bool made = [] {
+        bool all = true;
+        for (const char* locale : {"en_US", "ru_RU"}) {
+            const std::string made_as = (locales / locale).string() + ".UTF-8";
+            const RunResult run = run_checker(
+                {.arguments = {"-i", locale, "-f", "UTF-8", made_as}, .wrapper = std::vector<std::string>{"env"},
+                 .program = "localedef"});
+            all = all && run.ending == Ending::exited && std::filesystem::exists(std::filesystem::path(made_as) / "LC_CTYPE");
+        }
+        return all;
+    }();
+    const std::string locale = code_page == 1251 ? "ru_RU.UTF-8" : code_page == 1252 ? "en_US.UTF-8" : "";
+    if (!made || locale.empty()) return {};
+    return {"LOCPATH=" + locales.path().string(), "LC_ALL=" + locale};
 }
 
 }  // namespace test_support
