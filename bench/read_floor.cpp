@@ -17,7 +17,7 @@ alignas(4096) unsigned char block[block_size];
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
-    platform::File file = platform::open_for_reading(argv[1]);
+    platform::File file = platform::open_for_reading(argv[1]).file;
     if (platform::file_failed()) return 1;
     std::int64_t others = 0;
     std::int64_t got = 0;
