@@ -73,9 +73,12 @@ struct Window {
 inline constexpr std::int64_t window_alignment = 1 << 16;
 
 // The size of a file that can be seen through windows (a regular file with
-// some bytes in it, read from its start), or -1 for anything else: a pipe, a
-// device, an empty file, a redirected file already read from.
+// some bytes in it), or -1 for anything else: a pipe, a device, an empty file.
 std::int64_t mappable_size(File file);
+// Where the next read of a regular file starts: 0 for a file this program
+// opened, more for standard input that was partly read before the program
+// started. A failure sets the status and gives 0.
+std::int64_t read_position(File file);
 // Maps `length` bytes from `offset`, a multiple of window_alignment. Returns
 // no window when the system refuses or too many windows are mapped already;
 // the status is not set, the caller reads instead. Should the file shrink

@@ -59,10 +59,14 @@ std::int64_t mappable_size(File file) {
     if (::fstat(static_cast<int>(file.handle), &facts) != 0 || !S_ISREG(facts.st_mode)) return -1;
     // Files under /proc and /sys are regular with a made-up size of 0.
     if (facts.st_size <= 0) return -1;
-    // Standard input may be a file that was partly read before the program
-    // started: what is left is read from where the reading stopped.
-    if (::lseek(static_cast<int>(file.handle), 0, SEEK_CUR) != 0) return -1;
     return static_cast<std::int64_t>(facts.st_size);
+}
+
+std::int64_t read_position(File file) {
+    off_t at = ::lseek(static_cast<int>(file.handle), 0, SEEK_CUR);
+    if (at >= 0) return static_cast<std::int64_t>(at);
+    note_failure();
+    return 0;
 }
 
 unsigned char* map_view(File file, std::int64_t offset, std::int64_t length) {

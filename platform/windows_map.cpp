@@ -44,12 +44,15 @@ std::int64_t mappable_size(File file) {
     LARGE_INTEGER size;
     if (GetFileType(handle_of(file)) != FILE_TYPE_DISK || !GetFileSizeEx(handle_of(file), &size)) return -1;
     if (size.QuadPart <= 0) return -1;
-    // Standard input may be a file that was partly read before the program
-    // started: what is left is read from where the reading stopped.
+    return size.QuadPart;
+}
+
+std::int64_t read_position(File file) {
     LARGE_INTEGER position;
     LARGE_INTEGER none{};
-    if (!SetFilePointerEx(handle_of(file), none, &position, FILE_CURRENT) || position.QuadPart != 0) return -1;
-    return size.QuadPart;
+    if (SetFilePointerEx(handle_of(file), none, &position, FILE_CURRENT)) return position.QuadPart;
+    note_failure();
+    return 0;
 }
 
 unsigned char* map_view(File file, std::int64_t offset, std::int64_t length) {

@@ -9,11 +9,16 @@ void start_reading(StreamReader& reader, platform::File file) {
     // than mapping a window over it.
     std::int64_t size = platform::mappable_size(file);
     reader.size = size > StreamReader::block_size ? size : -1;
-    reader.next_offset = 0;
-    reader.mapping = reader.size >= 0 && reader.way != ReadWay::blocks;
+    // Standard input may be a file that was partly read before the program
+    // started: the rest is read in blocks from where that reading stopped,
+    // and the file must still hold its size at the end, as from its start.
+    reader.next_offset = reader.size >= 0 ? platform::read_position(file) : 0;
+    bool from_start = reader.next_offset == 0;
+    reader.mapping = reader.size >= 0 && from_start && reader.way != ReadWay::blocks;
     reader.cut_short = false;
     reader.trial = WayTrial{};
-    reader.trial.trying = reader.way == ReadWay::measured && reader.size >= StreamReader::trial_file_size;
+    reader.trial.trying =
+        from_start && reader.way == ReadWay::measured && reader.size >= StreamReader::trial_file_size;
     reader.window = platform::Window{};
 }
 

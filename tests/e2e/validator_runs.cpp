@@ -7,6 +7,7 @@
 // directory, standard error and standard output (always empty).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -44,8 +45,10 @@ struct Row {
     System only_on = System::any;
     OutputFrom output_from = OutputFrom::file;
     std::string output = "";
-    // With OutputFrom::file: what standard input is opened from.
+    // With OutputFrom::file: what standard input is opened from, and how
+    // much of it the judge read before the validator started.
     std::string output_path = output_name;
+    std::int64_t output_read = 0;
     std::optional<std::string> input = "6 7\n";
     std::optional<std::string> answer = "42\n";
     std::string answer_path = answer_name;
@@ -227,6 +230,15 @@ std::vector<Row> rows() {
          .arguments = {input_name, answer_name, "nowhere/"},
          .status = 1,
          .console = usage_console()},
+
+        // Standard input partly read before the validator started (by a
+        // wrapper, say): the output is what is left, even in a file large
+        // enough to be mapped.
+        {.name = "output_partly_read_is_judged_from_where_reading_stopped",
+         .output = "7\n42\n" + window_of_blanks,
+         .output_read = 2,
+         .status = 42,
+         .feedback = accepted},
     };
 }
 
@@ -280,6 +292,7 @@ TEST_P(ValidatorRun, GivesExactReport) {
     if (row.output_from == OutputFrom::file) {
         options.input_from = test_support::InputFrom::file;
         options.input = (folder / row.output_path).string();
+        options.input_read = row.output_read;
     } else if (row.output_from == OutputFrom::pipe || row.output_from == OutputFrom::slow_nonblocking_pipe) {
         options.input_from = row.output_from == OutputFrom::pipe ? test_support::InputFrom::pipe
                                                                  : test_support::InputFrom::slow_pipe;

@@ -449,7 +449,11 @@ RunResult run_checker(const RunOptions& options) {
     std::size_t filled = 0;
     switch (options.input_from) {
         case InputFrom::null_device: input = Descriptor(::open("/dev/null", O_RDONLY | O_CLOEXEC)); break;
-        case InputFrom::file: input = Descriptor(::open(options.input.c_str(), O_RDONLY | O_CLOEXEC)); break;
+        case InputFrom::file:
+            input = Descriptor(::open(options.input.c_str(), O_RDONLY | O_CLOEXEC));
+            if (input.fd() >= 0 && ::lseek(input.fd(), static_cast<off_t>(options.input_read), SEEK_SET) < 0)
+                input.reset();
+            break;
         case InputFrom::pipe:
             if (make_pipe(input, feed)) ::fcntl(feed.fd(), F_SETFL, O_NONBLOCK);
             break;

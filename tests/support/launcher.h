@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ struct RunOptions {
     std::vector<std::string> unset = {};        // names removed from the inherited ones
     InputFrom input_from = InputFrom::null_device;
     std::string input = "";
+    // With InputFrom::file: how many of its bytes were read before the
+    // program starts, as by a judge or a wrapper that reads some first.
+    std::int64_t input_read = 0;
     std::chrono::milliseconds slow_input_pause = std::chrono::milliseconds(300);
     bool output_closed = false;  // no descriptor 1; else standard output is captured
     ErrorTo error_to = ErrorTo::capture;

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -292,6 +293,33 @@ TEST_F(ReaderTest, FileThatShrinksWhileReadIsAReadError) {
         EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5), ::testing::Eq(console))
             << (row.way == ReadWay::blocks ? "read" : "mapped") << ", cut to " << row.cut_to;
         stream.close();
+    }
+}
+
+TEST_F(ReaderTest, PartlyReadFileThatShrinksIsAReadErrorFromAnyStart) {
+    // Standard input may be a file that a judge or a wrapper has read from
+    // already: the reader goes on from there, and a cut while it reads is a
+    // read error as it is from the file's start.
+    const std::string bytes = file_with(3 * window, "");
+    for (std::int64_t start : {std::int64_t{0}, std::int64_t{1}, window + 5}) {
+        std::string path = fixture(bytes);
+        platform::OpenedFile opened = platform::open_for_reading(path.c_str());
+        ASSERT_EQ(opened.status, platform::OpenStatus::opened);
+        ASSERT_TRUE(platform::seek_file(opened.file, start));
+        auto reader = std::make_unique<StreamReader>();
+#ifdef _WIN32
+        // Windows refuses to cut a file under a window.
+        reader->way = ReadWay::blocks;
+#endif
+        start_reading(*reader, opened.file);
+        ASSERT_TRUE(fetch_more(*reader)) << "from " << start;
+        EXPECT_EQ(reader->bytes[0], static_cast<unsigned char>(bytes[static_cast<std::size_t>(start)]))
+            << "from " << start;
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(2 * window));
+        while (fetch_more(*reader)) {
+        }
+        EXPECT_TRUE(fetch_failed(*reader)) << "from " << start << ": the cut was taken for the end";
+        stop_reading(*reader);
     }
 }
 
