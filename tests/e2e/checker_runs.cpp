@@ -987,6 +987,21 @@ std::vector<Case> cases() {
          .status = 2,
          .console = console_line(presentation_error, missing_file + "\xE2\xFB\xE2\xEE\xE4.txt"),
          .code_page = 1251},
+
+        // Names that lead to no file, each in its own way: a name longer
+        // than one folder entry holds, and a file on the way taken for a
+        // folder.
+        {.name = "missing_output_whose_name_is_too_long",
+         .answer = file("7\n"),
+         .arguments = {input_name, std::string(300, 'o') + ".txt", answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + std::string(300, 'o') + ".txt")},
+        {.name = "missing_output_below_a_file",
+         .answer = file("7\n"),
+         .others = {{"afile", file("7\n")}},
+         .arguments = {input_name, "afile/" + output_name, answer_name},
+         .status = 2,
+         .console = console_line(presentation_error, missing_file + "afile/" + output_name)},
     };
 }
 
