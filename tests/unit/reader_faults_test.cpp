@@ -10,10 +10,13 @@
 #endif
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "platform/blank_scan.h"
+#include "platform/blank_scan_kernels.h"
 #include "runtime/test_stream.h"
 #include "support/report.h"
 #include "support/short_text_bytes.h"
@@ -110,6 +113,94 @@ TEST_F(ReaderFaultTest, FileCutBehindTheReaderIsAReadError) {
                 ::testing::Eq(test_support::console_line(test_support::texts::checker_error,
                                                          test_support::texts::read_error)));
     stream.close();
+#endif
+}
+
+TEST_F(ReaderFaultTest, FileCutAfterItsLastSpanWasReadIsAReadError) {
+    // The end of a regular file's size is its end only if the file still
+    // reaches that far: one cut once its last span has been read would
+    // otherwise pass for whole.
+    const ReadWay ways[] = {
+        ReadWay::blocks,
+#ifndef _WIN32
+        ReadWay::windows_where_possible,
+#endif
+    };
+    for (ReadWay way : ways) {
+        const std::string path = fixture("42\n" + std::string(static_cast<std::size_t>(3 * window - 4), ' ') + "x");
+        TestStream stream;
+        stream.reader.way = way;
+        stream.open(path.c_str(), role_output);
+        EXPECT_EQ("42", bytes_of(stream.read_line()));
+        stream.skip_over(blank_chars);
+        ASSERT_EQ('x', stream.current);
+        ASSERT_EQ(stream.reader.position, stream.reader.limit) << "x is not the last byte of its span";
+        std::filesystem::resize_file(path, 1000);
+        EXPECT_EXIT(stream.advance(), ::testing::ExitedWithCode(5),
+                    ::testing::Eq(test_support::console_line(test_support::texts::checker_error,
+                                                             test_support::texts::read_error)))
+            << (way == ReadWay::blocks ? "read" : "mapped");
+        stream.close();
+    }
+}
+
+TEST_F(ReaderFaultTest, CutUnderAVectorRoundPastTheFirstNonBlankIsAReadError) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows refuses to cut a file while a view of it is mapped";
+#else
+    // A vector round of the blank scan loads a whole block of bytes: the one
+    // that holds the first non-blank, near a page's end, reaches into the
+    // next page. When the file is cut at that page, the fault under the load
+    // is all that tells of the cut: the bytes the scan stops at are still
+    // the file's.
+    const std::int64_t page = ::sysconf(_SC_PAGESIZE);
+    for (const platform::BlankScanKernel& kernel : platform::blank_scan_kernels()) {
+        if (!kernel.usable() || std::string(kernel.name) == "plain") continue;
+        ASSERT_TRUE(platform::force_blank_scan(kernel.name));
+        const std::string path = fixture(file_with(page - 6, "x", 2 * window));
+        TestStream stream;
+        stream.open(path.c_str(), role_output);
+        EXPECT_EQ("42", bytes_of(stream.read_line()));
+        ASSERT_NE(nullptr, stream.reader.window.bytes);
+        ASSERT_EQ(0, ::truncate(path.c_str(), page));
+        EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5),
+                    ::testing::Eq(test_support::console_line(test_support::texts::checker_error,
+                                                             test_support::texts::read_error)))
+            << kernel.name;
+        stream.close();
+    }
+#endif
+}
+
+TEST_F(ReaderFaultTest, OutputCutUnderAWindowThatStartsWhereTheAnswersEndsIsAReadError) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows refuses to cut a file while a view of it is mapped";
+#else
+    // The system maps a window where the last one was unmapped, and the one
+    // mapped between them just below it: here the output's second window
+    // starts at the end of the answer's. A fault at its first byte is the
+    // output's: taken for the answer's window, there would be no pages past
+    // that one's end to replace, and the fault would end the process.
+    const std::string output_path = fixture(file_with(window - 1, "y", 2 * window));
+    const std::string answer_path = fixture(file_with(window, "", 10));
+    TestStream output;
+    output.open(output_path.c_str(), role_output);
+    EXPECT_EQ("42", bytes_of(output.read_line()));
+    output.skip_over(blank_chars);
+    ASSERT_EQ('y', output.current);
+    TestStream answer;
+    answer.open(answer_path.c_str(), role_answer);
+    EXPECT_EQ("42", bytes_of(answer.read_line()));
+    // The output's next window, mapped and not yet touched.
+    ASSERT_TRUE(fetch_more(output.reader));
+    ASSERT_EQ(answer.reader.window.bytes + answer.reader.window.length, output.reader.window.bytes)
+        << "the system placed the windows otherwise";
+    ASSERT_EQ(0, ::truncate(output_path.c_str(), window));
+    EXPECT_EXIT(output.advance(), ::testing::ExitedWithCode(5),
+                ::testing::Eq(test_support::console_line(test_support::texts::checker_error,
+                                                         test_support::texts::read_error)));
+    answer.close();
+    output.close();
 #endif
 }
 
