@@ -77,7 +77,7 @@ void end_turn(WayTrial& trial, bool mapped, std::int64_t now) {
 // be read on from here.
 bool next_turn(StreamReader& reader) {
     WayTrial& trial = reader.trial;
-    std::int64_t now = platform::clock_nanoseconds();
+    std::int64_t now = reader.clock();
     bool was_mapping = reader.mapping;
     if (trial.turn >= 0) end_turn(trial, was_mapping, now);
     if (++trial.turn == StreamReader::turns_in_a_set) {

@@ -56,8 +56,10 @@ struct StreamReader {
     static constexpr std::int64_t gap_between_sets = 32 * window_size;
     static constexpr std::int64_t trial_file_size = 4 * turns_in_a_set * window_size;
 
-    // Kept across start_reading: the owner sets it before the file is opened.
+    // Kept across start_reading: the owner sets them before the file is
+    // opened. The clock times the turns; a test may steer it.
     ReadWay way = ReadWay::measured;
+    std::int64_t (*clock)() = platform::clock_nanoseconds;
     platform::File file;
     // The span fetched last; bytes[position] is the next unread byte.
     const unsigned char* bytes = nullptr;

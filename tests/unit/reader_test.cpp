@@ -245,6 +245,44 @@ TEST_F(ReaderTest, TimedTurnsOfBothWaysLoseNoByte) {
     stream.close();
 }
 
+// A clock the test steers: each call moves it on by what the way that the
+// watched reader is taking costs, so that a turn lasts its way's cost.
+const StreamReader* steered_reader = nullptr;
+std::int64_t steered_now = 0;
+std::int64_t mapped_turn_cost = 0;
+std::int64_t read_turn_cost = 0;
+
+std::int64_t steered_clock() {
+    steered_now += steered_reader->mapping ? mapped_turn_cost : read_turn_cost;
+    return steered_now;
+}
+
+TEST_F(ReaderTest, TimedTurnsKeepTheFasterWay) {
+    // One set of turns, in a file just large enough for it; the way that
+    // was faster in it is kept to the end.
+    const std::string path = fixture(file_with(StreamReader::trial_file_size, ""));
+    struct Row {
+        const char* name;
+        std::int64_t mapped_cost;
+        std::int64_t read_cost;
+        bool mapping_kept;
+    };
+    const Row rows[] = {{"mapping_faster", 1000, 3000, true}, {"reading_faster", 3000, 1000, false}};
+    for (const Row& row : rows) {
+        TestStream stream;
+        stream.reader.clock = steered_clock;
+        steered_reader = &stream.reader;
+        mapped_turn_cost = row.mapped_cost;
+        read_turn_cost = row.read_cost;
+        stream.open(path.c_str(), role_output);
+        EXPECT_EQ("42", bytes_of(stream.read_line())) << row.name;
+        EXPECT_TRUE(stream.only_blanks_left()) << row.name;
+        EXPECT_EQ(1, stream.reader.trial.sets_done) << row.name;
+        EXPECT_EQ(row.mapping_kept, stream.reader.mapping) << row.name;
+        stream.close();
+    }
+}
+
 TEST_F(ReaderTest, LineOver255AcrossAWindowEdgeIsTooLong) {
     std::string path = fixture("42\n" + blanks(window - 103) + std::string(256, 'L'));
     TestStream stream;
