@@ -130,6 +130,42 @@ void reserve_standard_streams() {
 
 namespace {
 
+// A regular file that another process holds a lease on (a judge that keeps
+// the file it wrote) refuses an open that may not wait. A plain open breaks
+// the lease and waits for the holder to give the file up, within the
+// system's lease-break time. The file is opened again through a descriptor
+// of what the name leads to, so that nothing put under the name meanwhile,
+// a FIFO whose open would wait for good, is opened instead. Any failure on
+// the way leaves the file refused.
+int open_under_lease(const char* name, int flags) {
+    int fd = -1;
+#ifdef O_PATH
+    int found = ::open(name, O_PATH | O_CLOEXEC);
+    struct stat facts {};
+    if (found >= 0 && ::fstat(found, &facts) == 0 && S_ISREG(facts.st_mode)) {
+        char path[32] = "/proc/self/fd/";
+        std::size_t end = sizeof "/proc/self/fd/" - 1;
+        char digits[12];
+        int count = 0;
+        for (unsigned left = static_cast<unsigned>(found);; left /= 10) {
+            digits[count++] = static_cast<char>('0' + left % 10);
+            if (left < 10) break;
+        }
+        while (count > 0) path[end++] = digits[--count];
+        path[end] = '\0';
+        do {
+            fd = ::open(path, (flags & ~O_CREAT) | O_NOCTTY | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+    }
+    if (found >= 0) ::close(found);
+#else
+    (void)name;
+    (void)flags;
+#endif
+    if (fd < 0) errno = EWOULDBLOCK;
+    return fd;
+}
+
 // Opens without waiting (a FIFO with no writer, or no reader for writing,
 // would block the open for good), then reads and writes as usual.
 int open_at_once(const char* name, int flags, mode_t mode) {
@@ -137,6 +173,7 @@ int open_at_once(const char* name, int flags, mode_t mode) {
     do {
         fd = ::open(name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == EWOULDBLOCK) fd = open_under_lease(name, flags);
     if (fd < 0) return fd;
     int status_flags = ::fcntl(fd, F_GETFL);
     if (status_flags < 0 || ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) != 0) {

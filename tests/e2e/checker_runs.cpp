@@ -9,14 +9,17 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +41,7 @@ namespace fs = std::filesystem;
 // --- Fixtures --------------------------------------------------------------
 
 enum class Kind {
-    absent, file, read_only, owners_only, unreadable, directory, sparse, symlink, socket, fifo, fed_fifo
+    absent, file, read_only, owners_only, unreadable, directory, sparse, symlink, socket, fifo, fed_fifo, leased
 };
 
 struct Fixture {
@@ -66,6 +69,9 @@ const Fixture fifo{Kind::fifo, ""};
 // A FIFO whose writer is there before the checker starts and writes `bytes`
 // once the checker has opened it, then closes it.
 Fixture fed_fifo(std::string bytes) { return {Kind::fed_fifo, std::move(bytes)}; }
+// A file that the judge still holds under a write lease, given up as soon as
+// the system tells it that another process opens the file.
+Fixture leased(std::string bytes) { return {Kind::leased, std::move(bytes)}; }
 
 // A fixture at a path of the row's choosing, parent folders made as needed.
 struct Placed {
@@ -1002,6 +1008,14 @@ std::vector<Case> cases() {
          .arguments = {input_name, "afile/" + output_name, answer_name},
          .status = 2,
          .console = console_line(presentation_error, missing_file + "afile/" + output_name)},
+
+        // A judge that still holds the output under a lease gives it up when
+        // the checker opens it: the open waits for that, as a plain one does.
+        {.name = "output_under_a_lease_is_waited_for",
+         .only_on = System::posix,
+         .output = leased("7\n"),
+         .answer = file("7\n"),
+         .console = accepted_console},
     };
 }
 
@@ -1094,6 +1108,54 @@ private:
     int writer_ = -1;
     int opened_ = -1;
     int stop_[2] = {-1, -1};
+    std::thread thread_;
+};
+
+// The holder of a leased file. Its thread takes the lease and is the one the
+// system signals when the lease is broken; it then gives the file up.
+class LeaseHolder {
+public:
+    explicit LeaseHolder(const fs::path& path) {
+        ::pipe2(stop_, O_CLOEXEC);
+        std::promise<bool> taken;
+        std::future<bool> holding = taken.get_future();
+        thread_ = std::thread([&taken, path, this] {
+            sigset_t broken;
+            sigemptyset(&broken);
+            sigaddset(&broken, SIGIO);
+            ::pthread_sigmask(SIG_BLOCK, &broken, nullptr);
+            const int signals = ::signalfd(-1, &broken, SFD_CLOEXEC);
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            // The lease makes this process the one signalled; this thread, told so, is.
+            const f_owner_ex owner{F_OWNER_TID, static_cast<pid_t>(::syscall(SYS_gettid))};
+            const bool held = signals >= 0 && fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 &&
+                              ::fcntl(fd, F_SETOWN_EX, &owner) == 0;
+            taken.set_value(held);
+            if (held) {
+                pollfd wanted[2] = {{signals, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+                ::poll(wanted, 2, -1);
+                ::fcntl(fd, F_SETLEASE, F_UNLCK);
+            }
+            for (int open_fd : {fd, signals})
+                if (open_fd >= 0) ::close(open_fd);
+        });
+        holding_ = holding.get();
+    }
+    ~LeaseHolder() {
+        [[maybe_unused]] ssize_t stopped = ::write(stop_[1], "", 1);
+        thread_.join();
+        for (int fd : stop_)
+            if (fd >= 0) ::close(fd);
+    }
+    LeaseHolder(const LeaseHolder&) = delete;
+    LeaseHolder& operator=(const LeaseHolder&) = delete;
+
+    // False where this system or file system takes no lease.
+    bool holding() const { return holding_; }
+
+private:
+    int stop_[2] = {-1, -1};
+    bool holding_ = false;
     std::thread thread_;
 };
 
@@ -1192,6 +1254,12 @@ TEST_P(CheckerRun, GivesExactReport) {
         writers.push_back(
             std::make_unique<FifoWriter>(folder / name, fixture.bytes, folder / output_name, row.cut_output_to));
     }
+    std::vector<std::unique_ptr<LeaseHolder>> holders;
+    for (const auto& [name, fixture] : test_files) {
+        if (fixture.kind != Kind::leased) continue;
+        holders.push_back(std::make_unique<LeaseHolder>(folder / name));
+        if (!holders.back()->holding()) GTEST_SKIP() << "no lease can be taken on " << name << " here";
+    }
     // The run may add the result file and nothing else.
     std::vector<std::string> files_after = folder.listing();
     if (row.result && !fs::exists(folder / row.result_path)) {
@@ -1206,6 +1274,7 @@ TEST_P(CheckerRun, GivesExactReport) {
     }
     const RunResult run = run_checker(options);
     writers.clear();
+    holders.clear();
 
     const std::string ending =
         row.killed_by != 0 ? "killed by signal " + std::to_string(row.killed_by) : exit_status(row.status);
