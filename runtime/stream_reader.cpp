@@ -5,8 +5,8 @@ void start_reading(StreamReader& reader, platform::File file) {
     reader.bytes = nullptr;
     reader.position = 0;
     reader.limit = 0;
-    // A file that fits in one block is read with one call, which costs less
-    // than mapping a window over it.
+    // A file that fits in one block is read, which costs less than mapping
+    // a window over it.
     std::int64_t size = platform::mappable_size(file);
     reader.size = size > StreamReader::block_size ? size : -1;
     // Standard input may be a file that was partly read before the program
@@ -108,7 +108,10 @@ bool still_whole(const StreamReader& reader) {
 bool fetch_more(StreamReader& reader) {
     platform::unmap_window(reader.window);
     reader.window = platform::Window{};
-    if (reader.size < 0) return read_next_block(reader, StreamReader::block_size);
+    if (reader.size < 0) {
+        bool first = reader.bytes == nullptr;
+        return read_next_block(reader, first ? StreamReader::first_read_size : StreamReader::block_size);
+    }
     if (reader.next_offset >= reader.size) {
         // The end of the file's size is its end only if the file still
         // reaches that far: a window shows zeros where it was cut.

@@ -43,6 +43,10 @@ struct WayTrial {
 
 struct StreamReader {
     static constexpr std::int64_t block_size = 1 << 18;
+    // What the first read of a file read to its end asks for: the input is
+    // never read past its first byte, nor the answer past its first line,
+    // and the part of the block that a read fills is memory the run holds.
+    static constexpr std::int64_t first_read_size = 1 << 12;
     // One window at most is mapped at a time, so a run needs about the same
     // memory for a file of 1 MiB as for one of a gigabyte.
     static constexpr std::int64_t window_size = 1 << 20;

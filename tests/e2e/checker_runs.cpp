@@ -1331,4 +1331,28 @@ TEST(EndlessOutput, RandomBytesEndTheRunEarly) {
     }
 }
 
+// A run needs under 2 MiB of memory whatever the size of the files: here an
+// input and an answer of a block each (read, not mapped) beside an output
+// large enough for the timed turns of both ways. The memory is counted for
+// the checker alone, at its exit: a wrapper, or sanitizers, or shared
+// libraries would bring their own.
+TEST(Memory, UnderTwoMiBWhateverTheSizeOfTheFiles) {
+#ifndef CHECKER_LINKED_STATICALLY
+    GTEST_SKIP() << "the checker is not linked statically";
+#else
+    if (has_prefix()) GTEST_SKIP() << "the checker runs inside $CHECKER_PREFIX";
+    Folder folder;
+    const std::string block_of_blanks(256 << 10, ' ');
+    write_fixture(folder, input_name, file("1 2\n" + block_of_blanks.substr(4)));
+    write_fixture(folder, answer_name, file("42\n" + block_of_blanks.substr(3)));
+    write_fixture(folder, output_name, file("42\n" + std::string((40 << 20) - 3, ' ')));
+    const RunResult run =
+        run_checker({.arguments = three_files, .folder = folder.path(), .list_descriptors = true});
+    if (run.ending == Ending::not_started) GTEST_SKIP() << run.status();
+    EXPECT_EQ(exit_status(0), run.status());
+    EXPECT_GT(run.peak_memory_kib, 0) << "no peak memory was counted";
+    EXPECT_LT(run.peak_memory_kib, 2048) << "KiB at the peak";
+#endif
+}
+
 }  // namespace

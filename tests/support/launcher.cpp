@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <system_error>
 #include <utility>
@@ -243,6 +244,15 @@ std::string descriptors_of(pid_t pid) {
     return all;
 }
 
+// The peak resident memory of a process, in KiB; -1 when it cannot be had.
+std::int64_t peak_memory_of(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
+    }
+    return -1;
+}
+
 // A traced child stopped: at its exec (the first stop), at its exit, or by a
 // signal, which it is given when it goes on.
 void go_on_after_stop(pid_t child, int wait_status, RunResult& result, bool& started) {
@@ -254,6 +264,7 @@ void go_on_after_stop(pid_t child, int wait_status, RunResult& result, bool& sta
         signal = 0;
     } else if (wait_status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
         result.descriptors_at_exit = descriptors_of(child);
+        result.peak_memory_kib = peak_memory_of(child);
         signal = 0;
     }
     ::ptrace(PTRACE_CONT, child, nullptr, signal);

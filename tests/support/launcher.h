@@ -98,6 +98,9 @@ struct RunResult {
     // With `list_descriptors`: "fd -> what it names", one a line, sorted.
     std::string descriptors_at_start;
     std::string descriptors_at_exit;
+    // With `list_descriptors`: the most memory the program held resident
+    // at once, in KiB, as the system counts it at its exit; -1 without.
+    std::int64_t peak_memory_kib = -1;
 
     // "exit status N", "killed by signal N", "still running after the time
     // limit" or "could not start: why".
