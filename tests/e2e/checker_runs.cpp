@@ -260,7 +260,7 @@ std::vector<Case> cases() {
          .output = file(""),
          .answer = file(""),
          .console = accepted_console},
-        {.name = "input_never_read",
+        {.name = "input_read_no_further_than_its_first_byte",
          .input = file(std::string(300, '9') + "\x1A\x00\xFF"s),
          .output = file("7\n"),
          .answer = file("7\n"),
