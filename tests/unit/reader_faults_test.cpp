@@ -18,6 +18,7 @@
 #include "platform/blank_scan.h"
 #include "platform/blank_scan_kernels.h"
 #include "runtime/test_stream.h"
+#include "support/death_test_bytes.h"
 #include "support/report.h"
 #include "support/short_text_bytes.h"
 #include "support/test_folder.h"
@@ -137,8 +138,8 @@ TEST_F(ReaderFaultTest, FileCutAfterItsLastSpanWasReadIsAReadError) {
         ASSERT_EQ(stream.reader.position, stream.reader.limit) << "x is not the last byte of its span";
         std::filesystem::resize_file(path, 1000);
         EXPECT_EXIT(stream.advance(), ::testing::ExitedWithCode(5),
-                    ::testing::Eq(test_support::console_line(test_support::texts::checker_error,
-                                                             test_support::texts::read_error)))
+                    ::testing::Eq(test_support::as_a_death_test_sees(test_support::console_line(
+                        test_support::texts::checker_error, test_support::texts::read_error))))
             << (way == ReadWay::blocks ? "read" : "mapped");
         stream.close();
     }
