@@ -17,6 +17,7 @@
 
 #include "platform/blank_scan.h"
 #include "platform/blank_scan_kernels.h"
+#include "platform/shared.h"
 #include "runtime/test_stream.h"
 #include "support/death_test_bytes.h"
 #include "support/report.h"
@@ -194,8 +195,15 @@ TEST_F(ReaderFaultTest, OutputCutUnderAWindowThatStartsWhereTheAnswersEndsIsARea
     EXPECT_EQ("42", bytes_of(answer.read_line()));
     // The output's next window, mapped and not yet touched.
     ASSERT_TRUE(fetch_more(output.reader));
-    ASSERT_EQ(answer.reader.window.bytes + answer.reader.window.length, output.reader.window.bytes)
-        << "the system placed the windows otherwise";
+    const unsigned char* past_answer = answer.reader.window.bytes + answer.reader.window.length;
+    const platform::WindowSlot* holder = platform::window_slot_holding(past_answer);
+    EXPECT_TRUE(holder == nullptr || holder->start != answer.reader.window.bytes)
+        << "the byte past the answer's window taken for one of it";
+    if (past_answer != output.reader.window.bytes) {
+        answer.close();
+        output.close();
+        GTEST_SKIP() << "the system placed the windows apart (as under the sanitizers)";
+    }
     ASSERT_EQ(0, ::truncate(output_path.c_str(), window));
     EXPECT_EXIT(output.advance(), ::testing::ExitedWithCode(5),
                 ::testing::Eq(test_support::console_line(test_support::texts::checker_error,
