@@ -95,17 +95,21 @@ std::int64_t measure_size(File file);
 // shorter, sets the status and returns false.
 bool still_holds(File file, std::int64_t size);
 
-// Creates the result file, or opens it to be written over: bytes left
-// beyond the new ones are cut off when it is closed. A FIFO with no reader
-// fails at once. From here to close_result_file the signals a judge sends to
-// stop a process are held back, so that none can leave the new lines
-// followed by an older file's tail; they arrive after the close.
-File create_result_file(const char* name);
-// Writes bytes; once the status holds a failure, it writes nothing.
-void write_bytes(File file, const unsigned char* bytes, std::size_t count);
-// Cuts off what is left of the old contents and closes the file; a failure
-// sets the status.
-void close_result_file(File file);
+// Whether a report file is written through a symbolic link that its name
+// is: a classic result file is, a feedback file never.
+enum class Links : unsigned char { followed, refused };
+
+// Writes `bytes` as the whole of the named report file, creating it or
+// writing over what it held; true when every step, the close included,
+// worked, and a failure also sets the status. No partial or mixed report is
+// ever left: a file created here is removed again, an existing one is cut to
+// the new length before anything is written (so a cut it refuses leaves it
+// untouched) and emptied when a write or the close fails. While a regular
+// file is written and cut, the signals a judge sends to stop a process are
+// held back and arrive after the close. A FIFO with no reader fails at once;
+// one whose reader has stopped reading fails within the console's longest
+// wait, as a write to a full console does.
+bool write_report(const char* name, const unsigned char* bytes, std::size_t count, Links links);
 
 // The most bytes that console_write writes at once: one text of the runtime.
 inline constexpr std::size_t console_text_limit = 255;

@@ -18,8 +18,6 @@ bool failure_pending = false;
 // middle of any read of a window.
 volatile std::sig_atomic_t failure_in_handler = 0;
 
-std::int64_t result_bytes = 0;
-
 // The bus-error handler cannot allocate, so the windows it must find are kept
 // in a fixed table. A reader holds one window at a time; the table leaves room
 // for more readers than a checker's three streams, so that a checker reading
@@ -40,17 +38,6 @@ bool file_failed() {
     failure_pending = false;
     failure_in_handler = 0;
     return failed;
-}
-
-void start_result_file() { result_bytes = 0; }
-
-std::int64_t result_length() { return result_bytes; }
-
-void write_bytes(File file, const unsigned char* bytes, std::size_t count) {
-    if (failure_pending || file.handle < 0) return;
-    std::size_t written = write_to_file(file, bytes, count);
-    result_bytes += static_cast<std::int64_t>(written);
-    if (written != count) note_failure();
 }
 
 const WindowSlot* window_slot_holding(const unsigned char* at) {

@@ -1,6 +1,6 @@
-// What the POSIX and the Windows layers share, written once: the file status,
-// the count of bytes written to the result file, and the table of mapped
-// windows. Each system supplies the few calls declared at the end.
+// What the POSIX and the Windows layers share, written once: the file status
+// and the table of mapped windows. Each system supplies the few calls
+// declared at the end.
 #pragma once
 
 #include <cstddef>
@@ -14,11 +14,6 @@ namespace platform {
 void note_failure();
 // Records a failure from inside a signal handler.
 void note_failure_in_handler();
-
-// Starts counting the bytes of a newly created result file.
-void start_result_file();
-// The bytes written to the result file since it was created.
-std::int64_t result_length();
 
 // A window mapped now.
 struct WindowSlot {
@@ -34,9 +29,6 @@ const WindowSlot* window_slot_holding(const unsigned char* at);
 void reserve_standard_streams();
 
 // Each system's own part of the shared operations.
-// Writes to an open file; returns how many bytes were written, fewer than
-// `count` after a failure.
-std::size_t write_to_file(File file, const unsigned char* bytes, std::size_t count);
 // Maps `length` bytes of the file from `offset`; null when the system refuses.
 unsigned char* map_view(File file, std::int64_t offset, std::int64_t length);
 // Unmaps what map_view mapped.

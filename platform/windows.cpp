@@ -245,32 +245,53 @@ bool still_holds(File file, std::int64_t size) {
     return false;
 }
 
-// An existing result file is written over and cut to the new length at the
-// close, as on the other systems. Shared with every other opener: a judge
-// may keep its own handle to the file it will read the report from.
-File create_result_file(const char* name) {
-    HANDLE handle = CreateFileW(wide_path(name), GENERIC_WRITE, share_all, nullptr, OPEN_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) note_failure();
-    start_result_file();
-    return file_of(handle);
-}
+namespace {
 
-std::size_t write_to_file(File file, const unsigned char* bytes, std::size_t count) {
-    return write_all(handle_of(file), bytes, count);
-}
-
-void close_result_file(File file) {
-    if (file.handle < 0) return;
-    HANDLE handle = handle_of(file);
-    // Cut after a failed write too: nothing of the old contents beyond the new
-    // bytes may stay. The writes left the file pointer where they stopped.
+// Writes a file on a disk whole, or leaves no report in it. It is cut to the
+// new length before the write, as on the other systems, and here also
+// because a file that another process has mapped refuses the cut: refused
+// first, it keeps its old bytes untouched. Only a failure empties it.
+bool write_disk_file(HANDLE handle, bool created, const unsigned char* bytes, std::size_t count) {
     LARGE_INTEGER size;
-    if (GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) && size.QuadPart > result_length() &&
-        !SetEndOfFile(handle)) {
-        note_failure();
+    LARGE_INTEGER length;
+    LARGE_INTEGER start{};
+    length.QuadPart = static_cast<LONGLONG>(count);
+    if (!GetFileSizeEx(handle, &size)) return false;
+    if (size.QuadPart > length.QuadPart && !(SetFilePointerEx(handle, length, nullptr, FILE_BEGIN) &&
+                                             SetEndOfFile(handle) && SetFilePointerEx(handle, start, nullptr, FILE_BEGIN))) {
+        return false;
     }
-    if (!CloseHandle(handle)) note_failure();
+    if (write_all(handle, bytes, count) == count) return true;
+    if (!created && SetFilePointerEx(handle, start, nullptr, FILE_BEGIN)) SetEndOfFile(handle);
+    return false;
+}
+
+}  // namespace
+
+// Shared with every other opener: a judge may keep its own handle to the
+// file it will read the report from, even one it writes through.
+bool write_report(const char* name, const unsigned char* bytes, std::size_t count, Links links) {
+    // Opened as itself, a link is found and never written through.
+    const DWORD link_flag = links == Links::refused ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
+    HANDLE handle = CreateFileW(wide_path(name), GENERIC_WRITE, share_all, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | link_flag, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        note_failure();
+        return false;
+    }
+    const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
+    bool whole = false;
+    BY_HANDLE_FILE_INFORMATION facts;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        whole = write_all(handle, bytes, count) == count;
+    } else if (GetFileInformationByHandle(handle, &facts) &&
+               (link_flag == 0 || (facts.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)) {
+        whole = write_disk_file(handle, created, bytes, count);
+    }
+    whole = CloseHandle(handle) && whole;
+    if (!whole && created) DeleteFileW(wide_path(name));
+    if (!whole) note_failure();
+    return whole;
 }
 
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count, const unsigned char* outside) {

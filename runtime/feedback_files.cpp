@@ -57,7 +57,9 @@ struct FeedbackText {
 bool write_feedback(const char* file_name, const Verdict& verdict, char (&path)[path_capacity]) {
     if (!feedback_path(file_name, path)) return false;
     FeedbackText text(verdict);
-    return write_report_file(path, text.bytes, text.length);
+    // A feedback file is never written through a link: one that leads to the
+    // answer file would have the verdict written over the answer.
+    return write_report_file(path, text.bytes, text.length, platform::Links::refused);
 }
 
 }  // namespace

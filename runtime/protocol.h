@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "platform/platform.h"
 #include "runtime/short_text.h"
 #include "runtime/verdict.h"
 
@@ -32,9 +33,10 @@ ShortText comment_line(const ShortText& comment);
 // checker error, then the comment line in light grey.
 void report_on_console(const Verdict& verdict);
 
-// Creates or writes over the named file with `bytes`; true when every step,
-// the close included, worked.
-bool write_report_file(const char* name, const unsigned char* bytes, std::size_t count);
+// Creates or writes over the named file with `bytes`, through a link at its
+// name or never; true when every step, the close included, worked. A report
+// that fails leaves no part of itself behind.
+bool write_report_file(const char* name, const unsigned char* bytes, std::size_t count, platform::Links links);
 
 // Ends the run with the checker error for a wrong command line: the usage
 // text, the program's file name and `parameters`.

@@ -32,27 +32,19 @@ struct ResultLines {
 
 // Writes the result file; true when every step, the close included, worked.
 bool write_result_file(const Verdict& verdict) {
-    char path[ShortText::capacity + 1];
-    const char* name = result_file_path;
-    if (name == nullptr) {
-        for (int i = 0; i < result_file_name.length; ++i) path[i] = static_cast<char>(result_file_name.bytes[i]);
-        path[result_file_name.length] = 0;
-        name = path;
-    }
     ResultLines lines;
     lines.put_line(text_result_number, decimal_text(verdict.code));
     lines.put_line(text_result_description, verdict.description);
     lines.put_line(text_check_comments, verdict.comment);
-    return write_report_file(name, lines.bytes, lines.length);
+    return write_report_file(result_file_path, lines.bytes, lines.length, platform::Links::followed);
 }
-
 
 // Shows `text` as the verdict's description (it becomes the result file's
 // second line), on the console unless a result file takes the report.
 void announce(Verdict& report, unsigned colour, const ShortText& text) {
     report.colour = colour;
     report.description = text;
-    if (result_file_name.length == 0) console_write(colour, text);
+    if (result_file_path == nullptr) console_write(colour, text);
 }
 
 // Turns the report into a checker error with the comment `text`. From here on
@@ -74,7 +66,7 @@ int report_verdict(Verdict& report) {
     } else {
         announce(report, report.colour, report.description);
     }
-    if (result_file_name.length != 0) {
+    if (result_file_path != nullptr) {
         if (write_result_file(report)) return exit_status_result_written;
         // The name is read before raise_checker_error empties it.
         raise_checker_error(report, text_cannot_write_result + result_file_name);

@@ -10,13 +10,9 @@
 void start_up() {
     int count = platform::argument_count();
     if (count != 3 && count != 4) report_usage(text_usage_parameters);
-    if (count == 4) {
-        result_file_path = platform::argument(4);
-        result_file_name = outside_text(result_file_path);
-    } else {
-        result_file_path = nullptr;
-        result_file_name = ShortText{};
-    }
+    // Four arguments ask for a result file, even one of an empty name.
+    result_file_path = count == 4 ? platform::argument(4) : nullptr;
+    result_file_name = count == 4 ? outside_text(result_file_path) : ShortText{};
     input_stream.open(platform::argument(1), role_input);
     output_stream.open(platform::argument(2), role_output);
     answer_stream.open(platform::argument(3), role_answer);

@@ -60,10 +60,8 @@ void report_on_console(const Verdict& verdict) {
     console_write(colour_light_grey, comment_line(verdict.comment));
 }
 
-bool write_report_file(const char* name, const unsigned char* bytes, std::size_t count) {
-    platform::File file = platform::create_result_file(name);
-    platform::write_bytes(file, bytes, count);
-    platform::close_result_file(file);
+bool write_report_file(const char* name, const unsigned char* bytes, std::size_t count, platform::Links links) {
+    platform::write_report(name, bytes, count, links);
     return !platform::file_failed();
 }
 

@@ -36,13 +36,12 @@ inline constexpr unsigned colour_light_cyan = 11;
 inline constexpr unsigned colour_light_red = 12;
 inline constexpr unsigned colour_yellow = 14;
 
-// A checker (checker_runtime): the result file's name; empty means that the
-// report goes to the console.
-extern ShortText result_file_name;
-// A checker: the result file's whole name as given, used to open it (the
-// text above holds only its first 255 bytes); null means: open
-// `result_file_name`.
+// A checker (checker_runtime): the result file's whole name as given, used
+// to open it; null means that the report goes to the console. An empty name
+// is a result file asked for, one that cannot be created.
 extern const char* result_file_path;
+// A checker: the result file's name as messages show it, its first 255 bytes.
+extern ShortText result_file_name;
 // An output validator (checker_runtime::validator): the feedback directory
 // as given; null until start-up has found that it is a directory.
 extern const char* feedback_directory;

@@ -93,7 +93,8 @@ enum class Start {
     plain,
     unprivileged,     // as uid and gid 65534 when the tests run as root
     read_only_mount,  // in a mount namespace whose test folder is mounted read-only
-    signal_at_write,  // traced, SIGTERM sent as the result file is written, before its cut
+    // Traced, the row's `signal` sent at each write and cut of the result file.
+    signal_at_write,
 };
 
 // A row lists what differs from a run on an empty input file with no output
@@ -122,6 +123,7 @@ struct Case {
     // The size that output.txt is cut to while the checker waits on a fed FIFO.
     std::optional<std::uintmax_t> cut_output_to = std::nullopt;
     int killed_by = 0;  // a signal that ends the run instead of an exit status
+    int signal = SIGTERM;  // the one that Start::signal_at_write sends
     // The ANSI code page of a Windows checker; 0: the one of this environment.
     unsigned code_page = 0;
 };
@@ -540,12 +542,6 @@ std::vector<Case> cases() {
          .arguments = {input_name, output_name, answer_name, "report"},
          .status = 5,
          .console = console_line(checker_error, cannot_create + "report")},
-        {.name = "empty_result_file_name_reports_to_console",
-         .output = file("12\n"),
-         .answer = file("13\n"),
-         .arguments = {input_name, output_name, answer_name, ""},
-         .status = 1,
-         .console = console_line(wrong_answer, "12" + instead + "13")},
 
         // The normal form: digits and capital Latin letters, leading zeros off.
         {.name = "leading_zeros_dropped",
@@ -1016,6 +1012,89 @@ std::vector<Case> cases() {
          .output = leased("7\n"),
          .answer = file("7\n"),
          .console = accepted_console},
+
+        // The report file asked for, and written whole or not at all.
+        // Four arguments ask for a result file, even one of an empty name,
+        // which no file has.
+        {.name = "empty_result_file_name_cannot_be_created",
+         .output = file("12\n"),
+         .answer = file("13\n"),
+         .arguments = {input_name, output_name, answer_name, ""},
+         .status = 5,
+         .console = console_line(checker_error, cannot_create)},
+        // Each signal a judge stops a process with waits for the close: one
+        // sent after the cut to the new length or after the write leaves the
+        // new report whole, never the old one's bytes.
+        {.name = "sigint_between_result_cut_and_write",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{result_name, file(std::string(1000, 'x'))}},
+         .arguments = four_files,
+         .result = result_file(0, accepted, ""),
+         .start = Start::signal_at_write,
+         .killed_by = SIGINT,
+         .signal = SIGINT},
+        {.name = "sighup_between_result_cut_and_write",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{result_name, file(std::string(1000, 'x'))}},
+         .arguments = four_files,
+         .result = result_file(0, accepted, ""),
+         .start = Start::signal_at_write,
+         .killed_by = SIGHUP,
+         .signal = SIGHUP},
+        // No core file: that would be a file the run added.
+        {.name = "sigquit_between_result_cut_and_write",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{result_name, file(std::string(1000, 'x'))}},
+         .arguments = four_files,
+         .result = result_file(0, accepted, ""),
+         .start = Start::signal_at_write,
+         .limits = {{RLIMIT_CORE, 0}},
+         .killed_by = SIGQUIT,
+         .signal = SIGQUIT},
+        {.name = "sigalrm_between_result_cut_and_write",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{result_name, file(std::string(1000, 'x'))}},
+         .arguments = four_files,
+         .result = result_file(0, accepted, ""),
+         .start = Start::signal_at_write,
+         .killed_by = SIGALRM,
+         .signal = SIGALRM},
+        {.name = "sigusr1_between_result_cut_and_write",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{result_name, file(std::string(1000, 'x'))}},
+         .arguments = four_files,
+         .result = result_file(0, accepted, ""),
+         .start = Start::signal_at_write,
+         .killed_by = SIGUSR1,
+         .signal = SIGUSR1},
+        {.name = "sigusr2_between_result_cut_and_write",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{result_name, file(std::string(1000, 'x'))}},
+         .arguments = four_files,
+         .result = result_file(0, accepted, ""),
+         .start = Start::signal_at_write,
+         .killed_by = SIGUSR2,
+         .signal = SIGUSR2},
+        // A result file that is a link is written through it, as any name is.
+        {.name = "result_file_link_written_through",
+         .only_on = System::posix,
+         .output = file("7\n"),
+         .answer = file("7\n"),
+         .others = {{"report", symlink_to(result_name)}, {result_name, file("old\r\n")}},
+         .arguments = {input_name, output_name, answer_name, "report"},
+         .result = result_file(0, accepted, "")},
     };
 }
 
@@ -1172,7 +1251,8 @@ bool runs_unprivileged(const Case& row) {
 
 // The words that start the checker in the row's setting; none where the
 // machine does not allow it, and why.
-std::optional<std::vector<std::string>> wrapper_for(Start start, std::string& why_not) {
+std::optional<std::vector<std::string>> wrapper_for(const Case& row, std::string& why_not) {
+    const Start start = row.start;
     std::vector<std::string> wrapper;
     if (start == Start::read_only_mount) {
         // The working folder is looked up again, on the new mount.
@@ -1180,7 +1260,8 @@ std::optional<std::vector<std::string>> wrapper_for(Start start, std::string& wh
                    "mount --bind -o ro \"$PWD\" \"$PWD\" && cd \"$PWD\" && exec \"$0\" \"$@\""};
         why_not = "no mount namespace here (needs root and unshare)";
     } else if (start == Start::signal_at_write) {
-        wrapper = {"strace", "-qq", "-o", "/dev/null", "-e", "trace=write", "-e", "inject=write:signal=SIGTERM"};
+        wrapper = {"strace", "-qq", "-o", "/dev/null", "-e", "trace=write,ftruncate",
+                   "-e", "inject=write,ftruncate:signal=" + std::to_string(row.signal)};
         why_not = "strace cannot trace here";
     } else {
         return std::vector<std::string>{};
@@ -1238,7 +1319,7 @@ TEST_P(CheckerRun, GivesExactReport) {
         GTEST_SKIP() << "argument 0 cannot be chosen through CHECKER_PREFIX";
 
     std::string why_not;
-    const std::optional<std::vector<std::string>> wrapper = wrapper_for(row.start, why_not);
+    const std::optional<std::vector<std::string>> wrapper = wrapper_for(row, why_not);
     if (!wrapper) GTEST_SKIP() << why_not;
 
     Folder folder;
@@ -1307,6 +1388,24 @@ TEST(ClosedConsole, ExitStatusCarriesTheVerdict) {
             {.arguments = row.arguments, .folder = folder.path(), .error_to = ErrorTo::pipe_reader_gone});
         EXPECT_EQ(exit_status(row.status), run.status()) << row.arguments.size() << " arguments";
     }
+}
+
+// A console that is a full pipe set not to block, which nobody reads while
+// the checker runs: every write waits within the longest wait and is given
+// up, and the exit status still carries the verdict. A wait that took a
+// time-out for room in the pipe would go on until the launcher's time limit.
+TEST(StalledConsole, WritesAreGivenUpAndTheRunEnds) {
+    if (has_prefix()) GTEST_SKIP() << "the checker runs inside $CHECKER_PREFIX";
+    Folder folder;
+    write_fixture(folder, input_name, file(""));
+    write_fixture(folder, output_name, file("12\n"));
+    write_fixture(folder, answer_name, file("13\n"));
+    const RunResult run = run_checker({.arguments = three_files,
+                                       .folder = folder.path(),
+                                       .error_to = ErrorTo::full_pipe,
+                                       .full_console_pause = std::chrono::hours(1)});
+    EXPECT_EQ(exit_status(1), run.status());
+    EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_error);
 }
 
 // Endless random output: its first line ends at a random line break or grows

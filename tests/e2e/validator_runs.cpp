@@ -57,6 +57,8 @@ struct Row {
     // On Windows under Wine: the ANSI code page the validator runs with.
     unsigned code_page = 0;
     bool feedback_writable = true;
+    // Symbolic links in the feedback directory before the run: name, target.
+    std::map<std::string, std::string> links = {};
     int status = 0;
     // Every file in the feedback directory after the run, by name.
     std::map<std::string, std::string> feedback = {};
@@ -239,6 +241,26 @@ std::vector<Row> rows() {
          .output_read = 2,
          .status = 42,
          .feedback = accepted},
+
+        // Feedback files that are links: never written through. A link to
+        // the answer file would have the verdict written over the answer.
+        {.name = "judge_message_link_not_followed",
+         .only_on = System::posix,
+         .output = "42\n",
+         .links = {{"judgemessage.txt", "elsewhere.txt"}},
+         .status = 1,
+         .feedback = {{"judgemessage.txt", "-> elsewhere.txt"},
+                      {"judgeerror.txt",
+                       test_support::feedback_file("ОШИБКА", "Невозможно создать файл с результатом проверки " +
+                                                                 feedback_name + "/judgemessage.txt")}},
+         .console = error_console(cannot_create + feedback_name + "/judgemessage.txt")},
+        {.name = "judge_error_link_not_followed",
+         .only_on = System::posix,
+         .output = "42\n",
+         .links = {{"judgemessage.txt", "elsewhere.txt"}, {"judgeerror.txt", "other.txt"}},
+         .status = 1,
+         .feedback = {{"judgemessage.txt", "-> elsewhere.txt"}, {"judgeerror.txt", "-> other.txt"}},
+         .console = error_console(cannot_create + feedback_name + "/judgemessage.txt")},
     };
 }
 
@@ -254,7 +276,9 @@ std::string feedback_files(const std::map<std::string, std::string>& files) {
 std::string feedback_files(const fs::path& directory) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(directory)) {
-        files[entry.path().filename().string()] = test_support::read_file(entry.path()).value_or("(not a file)");
+        files[entry.path().filename().string()] =
+            entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
+                               : test_support::read_file(entry.path()).value_or("(not a file)");
     }
     return feedback_files(files);
 }
@@ -278,6 +302,7 @@ TEST_P(ValidatorRun, GivesExactReport) {
     if (row.answer) judge_file(folder / row.answer_path, *row.answer);
     judge_file(folder / output_name, row.output);
     fs::create_directory(folder / row.feedback_folder);
+    for (const auto& [name, target] : row.links) fs::create_symlink(target, folder / row.feedback_folder / name);
     const fs::perms read_and_enter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                      fs::perms::others_exec;
     fs::permissions(folder / row.feedback_folder, row.feedback_writable ? fs::perms::all : read_and_enter);

@@ -340,7 +340,8 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
             ended = done == watch.child;
             if (ended) watch.feed.reset();
         }
-        const bool may_drain = Clock::now() >= watch.drain_from;
+        // What a child that has ended wrote is read at once, pause or not.
+        const bool may_drain = ended || Clock::now() >= watch.drain_from;
         const bool may_feed = Clock::now() >= watch.feed_from;
         if (watch.drain.fd() >= 0 && may_drain && !read_drain(watch, result.standard_error, ended))
             watch.drain.reset();

@@ -43,7 +43,8 @@ enum class ErrorTo {
     pipe,              // a pipe, read as the bytes come
     pipe_reader_gone,  // a pipe whose reading end is already closed
     // A pipe full to the brim and set not to block, read only after a pause
-    // of `full_console_pause` (what filled it is not in standard_error).
+    // of `full_console_pause` or once the program has ended (what filled it
+    // is not in standard_error).
     full_pipe,
     closed,            // no descriptor 2
 };

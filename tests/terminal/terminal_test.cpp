@@ -25,6 +25,7 @@ struct Case {
     std::optional<std::string> output = std::nullopt;  // none: there is no output file
     std::string answer = "42\n";
     std::vector<std::string> arguments = {"input.txt", "output.txt", "answer.txt"};
+    bool validator = false;  // the output validator, the output on its standard input
     int status = 0;
     std::string seen;
 };
@@ -131,6 +132,14 @@ std::vector<Case> cases() {
          .answer = twos + "\n",
          .status = 1,
          .seen = utf8(terminal_line(red, wrong_answer, ones + instead + twos))},
+
+        // The output validator's judge error rings the bell as the checker's does.
+        {.name = "validator_checker_error_rings_bell",
+         .answer = long_answer,
+         .arguments = {"input.txt", "answer.txt", "."},
+         .validator = true,
+         .status = 1,
+         .seen = terminal_line(red, checker_error + bell, too_long)},
     };
 }
 
@@ -143,11 +152,13 @@ TEST_P(TerminalRun, ShowsExactBytes) {
     write_file(folder / "answer.txt", row.answer);
     if (row.output) write_file(folder / "output.txt", *row.output);
 
-    const RunResult run = run_checker({.arguments = row.arguments,
-                                       .folder = folder.path(),
-                                       .inherit_environment = false,
-                                       .environment = row.environment,
-                                       .error_to = row.console});
+    const RunResult run =
+        run_checker({.arguments = row.arguments,
+                     .folder = folder.path(),
+                     .inherit_environment = false,
+                     .environment = row.environment,
+                     .error_to = row.console,
+                     .program = row.validator ? program_path("CHECKER_VALIDATOR_EXE", CHECKER_VALIDATOR_PATH) : ""});
     EXPECT_EQ(exit_status(row.status), run.status());
     EXPECT_PRED_FORMAT2(same_bytes, row.seen, run.standard_error);
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output);

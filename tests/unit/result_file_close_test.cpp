@@ -18,10 +18,17 @@
 #include <cstddef>
 #endif
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <string>
 
 #include "runtime/checker_runtime.h"
+#include "runtime/protocol.h"
+#include "support/folder.h"
 #include "support/report.h"
+#include "support/same_bytes.h"
 #include "support/short_text_bytes.h"
 #include "support/test_folder.h"
 
@@ -61,5 +68,53 @@ TEST_F(FinishTest, ResultFileWhoseCloseFailsIsACheckerError) {
                                                          test_support::texts::cannot_create + path)));
 #endif
 }
+
+#ifdef _WIN32
+// What a judge on Windows may do with the result file while the checker
+// writes it: hold a handle of its own to write through, or map it.
+class JudgeHolds : public test_support::FolderTest {
+protected:
+    std::string path() const { return folder + "/result.txt"; }
+    HANDLE open_as_judge() const {
+        return CreateFileA(path().c_str(), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    bool write_new_report() const {
+        return write_report_file(path().c_str(), reinterpret_cast<const unsigned char*>(new_report.data()),
+                                 new_report.size(), platform::Links::followed);
+    }
+    const std::string old_report = test_support::result_file(1, "WA", std::string(200, 'x'));
+    const std::string new_report = test_support::result_file(0, "ok", "");
+};
+
+TEST_F(JudgeHolds, AWriteHandleAndTheReportIsWrittenWhole) {
+    test_support::write_file(path(), old_report);
+    HANDLE judge = open_as_judge();
+    ASSERT_NE(INVALID_HANDLE_VALUE, judge);
+    const bool written = write_new_report();
+    CloseHandle(judge);
+    EXPECT_TRUE(written);
+    EXPECT_PRED_FORMAT2(test_support::same_file, new_report, test_support::read_file(path()));
+}
+
+// A mapped file refuses the cut; the old report is then kept whole, never
+// the new one followed by the old one's tail.
+TEST_F(JudgeHolds, AMappingAndTheOldReportIsKeptWhole) {
+    test_support::write_file(path(), old_report);
+    HANDLE judge = open_as_judge();
+    ASSERT_NE(INVALID_HANDLE_VALUE, judge);
+    HANDLE mapping = CreateFileMappingA(judge, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    ASSERT_NE(nullptr, mapping);
+    const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+    ASSERT_NE(nullptr, view);
+    const bool written = write_new_report();
+    UnmapViewOfFile(view);
+    CloseHandle(mapping);
+    CloseHandle(judge);
+    EXPECT_FALSE(written);
+    EXPECT_PRED_FORMAT2(test_support::same_file, old_report, test_support::read_file(path()));
+}
+#endif
 
 }  // namespace
