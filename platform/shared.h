@@ -37,6 +37,9 @@ void reserve_standard_streams();
 // Writes to an open file; returns how many bytes were written, fewer than
 // `count` after a failure.
 std::size_t write_to_file(File file, const unsigned char* bytes, std::size_t count);
+// True when the file names of the folder `folder` follow its name with no
+// separator between them: it ends with one, or it is empty.
+bool joins_without_separator(const char* folder);
 // Maps `length` bytes of the file from `offset`; null when the system refuses.
 unsigned char* map_view(File file, std::int64_t offset, std::int64_t length);
 // Unmaps what map_view mapped.
