@@ -53,6 +53,14 @@ OpenedFile open_for_reading(const char* name);
 File standard_input();
 // True when `name` names a directory (or a link to one).
 bool is_directory(const char* name);
+// The name of the file `leaf` in the folder `folder` (a name that argument()
+// returned, or any other): the folder's name, a separator unless the
+// system's rules join the two without one, and `leaf`, written into `into`
+// of `capacity` bytes with a NUL. These bytes show the file in messages;
+// given to an open call, they open the file inside the folder as the system
+// resolves the folder's own name. False when they do not fit, with `into`
+// holding as much of the folder's name as fits.
+bool path_in_folder(const char* folder, const char* leaf, char* into, std::size_t capacity);
 // Reads up to `capacity` bytes; returns the count, 0 at the end of the file,
 // or -1 after a failure (which also sets the status).
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity);
@@ -123,6 +131,18 @@ inline constexpr std::size_t console_text_limit = 255;
 // line shown in its own characters, "?" or not).
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
                    const unsigned char* outside);
+// The most bytes that utf8_text writes for one byte: a name's character that
+// the ANSI code page shows as one "?" takes four in UTF-8 when it lies beyond
+// the first 65536.
+inline constexpr std::size_t utf8_bytes_per_byte = 4;
+// `count` bytes of a text in UTF-8, for a file that a judge shows: the
+// program's own code page 866 bytes converted, the bytes marked in `outside`
+// as they are, except on Windows, where a name from the command line is
+// written from its UTF-16 form, as console_write shows it. `into` holds
+// count * utf8_bytes_per_byte bytes; returns the length written.
+std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
+                      unsigned char* into);
+
 // Sounds a tone, where the console has one (a terminal's bell, the speaker of
 // a Windows console).
 void console_tone(unsigned hertz, unsigned milliseconds);

@@ -208,6 +208,18 @@ bool is_directory(const char* name) {
     return ::stat(name, &facts) == 0 && S_ISDIR(facts.st_mode);
 }
 
+// Only "/" separates; a backslash is a byte of the name like any other.
+bool joins_without_separator(const char* folder) {
+    std::size_t length = 0;
+    while (folder[length] != '\0') ++length;
+    return length == 0 || folder[length - 1] == '/';
+}
+
+std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
+                      unsigned char* into) {
+    return convert_for_console(ConsoleCharset{CharsetKind::utf8}, bytes, count, outside, into);
+}
+
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
     for (;;) {
         ssize_t got = ::read(descriptor(file), into, static_cast<std::size_t>(capacity));

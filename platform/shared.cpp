@@ -40,6 +40,21 @@ bool file_failed() {
     return failed;
 }
 
+bool path_in_folder(const char* folder, const char* leaf, char* into, std::size_t capacity) {
+    if (capacity == 0) return false;
+    std::size_t length = 0;
+    for (; folder[length] != '\0' && length + 1 < capacity; ++length) into[length] = folder[length];
+    into[length] = '\0';
+    if (folder[length] != '\0') return false;
+    std::size_t separator = joins_without_separator(folder) ? 0 : 1;
+    std::size_t leaf_length = 0;
+    while (leaf[leaf_length] != '\0') ++leaf_length;
+    if (length + separator + leaf_length >= capacity) return false;
+    if (separator != 0) into[length++] = '/';
+    for (std::size_t i = 0; i <= leaf_length; ++i) into[length + i] = leaf[i];
+    return true;
+}
+
 const WindowSlot* window_slot_holding(const unsigned char* at) {
     for (const WindowSlot& slot : window_slots) {
         if (slot.start != nullptr && at >= slot.start && at < slot.start + slot.length) return &slot;

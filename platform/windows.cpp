@@ -4,6 +4,7 @@
 #include "platform/shared.h"
 #include "platform/cp866.h"
 #include "platform/windows_console.h"
+#include "platform/windows_files.h"
 #include "platform/windows_names.h"
 
 #include <windows.h>
@@ -143,6 +144,28 @@ bool show_name(const unsigned char* run, std::size_t length, bool ends_text, uns
     return false;
 }
 
+// The UTF-16 units of a run of bytes, `start` to `end`, of the same origin:
+// the program's own read in code page 866, an outside run as the name it
+// shows. False, having written nothing, for an outside run that shows none.
+bool run_units(const unsigned char* bytes, std::size_t start, std::size_t end, bool from_outside, bool ends_text,
+               unsigned code_page, const NamedArgument* names, std::size_t name_count, wchar_t* into,
+               std::size_t capacity, std::size_t& written) {
+    if (from_outside) {
+        return show_name(bytes + start, end - start, ends_text, code_page, names, name_count, into, capacity, written);
+    }
+    for (std::size_t i = start; i < end && written < capacity; ++i) {
+        into[written++] = static_cast<wchar_t>(cp866_to_unicode(bytes[i]));
+    }
+    return true;
+}
+
+// Where the run of bytes of the same origin that starts at `start` ends.
+std::size_t run_end(const unsigned char* outside, std::size_t start, std::size_t count) {
+    std::size_t end = start + 1;
+    while (end < count && is_marked(outside, end) == is_marked(outside, start)) ++end;
+    return end;
+}
+
 }  // namespace
 
 std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour) {
@@ -155,21 +178,44 @@ std::size_t console_text(const unsigned char* bytes, std::size_t count, const un
     std::size_t written = 0;
     // A capacity of 0 would make MultiByteToWideChar report the room needed.
     for (std::size_t start = 0; start < count && written < capacity;) {
-        bool from_outside = is_marked(outside, start);
-        std::size_t end = start + 1;
-        while (end < count && is_marked(outside, end) == from_outside) ++end;
-        if (!from_outside) {
-            for (std::size_t i = start; i < end && written < capacity; ++i) {
-                into[written++] = static_cast<wchar_t>(cp866_to_unicode(bytes[i]));
-            }
-        } else if (!show_name(bytes + start, end - start, end == count, outside_code_page, names, name_count, into,
-                              capacity, written)) {
+        std::size_t end = run_end(outside, start, count);
+        if (!run_units(bytes, start, end, is_marked(outside, start), end == count, outside_code_page, names,
+                       name_count, into, capacity, written)) {
             written += convert_run(outside_code_page, bytes + start, end - start, into + written, capacity - written);
         }
         start = end;
     }
     return written;
 }
+
+std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
+                      unsigned char* into) {
+    NamedArgument names[console_names];
+    std::size_t name_count = named_arguments(names, console_names);
+    std::size_t length = 0;
+    for (std::size_t start = 0; start < count;) {
+        std::size_t end = run_end(outside, start, count);
+        wchar_t units[longest_console_text];
+        std::size_t unit_count = 0;
+        if (run_units(bytes, start, end, is_marked(outside, start), end == count, GetACP(), names, name_count, units,
+                      longest_console_text, unit_count)) {
+            int got = unit_count == 0 ? 0
+                                      : WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(unit_count),
+                                                            reinterpret_cast<char*>(into + length),
+                                                            static_cast<int>((end - start) * utf8_bytes_per_byte),
+                                                            nullptr, nullptr);
+            length += got > 0 ? static_cast<std::size_t>(got) : 0;
+        } else {
+            for (std::size_t i = start; i < end; ++i) into[length++] = bytes[i];
+        }
+        start = end;
+    }
+    return length;
+}
+
+bool failed_read_is_end(unsigned long error) { return error == ERROR_BROKEN_PIPE; }
+
+bool is_open_handle(void* handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
 
 // Test files are shared with every other opener: a judge may still hold the
 // file it wrote, and a read needs no more than that it let others read.
@@ -194,7 +240,7 @@ OpenedFile open_for_reading(const char* name) {
 
 File standard_input() {
     HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
-    if (handle != nullptr && handle != INVALID_HANDLE_VALUE) return file_of(handle);
+    if (is_open_handle(handle)) return file_of(handle);
     note_failure();
     return File{};
 }
@@ -208,8 +254,7 @@ std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
     DWORD wanted = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
     DWORD got = 0;
     if (!ReadFile(handle_of(file), into, wanted, &got, nullptr)) {
-        // A pipe whose writer has closed its end ends there.
-        if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
+        if (failed_read_is_end(GetLastError())) return 0;
         note_failure();
         return -1;
     }

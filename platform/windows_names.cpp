@@ -3,7 +3,7 @@
 // page, which cannot spell every name and spells some as another name
 // ("resume.txt" for "résumé.txt" under code page 1251): they serve only when
 // the wide command line cannot be had.
-#include "platform/platform.h"
+#include "platform/shared.h"
 #include "platform/windows_names.h"
 
 #include <windows.h>
@@ -64,10 +64,31 @@ bool starts_with(const wchar_t* text, const wchar_t* head) {
     return true;
 }
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
+bool is_separator(wchar_t c) { return c == L'/' || c == L'\\'; }
+
+// The argument whose bytes argument() returned as `name`, or -1.
+int argument_of(const char* name) {
+    for (int i = 0; i < wide_count; ++i) {
+        if (byte_arguments[i] == name) return i;
+    }
+    return -1;
+}
+
+// True when Windows joins a file's name to the folder `folder` without a
+// separator: the folder's name ends with one, or is a drive alone ("D:", the
+// current folder of drive D), or is empty. Judged by characters, not bytes:
+// in code page 932 the second byte of "ソ" is a backslash.
+bool joins_without_separator(const wchar_t* folder) {
+    std::size_t length = 0;
+    while (folder[length] != L'\0') ++length;
+    if (length == 0 || is_separator(folder[length - 1])) return true;
+    wchar_t drive = static_cast<wchar_t>(folder[0] | 0x20);
+    return length == 2 && folder[1] == L':' && drive >= L'a' && drive <= L'z';
+}
 
 // How many bytes of `name` the argument `index` makes up as a folder of it
-// (the argument's bytes, then a separator in either), or 0.
+// (the argument's bytes, then a separator unless the folder's name takes
+// none), or 0.
 std::size_t folder_length(int index, const char* name) {
     const char* folder = byte_arguments[index];
     std::size_t length = 0;
@@ -75,35 +96,77 @@ std::size_t folder_length(int index, const char* name) {
         if (name[length] != folder[length]) return 0;
     }
     if (length == 0) return 0;
-    return is_separator(folder[length - 1]) || is_separator(name[length]) ? length : 0;
+    bool separator_follows = name[length] == '/' || name[length] == '\\';
+    return separator_follows || joins_without_separator(wide_arguments[index]) ? length : 0;
+}
+
+// A name that path_in_folder made from a folder argument, as messages show
+// it: its bytes, and the folder's own UTF-16 form followed by the rest.
+char joined_bytes[longest_path + 1];
+wchar_t joined_units[longest_path + 1];
+bool joined_kept = false;
+
+// Keeps `name`, `taken` bytes of which are the argument `folder`, for
+// named_arguments.
+void keep_joined(const char* name, int folder, std::size_t taken) {
+    int units = 0;
+    for (const wchar_t* unit = wide_arguments[folder]; *unit != L'\0' && units < static_cast<int>(longest_path); ++unit) {
+        joined_units[units++] = *unit;
+    }
+    std::size_t length = 0;
+    for (; name[length] != '\0' && length < longest_path; ++length) joined_bytes[length] = name[length];
+    joined_bytes[length] = '\0';
+    int rest = MultiByteToWideChar(CP_ACP, 0, name + taken, -1, joined_units + units, longest_path + 1 - units);
+    joined_kept = rest > 0 && name[length] == '\0';
+}
+
+// The folder argument's full path, as Windows resolves its own UTF-16 form
+// (trailing blanks and points dropped, a drive alone taken as that drive's
+// current folder), followed by the rest of `name` after the separators that
+// join them, with one backslash between: a "/" would stay in a "\\?\" path.
+const wchar_t* in_folder(const char* name, int folder, std::size_t taken) {
+    const wchar_t* wide = wide_arguments[folder];
+    DWORD units = 0;
+    if (starts_with(wide, L"\\\\?\\")) {
+        for (; wide[units] != L'\0' && units < longest_path; ++units) name_units[units] = wide[units];
+        if (wide[units] != L'\0') return nullptr;
+    } else {
+        units = GetFullPathNameW(wide, longest_path, name_units, nullptr);
+        if (units == 0 || units >= longest_path) return nullptr;
+    }
+    if (units == 0 || !is_separator(name_units[units - 1])) name_units[units++] = L'\\';
+    if (units >= longest_path) return nullptr;
+    const char* rest = name + taken;
+    while (*rest == '/' || *rest == '\\') ++rest;
+    int got = MultiByteToWideChar(CP_ACP, 0, rest, -1, name_units + units, static_cast<int>(longest_path + 1 - units));
+    return got > 0 ? name_units : nullptr;
 }
 
 // The name's own UTF-16 form, or null when it has none. A name built from an
-// argument and more (a file in a folder that an argument names) keeps that
-// argument's own form for its part: its bytes may hold "?" for characters
-// that the ANSI code page lacks.
+// argument and more (a file in a folder that an argument names) is found in
+// that folder as Windows resolves the argument's own form: its bytes may
+// hold "?" for characters that the ANSI code page lacks.
 const wchar_t* wide_name(const char* name) {
+    int argument = argument_of(name);
+    if (argument >= 0) {
+        last_opened = argument;
+        return wide_arguments[argument];
+    }
     int folder = -1;
     std::size_t taken = 0;
     for (int i = 0; i < wide_count; ++i) {
-        if (byte_arguments[i] == name) {
-            last_opened = i;
-            return wide_arguments[i];
-        }
         std::size_t length = folder_length(i, name);
         if (length > taken) {
             folder = i;
             taken = length;
         }
     }
-    int units = 0;
     if (folder >= 0) {
-        for (const wchar_t* unit = wide_arguments[folder]; *unit != L'\0' && units < static_cast<int>(longest_path); ++unit) {
-            name_units[units++] = *unit;
-        }
+        keep_joined(name, folder, taken);
+        return in_folder(name, folder, taken);
     }
-    int rest = MultiByteToWideChar(CP_ACP, 0, name + taken, -1, name_units + units, longest_path + 1 - units);
-    return rest > 0 ? name_units : nullptr;
+    int got = MultiByteToWideChar(CP_ACP, 0, name, -1, name_units, longest_path + 1);
+    return got > 0 ? name_units : nullptr;
 }
 
 // Puts `mark` in place of the first `replaced` units of `full`, in the room
@@ -166,11 +229,19 @@ const wchar_t* wide_path(const char* name) {
     return marked(full, L"\\\\?\\", 4, 0);
 }
 
+bool joins_without_separator(const char* folder) {
+    int argument = argument_of(folder);
+    if (argument >= 0) return joins_without_separator(wide_arguments[argument]);
+    int got = MultiByteToWideChar(CP_ACP, 0, folder, -1, name_units, longest_path + 1);
+    return got <= 0 || joins_without_separator(name_units);
+}
+
 std::size_t named_arguments(NamedArgument* into, std::size_t capacity) {
     std::size_t written = 0;
     if (last_opened >= 0 && written < capacity) {
         into[written++] = NamedArgument{byte_arguments[last_opened], wide_arguments[last_opened]};
     }
+    if (joined_kept && written < capacity) into[written++] = NamedArgument{joined_bytes, joined_units};
     for (int i = 0; i < wide_count && written < capacity; ++i) {
         if (i != last_opened) into[written++] = NamedArgument{byte_arguments[i], wide_arguments[i]};
     }

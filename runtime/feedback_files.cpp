@@ -2,8 +2,9 @@
 // any other verdict, with "judgemessage.txt" in the feedback directory; a
 // checker error is exit status 1, with "judgeerror.txt" and the console.
 // The judge shows the files as UTF-8: the program's own texts are converted,
-// bytes from the test files and the command line go as they are.
-#include "platform/console_text.h"
+// bytes from the test files go as they are, and so do names from the command
+// line, except on Windows, where they are written from their UTF-16 form.
+#include "platform/platform.h"
 #include "runtime/protocol.h"
 #include "runtime/texts.h"
 
@@ -17,33 +18,18 @@ constexpr std::size_t longest_directory = 32 * 1024;
 constexpr std::size_t longest_file_name = 30;
 constexpr std::size_t path_capacity = longest_directory + 1 + longest_file_name + 1;
 
-// The directory joined with `file_name`; a separator is put between them
-// unless the directory's name ends with one. False when it does not fit,
-// with as much of the directory's name as fits in `path`.
+// The directory joined with `file_name` by the system's rules. False when
+// it does not fit, with as much of the directory's name as fits in `path`.
 bool feedback_path(const char* file_name, char (&path)[path_capacity]) {
-    std::size_t length = 0;
-    for (; feedback_directory[length] != 0; ++length) {
-        if (length == longest_directory) {
-            path[length] = 0;
-            return false;
-        }
-        path[length] = feedback_directory[length];
-    }
-    if (length > 0 && path[length - 1] != '/' && path[length - 1] != '\\') path[length++] = '/';
-    for (const char* c = file_name; *c != 0; ++c) path[length++] = *c;
-    path[length] = 0;
-    return true;
+    return platform::path_in_folder(feedback_directory, file_name, path, path_capacity);
 }
 
 // The description, and a blank and the comment when there is one.
 struct FeedbackText {
-    unsigned char bytes[(2 * ShortText::capacity + 1) * platform::console_bytes_per_byte];
+    unsigned char bytes[(2 * ShortText::capacity + 1) * platform::utf8_bytes_per_byte];
     std::size_t length = 0;
 
-    void put(const ShortText& text) {
-        length += platform::convert_for_console(platform::ConsoleCharset{platform::CharsetKind::utf8}, text.bytes,
-                                                text.length, text.outside, bytes + length);
-    }
+    void put(const ShortText& text) { length += platform::utf8_text(text.bytes, text.length, text.outside, bytes + length); }
     explicit FeedbackText(const Verdict& verdict) {
         put(verdict.description);
         if (verdict.comment.length == 0) return;

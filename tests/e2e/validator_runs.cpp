@@ -7,6 +7,7 @@
 // directory, standard error and standard output (always empty).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -36,6 +37,9 @@ const std::string answer_name = "answer.txt";
 const std::string output_name = "output.txt";
 const std::string feedback_name = "feedback";
 const std::vector<std::string> judge_arguments = {input_name, answer_name, feedback_name + "/"};
+// In an argument, stands for the test's folder as Wine names it: the drive
+// Z: is the root of the file system.
+const std::string wine_folder = "<wine folder>";
 
 // A row lists what differs from a judge's run on input "6 7", answer 42 and
 // an empty output given through a file, into an empty feedback directory
@@ -54,6 +58,10 @@ struct Row {
     std::string answer_path = answer_name;
     std::vector<std::string> arguments = judge_arguments;
     std::string feedback_folder = feedback_name;
+    // When not empty: a symbolic link of this name to the feedback folder.
+    std::string feedback_link = "";
+    // The folder the validator starts in, within the test's folder.
+    std::string working_folder = ".";
     // On Windows under Wine: the ANSI code page the validator runs with.
     unsigned code_page = 0;
     bool feedback_writable = true;
@@ -261,6 +269,78 @@ std::vector<Row> rows() {
          .status = 1,
          .feedback = {{"judgemessage.txt", "-> elsewhere.txt"}, {"judgeerror.txt", "-> other.txt"}},
          .console = error_console(cannot_create + feedback_name + "/judgemessage.txt")},
+
+        // The feedback folder's name, joined with its files' by the system's
+        // rules.
+        {.name = "backslash_is_no_separator_on_posix",
+         .only_on = System::posix,
+         .output = "42\n",
+         .arguments = {input_name, answer_name, "fb\\"},
+         .feedback_folder = "fb\\",
+         .status = 42,
+         .feedback = accepted},
+        {.name = "feedback_folder_by_a_link_without_separator",
+         .only_on = System::posix,
+         .output = "42\n",
+         .arguments = {input_name, answer_name, "link"},
+         .feedback_link = "link",
+         .status = 42,
+         .feedback = accepted},
+        // The second byte of "ソ" in code page 932 is a backslash, which ends
+        // no name.
+        {.name = "feedback_folder_ending_in_a_backslash_byte_under_code_page_932",
+         .only_on = System::windows,
+         .output = "42\n",
+         .arguments = {input_name, answer_name, "ソ"},
+         .feedback_folder = "ソ",
+         .code_page = 932,
+         .status = 42,
+         .feedback = accepted},
+        {.name = "feedback_folder_marked_for_no_length_limit",
+         .only_on = System::windows,
+         .output = "42\n",
+         .arguments = {input_name, answer_name, "\\\\?\\" + wine_folder + "\\" + feedback_name},
+         .status = 42,
+         .feedback = accepted},
+        {.name = "feedback_folder_the_current_folder_of_a_drive",
+         .only_on = System::windows,
+         .output = "42\n",
+         .arguments = {"../" + input_name, "../" + answer_name, "Z:"},
+         .working_folder = feedback_name,
+         .status = 42,
+         .feedback = accepted},
+        {.name = "feedback_folder_with_a_trailing_blank_that_windows_drops",
+         .only_on = System::windows,
+         .output = "42\n",
+         .arguments = {input_name, answer_name, feedback_name + " "},
+         .status = 42,
+         .feedback = accepted},
+
+        // On Windows the names in a feedback file are written from their
+        // UTF-16 form, in UTF-8, whatever the ANSI code page; the console,
+        // here no console, takes their ANSI bytes.
+        {.name = "cyrillic_answer_named_in_utf8_under_code_page_1251",
+         .only_on = System::windows,
+         .output = "42\n",
+         .answer = line_of_256 + "\n",
+         .answer_path = "ответ.txt",
+         .arguments = {input_name, "ответ.txt", feedback_name + "/"},
+         .code_page = 1251,
+         .status = 1,
+         .feedback = judge_error(test_support::named("Слишком длинная строка во входном файле", "ответ.txt")),
+         .console = error_console(test_support::named(long_line, "\xEE\xF2\xE2\xE5\xF2.txt"))},
+        // Both names are "?????.txt" in code page 1252: the one opened last,
+        // the answer, is the one the message is about.
+        {.name = "answer_named_not_input_of_the_same_bytes_under_code_page_1252",
+         .only_on = System::windows,
+         .output = "42\n",
+         .answer = line_of_256 + "\n",
+         .answer_path = "ответ.txt",
+         .arguments = {"вывод.txt", "ответ.txt", feedback_name + "/"},
+         .code_page = 1252,
+         .status = 1,
+         .feedback = judge_error(test_support::named("Слишком длинная строка во входном файле", "ответ.txt")),
+         .console = error_console(test_support::named(long_line, "?????.txt"))},
     };
 }
 
@@ -303,11 +383,19 @@ TEST_P(ValidatorRun, GivesExactReport) {
     judge_file(folder / output_name, row.output);
     fs::create_directory(folder / row.feedback_folder);
     for (const auto& [name, target] : row.links) fs::create_symlink(target, folder / row.feedback_folder / name);
+    if (!row.feedback_link.empty()) fs::create_directory_symlink(row.feedback_folder, folder / row.feedback_link);
     const fs::perms read_and_enter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                      fs::perms::others_exec;
     fs::permissions(folder / row.feedback_folder, row.feedback_writable ? fs::perms::all : read_and_enter);
 
-    test_support::RunOptions options{.arguments = row.arguments, .folder = folder.path()};
+    std::string wine_name = "Z:" + folder.path().string();
+    std::replace(wine_name.begin(), wine_name.end(), '/', '\\');
+    std::vector<std::string> arguments = row.arguments;
+    for (std::string& argument : arguments) {
+        const std::size_t at = argument.find(wine_folder);
+        if (at != std::string::npos) argument.replace(at, wine_folder.size(), wine_name);
+    }
+    test_support::RunOptions options{.arguments = arguments, .folder = folder / row.working_folder};
     options.program = validator_path();
     options.unprivileged = true;
     if (row.code_page != 0) {

@@ -550,7 +550,7 @@ RunResult run_checker(const RunOptions& options) {
 }
 
 // The settings under which Wine runs a Windows checker with the ANSI code
-// page `code_page`, 1251 or 1252: Wine takes it from the locale, and the
+// page `code_page`, 1251, 1252 or 932: Wine takes it from the locale, and the
 // names reach it from UTF-8. The locales are made on first use by glibc's
 // localedef from Debian's locales package, in a folder kept for the
 // process; none when they cannot be made.
@@ -558,7 +558,7 @@ std::vector<std::string> code_page_environment(unsigned code_page) {
     static const Folder locales;
     static const bool made = [] {
         bool all = true;
-        for (const char* locale : {"en_US", "ru_RU"}) {
+        for (const char* locale : {"en_US", "ru_RU", "ja_JP"}) {
             const std::string made_as = (locales / locale).string() + ".UTF-8";
             const RunResult run = run_checker(
                 {.arguments = {"-i", locale, "-f", "UTF-8", made_as}, .wrapper = std::vector<std::string>{"env"},
@@ -567,7 +567,10 @@ std::vector<std::string> code_page_environment(unsigned code_page) {
         }
         return all;
     }();
-    const std::string locale = code_page == 1251 ? "ru_RU.UTF-8" : code_page == 1252 ? "en_US.UTF-8" : "";
+    const std::string locale = code_page == 1251   ? "ru_RU.UTF-8"
+                               : code_page == 1252 ? "en_US.UTF-8"
+                               : code_page == 932  ? "ja_JP.UTF-8"
+                                                   : "";
     if (!made || locale.empty()) return {};
     return {"LOCPATH=" + locales.path().string(), "LC_ALL=" + locale};
 }

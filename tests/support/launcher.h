@@ -114,7 +114,7 @@ std::string exit_status(int status);
 RunResult run_checker(const RunOptions& options);
 
 // The environment under which Wine runs a Windows program with the ANSI code
-// page `code_page` (1251 or 1252), from locales made on first use; empty
+// page `code_page` (1251, 1252 or 932), from locales made on first use; empty
 // when they cannot be made.
 std::vector<std::string> code_page_environment(unsigned code_page);
 
