@@ -54,7 +54,7 @@ struct Limit {
 };
 
 struct RunOptions {
-    std::vector<std::string> arguments;
+    std::vector<std::string> arguments = {};
     // Argument 0; none: the program's path. A wrapper takes argument 0 for
     // itself, and then this is not used.
     std::optional<std::string> argument0 = std::nullopt;
