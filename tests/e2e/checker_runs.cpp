@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/inotify.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -19,13 +18,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/fifo_feeder.h"
 #include "support/folder.h"
 #include "support/launcher.h"
 #include "support/report.h"
@@ -1147,49 +1147,6 @@ void write_fixture(const Folder& folder, const fs::path& relative, const Fixture
     fs::permissions(path, fixture.kind == Kind::directory ? fs::perms::all : permissions_of(fixture.kind));
 }
 
-// The writer of a fed FIFO. It opens before the checker starts (a reader
-// held for a moment lets it), and once the checker has opened the FIFO it
-// cuts output.txt where the row says so, writes the bytes and closes.
-class FifoWriter {
-public:
-    FifoWriter(const fs::path& fifo_path, const std::string& bytes, const fs::path& output,
-               std::optional<std::uintmax_t> cut_to) {
-        const int holder = ::open(fifo_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        writer_ = ::open(fifo_path.c_str(), O_WRONLY | O_CLOEXEC);
-        ::close(holder);
-        opened_ = ::inotify_init1(IN_CLOEXEC);
-        ::inotify_add_watch(opened_, fifo_path.c_str(), IN_OPEN);
-        ::pipe2(stop_, O_CLOEXEC);
-        thread_ = std::thread([=, this] {
-            // The checker may be gone before the bytes: EPIPE, not SIGPIPE.
-            sigset_t pipe_signal;
-            sigemptyset(&pipe_signal);
-            sigaddset(&pipe_signal, SIGPIPE);
-            ::pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
-            pollfd wanted[2] = {{opened_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
-            if (::poll(wanted, 2, -1) <= 0 || (wanted[0].revents & POLLIN) == 0) return;
-            if (cut_to) ::truncate(output.c_str(), static_cast<off_t>(*cut_to));
-            [[maybe_unused]] ssize_t wrote = ::write(writer_, bytes.data(), bytes.size());
-            ::close(writer_);
-            writer_ = -1;
-        });
-    }
-    ~FifoWriter() {
-        [[maybe_unused]] ssize_t stopped = ::write(stop_[1], "", 1);
-        thread_.join();
-        for (int fd : {writer_, opened_, stop_[0], stop_[1]})
-            if (fd >= 0) ::close(fd);
-    }
-    FifoWriter(const FifoWriter&) = delete;
-    FifoWriter& operator=(const FifoWriter&) = delete;
-
-private:
-    int writer_ = -1;
-    int opened_ = -1;
-    int stop_[2] = {-1, -1};
-    std::thread thread_;
-};
-
 // The holder of a leased file. Its thread takes the lease and is the one the
 // system signals when the lease is broken; it then gives the file up.
 class LeaseHolder {
@@ -1327,13 +1284,21 @@ TEST_P(CheckerRun, GivesExactReport) {
     write_fixture(folder, input_name, row.input);
     write_fixture(folder, output_name, row.output);
     write_fixture(folder, answer_name, row.answer);
-    std::vector<std::unique_ptr<FifoWriter>> writers;
+    // Each writer opens before the checker starts, and once the checker has
+    // opened its FIFO cuts output.txt where the row says so and writes.
+    std::vector<std::unique_ptr<FifoFeeder>> writers;
     const std::pair<std::string, Fixture> test_files[] = {
         {input_name, row.input}, {output_name, row.output}, {answer_name, row.answer}};
     for (const auto& [name, fixture] : test_files) {
         if (fixture.kind != Kind::fed_fifo) continue;
-        writers.push_back(
-            std::make_unique<FifoWriter>(folder / name, fixture.bytes, folder / output_name, row.cut_output_to));
+        std::function<void()> cut;
+        if (row.cut_output_to)
+            cut = [output = folder / output_name, size = *row.cut_output_to] {
+                std::error_code ignored;
+                fs::resize_file(output, size, ignored);
+            };
+        writers.push_back(std::make_unique<FifoFeeder>(folder / name, fixture.bytes, cut));
+        ASSERT_TRUE(writers.back()->ready()) << name;
     }
     std::vector<std::unique_ptr<LeaseHolder>> holders;
     for (const auto& [name, fixture] : test_files) {
@@ -1402,8 +1367,7 @@ TEST(StalledConsole, WritesAreGivenUpAndTheRunEnds) {
     write_fixture(folder, answer_name, file("13\n"));
     const RunResult run = run_checker({.arguments = three_files,
                                        .folder = folder.path(),
-                                       .error_to = ErrorTo::full_pipe,
-                                       .full_console_pause = std::chrono::hours(1)});
+                                       .error_to = ErrorTo::stalled_pipe});
     EXPECT_EQ(exit_status(1), run.status());
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_error);
 }

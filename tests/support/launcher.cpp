@@ -278,11 +278,33 @@ struct Watch {
     Descriptor process;  // a pidfd, readable once the child has ended
     Descriptor feed;     // the pipe to standard input
     std::string_view to_feed;
-    Clock::time_point feed_from;  // nothing is fed before this
+    bool feed_held;      // nothing is fed until the child waits in poll
     Descriptor drain;    // the pipe or terminal of standard error
     bool drain_is_terminal;
-    Clock::time_point drain_from;  // nothing is read from `drain` before this
+    bool drain_held;     // nothing is read from `drain` until the child waits in poll
+    bool drain_stalled;  // nor then: only once the child has ended
 };
+
+// Whether the child waits in poll(2) (for a pipe that the launcher holds
+// back), as /proc shows the system call it is blocked in: 1 when it does, 0
+// when it does not (yet), -1 when this process may not see it, which needs
+// the right to trace the child.
+int waits_in_poll(pid_t child, std::string& why) {
+    const std::string path = "/proc/" + std::to_string(child) + "/syscall";
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    char text[32] = {};
+    const ssize_t got = file.fd() < 0 ? -1 : ::read(file.fd(), text, sizeof text - 1);
+    if (got < 0 && (errno == EACCES || errno == EPERM)) {
+        why = "cannot see whether the program waits: " + path + ": " + std::strerror(errno);
+        return -1;
+    }
+    // "running", or the number of the call followed by its arguments.
+    const long call = got > 0 ? std::strtol(text, nullptr, 10) : -1;
+#ifdef SYS_poll
+    if (call == SYS_poll) return 1;
+#endif
+    return call == SYS_ppoll ? 1 : 0;
+}
 
 // Fills the pipe's writing end until it would block, and leaves it so;
 // returns how many bytes it took.
@@ -340,9 +362,20 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
             ended = done == watch.child;
             if (ended) watch.feed.reset();
         }
-        // What a child that has ended wrote is read at once, pause or not.
-        const bool may_drain = ended || Clock::now() >= watch.drain_from;
-        const bool may_feed = Clock::now() >= watch.feed_from;
+        if (!ended && (watch.feed_held || (watch.drain_held && !watch.drain_stalled))) {
+            const int waiting = waits_in_poll(watch.child, result.why);
+            if (waiting < 0) {
+                ::kill(watch.child, SIGKILL);
+                ::waitpid(watch.child, &wait_status, 0);
+                return;
+            }
+            if (waiting > 0) {
+                watch.feed_held = false;
+                watch.drain_held = watch.drain_stalled;
+            }
+        }
+        const bool may_drain = ended || !watch.drain_held;
+        const bool may_feed = !watch.feed_held;
         if (watch.drain.fd() >= 0 && may_drain && !read_drain(watch, result.standard_error, ended))
             watch.drain.reset();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -360,8 +393,8 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
         if (!may_drain) wanted[2].fd = -1;
         if (!may_feed) wanted[1].fd = -1;
         // Without a pidfd (or while tracing, whose stops it does not show),
-        // and while standard error waits to be read, the end is noticed by
-        // asking often.
+        // the end is noticed by asking often; and while a pipe is held back,
+        // so is the child's wait in poll.
         const bool ask_often = (!ended && wanted[0].fd < 0) || !may_drain || !may_feed;
         ::poll(wanted, 3, ask_often ? 1 : static_cast<int>(std::min<long long>(left.count() + 1, 1000)));
         if (watch.feed.fd() >= 0 && (wanted[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) feed_some(watch);
@@ -489,6 +522,7 @@ RunResult run_checker(const RunOptions& options) {
             drain.reset();
             break;
         case ErrorTo::full_pipe:
+        case ErrorTo::stalled_pipe:
             made = make_pipe(drain, error);
             filled = made ? fill(error) : 0;
             break;
@@ -519,12 +553,16 @@ RunResult run_checker(const RunOptions& options) {
     sigaddset(&pipe_signal, SIGPIPE);
     ::pthread_sigmask(SIG_BLOCK, &pipe_signal, &old_mask);
     const pid_t child = start(plan);
-    const Clock::time_point drain_from =
-        Clock::now() + (options.error_to == ErrorTo::full_pipe ? options.full_console_pause : Clock::duration{});
-    const Clock::time_point feed_from =
-        Clock::now() + (options.input_from == InputFrom::slow_pipe ? options.slow_input_pause : Clock::duration{});
-    Watch watch{child, options.list_descriptors, Descriptor(), std::move(feed), options.input, feed_from, std::move(drain),
-                options.error_to == ErrorTo::terminal, drain_from};
+    Watch watch{child,
+                options.list_descriptors,
+                Descriptor(),
+                std::move(feed),
+                options.input,
+                options.input_from == InputFrom::slow_pipe,
+                std::move(drain),
+                options.error_to == ErrorTo::terminal,
+                options.error_to == ErrorTo::full_pipe || options.error_to == ErrorTo::stalled_pipe,
+                options.error_to == ErrorTo::stalled_pipe};
     input.reset();
     error.reset();
     report_write.reset();

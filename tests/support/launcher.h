@@ -31,8 +31,8 @@ enum class InputFrom {
     null_device,  // /dev/null
     file,         // the file named by `input`, opened by the launcher
     pipe,         // a pipe fed with the bytes of `input`, closed after them
-    // The same pipe set not to block, fed only after a pause of
-    // `slow_input_pause`: a judge's non-blocking pipe whose writer is late.
+    // The same pipe set not to block, fed only once the program waits in
+    // poll(2): a judge's non-blocking pipe whose writer is late.
     slow_pipe,
     closed,       // no descriptor 0
 };
@@ -42,10 +42,13 @@ enum class ErrorTo {
     terminal,          // a pseudo-terminal in raw mode, read as the bytes come
     pipe,              // a pipe, read as the bytes come
     pipe_reader_gone,  // a pipe whose reading end is already closed
-    // A pipe full to the brim and set not to block, read only after a pause
-    // of `full_console_pause` or once the program has ended (what filled it
-    // is not in standard_error).
+    // A pipe full to the brim and set not to block, read only once the
+    // program waits in poll(2) or has ended (what filled it is not in
+    // standard_error).
     full_pipe,
+    // The same pipe, read only once the program has ended: a judge that
+    // has stopped reading.
+    stalled_pipe,
     closed,            // no descriptor 2
 };
 
@@ -56,7 +59,7 @@ struct Limit {
 };
 
 struct RunOptions {
-    std::vector<std::string> arguments;
+    std::vector<std::string> arguments = {};
     // Argument 0; none: the program's path. A wrapper takes argument 0 for
     // itself, and then this is not used.
     std::optional<std::string> argument0 = std::nullopt;
@@ -69,11 +72,9 @@ struct RunOptions {
     // With InputFrom::file: how many of its bytes were read before the
     // program starts, as by a judge or a wrapper that reads some first.
     std::int64_t input_read = 0;
-    std::chrono::milliseconds slow_input_pause = std::chrono::milliseconds(300);
     bool output_closed = false;  // no descriptor 1; else standard output is captured
     ErrorTo error_to = ErrorTo::capture;
     bool nonblocking_error = false;  // O_NONBLOCK on standard error
-    std::chrono::milliseconds full_console_pause = std::chrono::milliseconds(300);
     std::vector<int> blocked_signals = {};  // the child starts with these blocked
     std::vector<Limit> limits = {};
     bool unprivileged = false;  // when run as root: uid and gid 65534, no groups

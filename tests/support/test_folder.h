@@ -24,10 +24,11 @@ protected:
     }
     void TearDown() override { owned.reset(); }
 
-    // A new file in the folder holding `bytes`; returns its path.
+    // A new file in the folder holding `bytes`; returns its path. A file
+    // that could not be written fails the test here, not as a wrong reading.
     std::string fixture(const std::string& bytes) {
         std::string path = folder + "/f" + std::to_string(count++);
-        write_file(path, bytes);
+        EXPECT_TRUE(write_file(path, bytes)) << "the fixture " << path << " could not be written";
         return path;
     }
 

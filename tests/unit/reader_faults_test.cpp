@@ -33,7 +33,7 @@ using ReaderFaultTest = test_support::FolderTest;
 
 #ifndef _WIN32
 // "42", LF, spaces up to `at`, then `tail`, then `trailing` spaces.
-std::string file_with(std::int64_t at, const std::string& tail, std::int64_t trailing = 0) {
+std::string file_with_spaces(std::int64_t at, const std::string& tail, std::int64_t trailing = 0) {
     return "42\n" + std::string(static_cast<std::size_t>(at - 3), ' ') + tail +
            std::string(static_cast<std::size_t>(trailing), ' ');
 }
@@ -66,7 +66,7 @@ TEST_F(ReaderFaultTest, RefusedWindowIsReadInBlocksFromWhereItWouldStart) {
 #else
     // The second window starts with "x"; a reader that read its blocks from
     // the start of the file would find "42" there instead.
-    const std::string path = fixture(file_with(window, "x\n", window + 7));
+    const std::string path = fixture(file_with_spaces(window, "x\n", window + 7));
     struct Row {
         const char* name;
         bool refused_from_the_start;
@@ -104,7 +104,7 @@ TEST_F(ReaderFaultTest, FileCutBehindTheReaderIsAReadError) {
     // than it has read: the next byte it reads faults at an address that is
     // not the start of a page.
     const std::int64_t at = window / 2 + 1000;
-    const std::string path = fixture(file_with(at, "y", 2 * window));
+    const std::string path = fixture(file_with_spaces(at, "y", 2 * window));
     TestStream stream;
     stream.open(path.c_str(), role_output);
     EXPECT_EQ("42", bytes_of(stream.read_line()));
@@ -159,7 +159,7 @@ TEST_F(ReaderFaultTest, CutUnderAVectorRoundPastTheFirstNonBlankIsAReadError) {
     for (const platform::BlankScanKernel& kernel : platform::blank_scan_kernels()) {
         if (!kernel.usable() || std::string(kernel.name) == "plain") continue;
         ASSERT_TRUE(platform::force_blank_scan(kernel.name));
-        const std::string path = fixture(file_with(page - 6, "x", 2 * window));
+        const std::string path = fixture(file_with_spaces(page - 6, "x", 2 * window));
         TestStream stream;
         stream.open(path.c_str(), role_output);
         EXPECT_EQ("42", bytes_of(stream.read_line()));
@@ -183,8 +183,8 @@ TEST_F(ReaderFaultTest, OutputCutUnderAWindowThatStartsWhereTheAnswersEndsIsARea
     // starts at the end of the answer's. A fault at its first byte is the
     // output's: taken for the answer's window, there would be no pages past
     // that one's end to replace, and the fault would end the process.
-    const std::string output_path = fixture(file_with(window - 1, "y", 2 * window));
-    const std::string answer_path = fixture(file_with(window, "", 10));
+    const std::string output_path = fixture(file_with_spaces(window - 1, "y", 2 * window));
+    const std::string answer_path = fixture(file_with_spaces(window, "", 10));
     TestStream output;
     output.open(output_path.c_str(), role_output);
     EXPECT_EQ("42", bytes_of(output.read_line()));

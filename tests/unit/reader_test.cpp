@@ -9,10 +9,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <csignal>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -21,7 +18,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/blank_scan.h"
@@ -30,6 +26,9 @@
 #include "runtime/texts.h"
 #include "support/death_test_bytes.h"
 #include "support/escaped.h"
+#ifndef _WIN32
+#include "support/fifo_feeder.h"
+#endif
 #include "support/report.h"
 #include "support/short_text_bytes.h"
 #include "support/test_folder.h"
@@ -51,8 +50,9 @@ std::string blanks(std::int64_t count) {
     return text;
 }
 
-// "42", LF, blanks up to `at`, then `tail` from there on, then `trailing` blanks.
-std::string file_with(std::int64_t at, const std::string& tail, std::int64_t trailing = 0) {
+// "42", LF, blanks of every kind up to `at`, then `tail` from there on, then
+// `trailing` blanks.
+std::string file_with_mixed_blanks(std::int64_t at, const std::string& tail, std::int64_t trailing = 0) {
     return "42\n" + blanks(at - 3) + tail + blanks(trailing);
 }
 
@@ -144,31 +144,21 @@ Seen seen_file(const std::string& path, ReadWay way) {
     return seen;
 }
 
-// Through a pipe, fed while it is read; what the reader leaves unread is
+// Through a FIFO, fed while it is read; what the reader leaves unread is
 // refused to the writer once the stream is closed.
 #ifndef _WIN32
 Seen seen_through_pipe(const std::string& folder, const std::string& bytes) {
     std::string path = folder + "/pipe";
     EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
-    std::signal(SIGPIPE, SIG_IGN);
-    // The writer is there before the stream opens: a FIFO without one reads
-    // as empty at once. Its end opens only while a reader holds the other.
-    int holder = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
-    int fd = ::open(path.c_str(), O_WRONLY);
-    ::close(holder);
-    std::thread writer([&] {
-        for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
-            ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (wrote <= 0) break;
-            done += static_cast<std::size_t>(wrote);
-        }
-        if (fd >= 0) ::close(fd);
-    });
-    TestStream stream;
-    stream.open(path.c_str(), role_output);
-    Seen seen = read_as_the_comparator_does(stream);
-    stream.close();
-    writer.join();
+    Seen seen;
+    {
+        test_support::FifoFeeder feeder(path, bytes);
+        EXPECT_TRUE(feeder.ready()) << path;
+        TestStream stream;
+        stream.open(path.c_str(), role_output);
+        seen = read_as_the_comparator_does(stream);
+        stream.close();
+    }
     std::filesystem::remove(path);
     return seen;
 }
@@ -182,20 +172,21 @@ TEST_F(ReaderTest, SpanEdgesTable) {
     };
     const Seen accepted{"42", true, "", "end"};
     const Row rows[] = {
-        {"blanks_over_several_windows", file_with(2 * window + block + 7, ""), accepted},
-        {"size_a_multiple_of_the_window", file_with(2 * window, ""), accepted},
-        {"one_byte_past_a_window", file_with(window + 1, ""), accepted},
-        {"non_blank_last_of_a_window", file_with(window - 1, "x\n", window), {"42", false, "x", " "}},
-        {"non_blank_first_of_a_window", file_with(window, "x"), {"42", false, "x", "end"}},
-        {"non_blank_first_of_a_block", file_with(block, "x"), {"42", false, "x", "end"}},
-        {"nul_first_of_a_window", file_with(window, std::string(1, '\0')), {"42", false, std::string(1, '\0'), "end"}},
-        {"byte_26_last_of_a_window", file_with(window - 1, "\x1a" "x"), accepted},
-        {"byte_26_first_of_a_window", file_with(window, "\x1a" "x"), accepted},
-        {"byte_26_first_of_a_block", file_with(block, "\x1a" "x"), accepted},
+        {"blanks_over_several_windows", file_with_mixed_blanks(2 * window + block + 7, ""), accepted},
+        {"size_a_multiple_of_the_window", file_with_mixed_blanks(2 * window, ""), accepted},
+        {"one_byte_past_a_window", file_with_mixed_blanks(window + 1, ""), accepted},
+        {"non_blank_last_of_a_window", file_with_mixed_blanks(window - 1, "x\n", window), {"42", false, "x", " "}},
+        {"non_blank_first_of_a_window", file_with_mixed_blanks(window, "x"), {"42", false, "x", "end"}},
+        {"non_blank_first_of_a_block", file_with_mixed_blanks(block, "x"), {"42", false, "x", "end"}},
+        {"nul_first_of_a_window", file_with_mixed_blanks(window, std::string(1, '\0')),
+         {"42", false, std::string(1, '\0'), "end"}},
+        {"byte_26_last_of_a_window", file_with_mixed_blanks(window - 1, "\x1a" "x"), accepted},
+        {"byte_26_first_of_a_window", file_with_mixed_blanks(window, "\x1a" "x"), accepted},
+        {"byte_26_first_of_a_block", file_with_mixed_blanks(block, "\x1a" "x"), accepted},
         {"byte_26_hides_windows_of_junk", "42\n\x1a" + std::string(2 * window, 'j'), accepted},
-        {"crlf_split_by_a_window_edge", file_with(window - 3, "AB\r\nCD"), {"42", false, "AB", "C"}},
-        {"crlf_split_by_a_block_edge", file_with(block - 3, "AB\r\nCD"), {"42", false, "AB", "C"}},
-        {"line_across_a_window_edge", file_with(window - 100, std::string(255, 'L') + "\n7"),
+        {"crlf_split_by_a_window_edge", file_with_mixed_blanks(window - 3, "AB\r\nCD"), {"42", false, "AB", "C"}},
+        {"crlf_split_by_a_block_edge", file_with_mixed_blanks(block - 3, "AB\r\nCD"), {"42", false, "AB", "C"}},
+        {"line_across_a_window_edge", file_with_mixed_blanks(window - 100, std::string(255, 'L') + "\n7"),
          {"42", false, std::string(255, 'L'), "7"}},
     };
     for (const platform::BlankScanKernel& kernel : usable_kernels()) {
@@ -260,7 +251,7 @@ std::int64_t steered_clock() {
 TEST_F(ReaderTest, TimedTurnsKeepTheFasterWay) {
     // One set of turns, in a file just large enough for it; the way that
     // was faster in it is kept to the end.
-    const std::string path = fixture(file_with(StreamReader::trial_file_size, ""));
+    const std::string path = fixture(file_with_mixed_blanks(StreamReader::trial_file_size, ""));
     struct Row {
         const char* name;
         std::int64_t mapped_cost;
@@ -321,7 +312,7 @@ TEST_F(ReaderTest, FileThatShrinksWhileReadIsAReadError) {
 #endif
     };
     for (const Row& row : rows) {
-        std::string path = fixture(file_with(3 * window, ""));
+        std::string path = fixture(file_with_mixed_blanks(3 * window, ""));
         TestStream stream;
         stream.reader.way = row.way;
         stream.open(path.c_str(), role_output);
@@ -338,7 +329,7 @@ TEST_F(ReaderTest, PartlyReadFileThatShrinksIsAReadErrorFromAnyStart) {
     // Standard input may be a file that a judge or a wrapper has read from
     // already: the reader goes on from there, and a cut while it reads is a
     // read error as it is from the file's start.
-    const std::string bytes = file_with(3 * window, "");
+    const std::string bytes = file_with_mixed_blanks(3 * window, "");
     for (std::int64_t start : {std::int64_t{0}, std::int64_t{1}, window + 5}) {
         std::string path = fixture(bytes);
         platform::OpenedFile opened = platform::open_for_reading(path.c_str());
@@ -365,7 +356,7 @@ TEST_F(ReaderTest, PartlyReadFileThatShrinksIsAReadErrorFromAnyStart) {
 TEST_F(ReaderTest, FileUnderAWindowCannotBeCutShort) {
     // Windows refuses to cut a file while a view of it is mapped, so the
     // bytes of a window cannot go from under the reader.
-    std::string path = fixture(file_with(3 * window, ""));
+    std::string path = fixture(file_with_mixed_blanks(3 * window, ""));
     TestStream stream;
     stream.reader.way = ReadWay::windows_where_possible;
     stream.open(path.c_str(), role_output);
