@@ -229,7 +229,7 @@ void reset_globals() {
     output_stream = TestStream{};
     answer_stream = TestStream{};
     result_file_name = ShortText{};
-    result_file_path = nullptr;
+    runtime_detail::result_file = runtime_detail::ResultFile{};
     platform::file_failed();
 }
 
