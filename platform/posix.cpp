@@ -187,10 +187,6 @@ int open_at_once(const char* name, int flags, mode_t mode) {
 // cannot be read, and taking it for absent would judge a test wrongly.
 bool names_no_file(int error) { return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG; }
 
-}  // namespace
-
-namespace {
-
 // Room for a name joined in a folder argument, longer than any the system
 // opens: one cut to fit would name another file.
 char joined_name[64 * 1024];
