@@ -37,6 +37,7 @@
 
 #include "comparator/comparator.h"
 #include "platform/platform.h"
+#include "runtime/classic/result_file.h"
 #include "runtime/start_up.h"
 #include "runtime/test_stream.h"
 #include "runtime/verdict.h"
@@ -229,7 +230,7 @@ void reset_globals() {
     output_stream = TestStream{};
     answer_stream = TestStream{};
     result_file_name = ShortText{};
-    result_file_path = nullptr;
+    runtime_detail::result_file = runtime_detail::ResultFile{};
     platform::file_failed();
 }
 

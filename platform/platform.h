@@ -28,9 +28,26 @@ void keep_command_line(int argc, char** argv);
 int argument_count();
 // Argument `index` (0 is the program's own path) as bytes for messages: as
 // the system gave them, or on Windows in the ANSI code page with "?" for a
-// character that it has no form for. Given to an open call, this very pointer
-// opens the file that the argument names, whatever its bytes can spell.
+// character that it has no form for. These bytes open the file that they
+// spell; the file that the argument names opens by its JudgeName.
 const char* argument(int index);
+
+// A file that the judge named: the argument `argument`, or with a `leaf`,
+// the file of that name in the folder that the argument names. It opens the
+// file that the command line names, whatever its bytes can spell: on
+// Windows from the argument's own UTF-16 form. A name that the checker makes
+// itself opens by its bytes, with the calls that take a `const char*`.
+struct JudgeName {
+    int argument = 0;
+    const char* leaf = nullptr;
+};
+
+// The bytes that show `name` in messages: the argument's bytes, and for a
+// leaf a separator unless the system's rules join the two without one (the
+// folder's name ends in one, or it is a drive alone or empty), and the leaf.
+// Written into `into` of `capacity` bytes with a NUL, cut to fit; false
+// when cut.
+bool judge_name_bytes(JudgeName name, char* into, std::size_t capacity);
 
 // True if a file operation failed since the last call; clears the status.
 bool file_failed();
@@ -47,20 +64,13 @@ struct OpenedFile {
 
 // Opens a file for reading only, without waiting: a FIFO with no writer
 // opens at once and reads as empty. A failure also sets the status.
+OpenedFile open_for_reading(JudgeName name);
 OpenedFile open_for_reading(const char* name);
 // Standard input, as the process received it. A process started without
 // one gets no file, and the status is set.
 File standard_input();
 // True when `name` names a directory (or a link to one).
-bool is_directory(const char* name);
-// The name of the file `leaf` in the folder `folder` (a name that argument()
-// returned, or any other): the folder's name, a separator unless the
-// system's rules join the two without one, and `leaf`, written into `into`
-// of `capacity` bytes with a NUL. These bytes show the file in messages;
-// given to an open call, they open the file inside the folder as the system
-// resolves the folder's own name. False when they do not fit, with `into`
-// holding as much of the folder's name as fits.
-bool path_in_folder(const char* folder, const char* leaf, char* into, std::size_t capacity);
+bool is_directory(JudgeName name);
 // Reads up to `capacity` bytes; returns the count, 0 at the end of the file,
 // or -1 after a failure (which also sets the status).
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity);
@@ -117,6 +127,7 @@ enum class Links : unsigned char { followed, refused };
 // held back and arrive after the close. A FIFO with no reader fails at once;
 // one whose reader has stopped reading fails within the console's longest
 // wait, as a write to a full console does.
+bool write_report(JudgeName name, const unsigned char* bytes, std::size_t count, Links links);
 bool write_report(const char* name, const unsigned char* bytes, std::size_t count, Links links);
 
 // The most bytes that console_write writes at once: one text of the runtime.

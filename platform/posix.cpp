@@ -187,7 +187,21 @@ int open_at_once(const char* name, int flags, mode_t mode) {
 // cannot be read, and taking it for absent would judge a test wrongly.
 bool names_no_file(int error) { return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG; }
 
+// Room for a name joined in a folder argument, longer than any the system
+// opens: one cut to fit would name another file.
+char joined_name[64 * 1024];
+
+// The bytes that open `name`: the argument's own, or joined with the leaf;
+// empty, and so opening nothing, when they do not fit.
+const char* name_path(JudgeName name) {
+    if (name.leaf == nullptr) return argument(name.argument);
+    if (!judge_name_bytes(name, joined_name, sizeof joined_name)) joined_name[0] = '\0';
+    return joined_name;
+}
+
 }  // namespace
+
+OpenedFile open_for_reading(JudgeName name) { return open_for_reading(name_path(name)); }
 
 OpenedFile open_for_reading(const char* name) {
     int fd = open_at_once(name, O_RDONLY, 0);
@@ -203,13 +217,14 @@ File standard_input() {
     return File{};
 }
 
-bool is_directory(const char* name) {
+bool is_directory(JudgeName name) {
     struct stat facts {};
-    return ::stat(name, &facts) == 0 && S_ISDIR(facts.st_mode);
+    return ::stat(name_path(name), &facts) == 0 && S_ISDIR(facts.st_mode);
 }
 
 // Only "/" separates; a backslash is a byte of the name like any other.
-bool joins_without_separator(const char* folder) {
+bool joins_without_separator(int argument_index) {
+    const char* folder = argument(argument_index);
     std::size_t length = 0;
     while (folder[length] != '\0') ++length;
     return length == 0 || folder[length - 1] == '/';
@@ -319,6 +334,10 @@ bool write_regular_file(int fd, off_t old_size, const char* name, bool created, 
 }
 
 }  // namespace
+
+bool write_report(JudgeName name, const unsigned char* bytes, std::size_t count, Links links) {
+    return write_report(name_path(name), bytes, count, links);
+}
 
 bool write_report(const char* name, const unsigned char* bytes, std::size_t count, Links links) {
     // Past a file size limit a write fails instead of ending the process, so

@@ -40,19 +40,30 @@ bool file_failed() {
     return failed;
 }
 
-bool path_in_folder(const char* folder, const char* leaf, char* into, std::size_t capacity) {
+namespace {
+
+// Appends `from` to the `length` bytes in `into`, as much of it as fits
+// before the NUL; false when it is cut.
+bool put_bytes(const char* from, char* into, std::size_t capacity, std::size_t& length) {
+    for (; *from != '\0'; ++from) {
+        if (length + 1 >= capacity) return false;
+        into[length++] = *from;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool judge_name_bytes(JudgeName name, char* into, std::size_t capacity) {
     if (capacity == 0) return false;
     std::size_t length = 0;
-    for (; folder[length] != '\0' && length + 1 < capacity; ++length) into[length] = folder[length];
+    bool whole = put_bytes(argument(name.argument), into, capacity, length);
+    if (whole && name.leaf != nullptr) {
+        if (!joins_without_separator(name.argument)) whole = put_bytes("/", into, capacity, length);
+        whole = whole && put_bytes(name.leaf, into, capacity, length);
+    }
     into[length] = '\0';
-    if (folder[length] != '\0') return false;
-    std::size_t separator = joins_without_separator(folder) ? 0 : 1;
-    std::size_t leaf_length = 0;
-    while (leaf[leaf_length] != '\0') ++leaf_length;
-    if (length + separator + leaf_length >= capacity) return false;
-    if (separator != 0) into[length++] = '/';
-    for (std::size_t i = 0; i <= leaf_length; ++i) into[length + i] = leaf[i];
-    return true;
+    return whole;
 }
 
 const WindowSlot* window_slot_holding(const unsigned char* at) {

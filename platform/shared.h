@@ -29,9 +29,10 @@ const WindowSlot* window_slot_holding(const unsigned char* at);
 void reserve_standard_streams();
 
 // Each system's own part of the shared operations.
-// True when the file names of the folder `folder` follow its name with no
-// separator between them: it ends with one, or it is empty.
-bool joins_without_separator(const char* folder);
+// True when the file names of the folder that argument `folder` names
+// follow its name with no separator between them: it ends with one, or it
+// is empty.
+bool joins_without_separator(int folder);
 // Maps `length` bytes of the file from `offset`; null when the system refuses.
 unsigned char* map_view(File file, std::int64_t offset, std::int64_t length);
 // Unmaps what map_view mapped.

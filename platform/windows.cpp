@@ -229,14 +229,22 @@ bool names_no_file(DWORD error) {
            error == ERROR_FILENAME_EXCED_RANGE;
 }
 
-OpenedFile open_for_reading(const char* name) {
-    HANDLE handle = CreateFileW(wide_path(name), GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
+namespace {
+
+OpenedFile open_path_for_reading(const wchar_t* path) {
+    HANDLE handle = CreateFileW(path, GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle != INVALID_HANDLE_VALUE) return {file_of(handle), OpenStatus::opened};
     OpenStatus status = names_no_file(GetLastError()) ? OpenStatus::missing : OpenStatus::refused;
     note_failure();
     return {File{}, status};
 }
+
+}  // namespace
+
+OpenedFile open_for_reading(JudgeName name) { return open_path_for_reading(wide_path(name)); }
+
+OpenedFile open_for_reading(const char* name) { return open_path_for_reading(wide_path(name)); }
 
 File standard_input() {
     HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
@@ -245,7 +253,7 @@ File standard_input() {
     return File{};
 }
 
-bool is_directory(const char* name) {
+bool is_directory(JudgeName name) {
     DWORD attributes = GetFileAttributesW(wide_path(name));
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
@@ -311,14 +319,12 @@ bool write_disk_file(HANDLE handle, bool created, const unsigned char* bytes, st
     return false;
 }
 
-}  // namespace
-
 // Shared with every other opener: a judge may keep its own handle to the
 // file it will read the report from, even one it writes through.
-bool write_report(const char* name, const unsigned char* bytes, std::size_t count, Links links) {
+bool write_report_at(const wchar_t* path, const unsigned char* bytes, std::size_t count, Links links) {
     // Opened as itself, a link is found and never written through.
     const DWORD link_flag = links == Links::refused ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
-    HANDLE handle = CreateFileW(wide_path(name), GENERIC_WRITE, share_all, nullptr, OPEN_ALWAYS,
+    HANDLE handle = CreateFileW(path, GENERIC_WRITE, share_all, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL | link_flag, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         note_failure();
@@ -334,9 +340,19 @@ bool write_report(const char* name, const unsigned char* bytes, std::size_t coun
         whole = write_disk_file(handle, created, bytes, count);
     }
     whole = CloseHandle(handle) && whole;
-    if (!whole && created) DeleteFileW(wide_path(name));
+    if (!whole && created) DeleteFileW(path);
     if (!whole) note_failure();
     return whole;
+}
+
+}  // namespace
+
+bool write_report(JudgeName name, const unsigned char* bytes, std::size_t count, Links links) {
+    return write_report_at(wide_path(name), bytes, count, links);
+}
+
+bool write_report(const char* name, const unsigned char* bytes, std::size_t count, Links links) {
+    return write_report_at(wide_path(name), bytes, count, links);
 }
 
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count, const unsigned char* outside) {

@@ -66,14 +66,6 @@ bool starts_with(const wchar_t* text, const wchar_t* head) {
 
 bool is_separator(wchar_t c) { return c == L'/' || c == L'\\'; }
 
-// The argument whose bytes argument() returned as `name`, or -1.
-int argument_of(const char* name) {
-    for (int i = 0; i < wide_count; ++i) {
-        if (byte_arguments[i] == name) return i;
-    }
-    return -1;
-}
-
 // True when Windows joins a file's name to the folder `folder` without a
 // separator: the folder's name ends with one, or is a drive alone ("D:", the
 // current folder of drive D), or is empty. Judged by characters, not bytes:
@@ -86,46 +78,32 @@ bool joins_without_separator(const wchar_t* folder) {
     return length == 2 && folder[1] == L':' && drive >= L'a' && drive <= L'z';
 }
 
-// How many bytes of `name` the argument `index` makes up as a folder of it
-// (the argument's bytes, then a separator unless the folder's name takes
-// none), or 0.
-std::size_t folder_length(int index, const char* name) {
-    const char* folder = byte_arguments[index];
-    std::size_t length = 0;
-    for (; folder[length] != '\0'; ++length) {
-        if (name[length] != folder[length]) return 0;
-    }
-    if (length == 0) return 0;
-    bool separator_follows = name[length] == '/' || name[length] == '\\';
-    return separator_follows || joins_without_separator(wide_arguments[index]) ? length : 0;
-}
-
-// A name that path_in_folder made from a folder argument, as messages show
-// it: its bytes, and the folder's own UTF-16 form followed by the rest.
+// The file last opened in a folder argument, as messages show it: its
+// bytes, and the folder's own UTF-16 form followed by the rest.
 char joined_bytes[longest_path + 1];
 wchar_t joined_units[longest_path + 1];
 bool joined_kept = false;
 
-// Keeps `name`, `taken` bytes of which are the argument `folder`, for
-// named_arguments.
-void keep_joined(const char* name, int folder, std::size_t taken) {
+// Keeps `name`, a leaf in a folder argument, for named_arguments.
+void keep_joined(JudgeName name) {
     int units = 0;
-    for (const wchar_t* unit = wide_arguments[folder]; *unit != L'\0' && units < static_cast<int>(longest_path); ++unit) {
+    for (const wchar_t* unit = wide_arguments[name.argument]; *unit != L'\0' && units < static_cast<int>(longest_path);
+         ++unit) {
         joined_units[units++] = *unit;
     }
-    std::size_t length = 0;
-    for (; name[length] != '\0' && length < longest_path; ++length) joined_bytes[length] = name[length];
-    joined_bytes[length] = '\0';
-    int rest = MultiByteToWideChar(CP_ACP, 0, name + taken, -1, joined_units + units, longest_path + 1 - units);
-    joined_kept = rest > 0 && name[length] == '\0';
+    std::size_t taken = 0;
+    while (byte_arguments[name.argument][taken] != '\0') ++taken;
+    bool whole = judge_name_bytes(name, joined_bytes, sizeof joined_bytes);
+    int rest = MultiByteToWideChar(CP_ACP, 0, joined_bytes + taken, -1, joined_units + units, longest_path + 1 - units);
+    joined_kept = rest > 0 && whole;
 }
 
 // The folder argument's full path, as Windows resolves its own UTF-16 form
 // (trailing blanks and points dropped, a drive alone taken as that drive's
-// current folder), followed by the rest of `name` after the separators that
-// join them, with one backslash between: a "/" would stay in a "\\?\" path.
-const wchar_t* in_folder(const char* name, int folder, std::size_t taken) {
-    const wchar_t* wide = wide_arguments[folder];
+// current folder), followed by the leaf, with one backslash between: a "/"
+// would stay in a "\\?\" path.
+const wchar_t* in_folder(JudgeName name) {
+    const wchar_t* wide = wide_arguments[name.argument];
     DWORD units = 0;
     if (starts_with(wide, L"\\\\?\\")) {
         for (; wide[units] != L'\0' && units < longest_path; ++units) name_units[units] = wide[units];
@@ -136,37 +114,30 @@ const wchar_t* in_folder(const char* name, int folder, std::size_t taken) {
     }
     if (units == 0 || !is_separator(name_units[units - 1])) name_units[units++] = L'\\';
     if (units >= longest_path) return nullptr;
-    const char* rest = name + taken;
-    while (*rest == '/' || *rest == '\\') ++rest;
-    int got = MultiByteToWideChar(CP_ACP, 0, rest, -1, name_units + units, static_cast<int>(longest_path + 1 - units));
+    int got = MultiByteToWideChar(CP_ACP, 0, name.leaf, -1, name_units + units, static_cast<int>(longest_path + 1 - units));
     return got > 0 ? name_units : nullptr;
 }
 
-// The name's own UTF-16 form, or null when it has none. A name built from an
-// argument and more (a file in a folder that an argument names) is found in
-// that folder as Windows resolves the argument's own form: its bytes may
-// hold "?" for characters that the ANSI code page lacks.
-const wchar_t* wide_name(const char* name) {
-    int argument = argument_of(name);
-    if (argument >= 0) {
-        last_opened = argument;
-        return wide_arguments[argument];
-    }
-    int folder = -1;
-    std::size_t taken = 0;
-    for (int i = 0; i < wide_count; ++i) {
-        std::size_t length = folder_length(i, name);
-        if (length > taken) {
-            folder = i;
-            taken = length;
-        }
-    }
-    if (folder >= 0) {
-        keep_joined(name, folder, taken);
-        return in_folder(name, folder, taken);
-    }
+// The bytes in the ANSI code page, or null when they have no UTF-16 form.
+const wchar_t* wide_bytes(const char* name) {
     int got = MultiByteToWideChar(CP_ACP, 0, name, -1, name_units, longest_path + 1);
     return got > 0 ? name_units : nullptr;
+}
+
+// The name's own UTF-16 form, or null when it has none: the argument's, or
+// the leaf found in the folder as Windows resolves the argument's own form.
+// Without the wide command line, the bytes are all there is.
+const wchar_t* wide_name(JudgeName name) {
+    if (name.argument < 0 || name.argument >= wide_count) {
+        static char bytes[longest_path + 1];
+        return judge_name_bytes(name, bytes, sizeof bytes) ? wide_bytes(bytes) : nullptr;
+    }
+    if (name.leaf == nullptr) {
+        last_opened = name.argument;
+        return wide_arguments[name.argument];
+    }
+    keep_joined(name);
+    return in_folder(name);
 }
 
 // Puts `mark` in place of the first `replaced` units of `full`, in the room
@@ -213,12 +184,13 @@ const char* argument(int index) {
     return saved_argv[index];
 }
 
+namespace {
+
 // "\\?\" lifts the length limit, and with it every change that Windows makes
 // to a name on the way to the file system; so the name is first made
 // absolute by those same rules: "/" read as "\", "." and ".." resolved,
 // blanks and points at the end dropped, a device name (NUL, CON) found.
-const wchar_t* wide_path(const char* name) {
-    const wchar_t* wide = wide_name(name);
+const wchar_t* marked_path(const wchar_t* wide) {
     if (wide == nullptr || *wide == L'\0') return no_path;
     if (starts_with(wide, L"\\\\?\\")) return wide;
     wchar_t* full = path_units + mark_room;
@@ -229,11 +201,16 @@ const wchar_t* wide_path(const char* name) {
     return marked(full, L"\\\\?\\", 4, 0);
 }
 
-bool joins_without_separator(const char* folder) {
-    int argument = argument_of(folder);
-    if (argument >= 0) return joins_without_separator(wide_arguments[argument]);
-    int got = MultiByteToWideChar(CP_ACP, 0, folder, -1, name_units, longest_path + 1);
-    return got <= 0 || joins_without_separator(name_units);
+}  // namespace
+
+const wchar_t* wide_path(JudgeName name) { return marked_path(wide_name(name)); }
+
+const wchar_t* wide_path(const char* name) { return marked_path(wide_bytes(name)); }
+
+bool joins_without_separator(int folder) {
+    if (folder >= 0 && folder < wide_count) return joins_without_separator(wide_arguments[folder]);
+    const wchar_t* wide = wide_bytes(argument(folder));
+    return wide == nullptr || joins_without_separator(wide);
 }
 
 std::size_t named_arguments(NamedArgument* into, std::size_t capacity) {

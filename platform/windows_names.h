@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "platform/platform.h"
+
 namespace platform {
 
 // `units` UTF-16 units in `code_page`, with "?" for a character that it has
@@ -14,11 +16,12 @@ namespace platform {
 int ansi_bytes(unsigned code_page, const wchar_t* units, int count, char* into, int capacity);
 
 // The path that opens `name` with the wide calls: the argument's own UTF-16
-// form when `name` is one that argument() returned, the file inside the
-// folder's full path when path_in_folder joined `name` from a folder
-// argument, `name` read in the ANSI code page otherwise; made absolute and marked "\\?\", so that no length
-// limit applies. Empty, and so opening nothing, for a name that cannot name
-// a file. Valid until the next call.
+// form, or for a leaf the file inside the folder's full path as Windows
+// resolves the argument's own form; a name of the checker's own, its bytes
+// read in the ANSI code page. Made absolute and marked "\\?\", so that no
+// length limit applies. Empty, and so opening nothing, for a name that
+// cannot name a file. Valid until the next call.
+const wchar_t* wide_path(JudgeName name);
 const wchar_t* wide_path(const char* name);
 
 // An argument, as the messages show it and as the command line gave it.
@@ -28,9 +31,9 @@ struct NamedArgument {
 };
 
 // Writes up to `capacity` of the arguments, argument 0 included: first the
-// one that wide_path opened last, then the name it last opened inside a
-// folder argument (as the folder's own form and the rest), then the rest in
-// order. Returns how many.
+// argument that wide_path opened last, then the leaf it last opened inside
+// a folder argument (as the folder's own form and the rest), then the rest
+// in order. Returns how many.
 std::size_t named_arguments(NamedArgument* into, std::size_t capacity);
 
 }  // namespace platform

@@ -3,11 +3,6 @@
 // for.
 #pragma once
 
-#include "runtime/short_text.h"
-
-// The program's own file name, for the usage text.
-extern ShortText program_name;
-
 // Returns when the command line fits the protocol and the three streams are
 // open; otherwise the run ends inside it.
 // - A checker (checker_runtime): "<input file> <output file> <answer file>
@@ -17,3 +12,10 @@ extern ShortText program_name;
 //   input; the flags are left to the main body (platform::argument). The
 //   test files are opened only for reading.
 void start_up();
+
+// The feedback directory as the command line gave it, for a file of the
+// main body's own beside the report: an output validator's once start-up
+// has found that it is a directory, null before. A checker has none and
+// always gets null, so one main body links with either protocol and can
+// tell which it was built for.
+const char* feedback_directory();

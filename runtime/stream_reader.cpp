@@ -1,5 +1,7 @@
 #include "runtime/stream_reader.h"
 
+namespace runtime_detail {
+
 void start_reading(StreamReader& reader, platform::File file) {
     reader.file = file;
     reader.bytes = nullptr;
@@ -141,3 +143,5 @@ void stop_reading(StreamReader& reader) {
     reader.window = platform::Window{};
     platform::close_file(reader.file);
 }
+
+}  // namespace runtime_detail

@@ -11,6 +11,8 @@
 
 #include "platform/platform.h"
 
+namespace runtime_detail {
+
 // How a reader gets a regular file's bytes. The way is settled in
 // start_reading and fetch_more, which the stream above never sees.
 enum class ReadWay : unsigned char {
@@ -97,3 +99,5 @@ bool fetch_failed(StreamReader& reader);
 bool still_whole(const StreamReader& reader);
 // Unmaps the window and closes the file.
 void stop_reading(StreamReader& reader);
+
+}  // namespace runtime_detail

@@ -1,26 +1,32 @@
 #include "runtime/test_stream.h"
 
 #include "platform/blank_scan.h"
+#include "runtime/report.h"
 #include "runtime/texts.h"
 
 TestStream input_stream;
 TestStream output_stream;
 TestStream answer_stream;
 
-std::int64_t measure_file_size(platform::File file, const char* file_name) {
+using namespace runtime_detail;
+
+std::int64_t runtime_detail::measure_file_size(platform::File file, const ShortText& file_name) {
     std::int64_t size = platform::measure_size(file);
-    if (platform::file_failed()) finish(verdict_checker_error, text_open_error + outside_text(file_name));
+    if (platform::file_failed()) finish(verdict_checker_error, text_open_error + file_name);
     return size;
 }
 
-platform::File TestStream::open_named(const char* file_name, StreamRole stream_role) {
-    name = outside_text(file_name);
+void TestStream::open_named(const ShortText& file_name, platform::OpenedFile opened, StreamRole stream_role) {
+    name = file_name;
     role = stream_role;
     size = 0;
-    platform::OpenedFile opened = platform::open_for_reading(file_name);
     platform::file_failed();
     is_open = opened.status == platform::OpenStatus::opened;
-    if (is_open) return opened.file;
+    if (is_open) {
+        size = measure_file_size(opened.file, name);
+        start(opened.file);
+        return;
+    }
     // Only a file that is not there is missing. One that is there but cannot
     // be opened (no permission, a loop of links, no descriptor left) is never
     // taken for an empty one: a correct output would be judged against an
@@ -28,7 +34,6 @@ platform::File TestStream::open_named(const char* file_name, StreamRole stream_r
     if (opened.status == platform::OpenStatus::refused) finish(verdict_checker_error, text_open_error + name);
     if (role == role_output) report_failure(verdict_presentation_error, text_missing_file + name);
     set_end(true);
-    return opened.file;
 }
 
 void TestStream::start(platform::File file) {
@@ -37,11 +42,12 @@ void TestStream::start(platform::File file) {
     advance();
 }
 
+void TestStream::open(platform::JudgeName file_name, StreamRole stream_role) {
+    open_named(judge_name_text(file_name), platform::open_for_reading(file_name), stream_role);
+}
+
 void TestStream::open(const char* file_name, StreamRole stream_role) {
-    platform::File file = open_named(file_name, stream_role);
-    if (!is_open) return;
-    size = measure_file_size(file, file_name);
-    start(file);
+    open_named(outside_text(file_name), platform::open_for_reading(file_name), stream_role);
 }
 
 // The size is left 0: nothing reads it after the open, and a pipe has none.

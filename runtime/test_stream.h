@@ -48,7 +48,10 @@ public:
     // Sets the stream up over the named file (opened by its whole name) and
     // loads its first character. A missing input or answer file reads as
     // empty; a missing output file ends the run with a presentation error;
-    // a file that is there but cannot be opened is a checker error.
+    // a file that is there but cannot be opened is a checker error. A file
+    // that the judge named opens by its JudgeName, one of the checker's own
+    // by its bytes.
+    void open(platform::JudgeName file_name, StreamRole stream_role);
     void open(const char* file_name, StreamRole stream_role);
     // Sets the stream up over standard input, a pipe or a redirected file,
     // and loads its first character. A process started without standard
@@ -81,14 +84,15 @@ public:
     ShortText name;
     StreamRole role = role_input;
     unsigned char current = 0;
-    StreamReader reader;
+    runtime_detail::StreamReader reader;
     bool is_open = false;
     std::int64_t size = 0;
 
 private:
-    // Opens the named file for reading; a missing file leaves the stream
-    // empty and not open, or ends the run for the output file.
-    platform::File open_named(const char* file_name, StreamRole stream_role);
+    // Sets the stream up over what opening the file named `file_name` came
+    // to; a missing file leaves the stream empty and not open, or ends the
+    // run for the output file.
+    void open_named(const ShortText& file_name, platform::OpenedFile opened, StreamRole stream_role);
     // Starts reading the open file: loads the first character.
     void start(platform::File file);
     // The reader's end test: true when no byte is left or the next is 26.
@@ -97,10 +101,14 @@ private:
     void skip_blanks();
 };
 
+namespace runtime_detail {
+
 // The open file's size in bytes. A file that opened but is no file to read
 // (a directory) is the checker error of a file that cannot be opened,
 // whichever file it is.
-std::int64_t measure_file_size(platform::File file, const char* file_name);
+std::int64_t measure_file_size(platform::File file, const ShortText& file_name);
+
+}  // namespace runtime_detail
 
 extern TestStream input_stream;
 extern TestStream output_stream;

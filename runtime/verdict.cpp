@@ -5,20 +5,15 @@
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
 
-static_assert(ShortText::capacity == platform::console_text_limit, "the console takes any one text whole");
-
 namespace {
 
-// The low buzz that marks a checker error on a console that has a speaker.
-constexpr unsigned checker_error_tone_hertz = 100;
-constexpr unsigned checker_error_tone_milliseconds = 30;
+using namespace runtime_detail;
 
 // The verdict for `code`, alike for every protocol: extra output turns "ok"
 // into a presentation error, 3 and 4 into a checker error.
 Verdict decide(VerdictCode code, const ShortText& comment) {
     switch (code) {
         case verdict_ok:
-            // A read failure met here ends the run inside, as a checker error.
             if (output_stream.only_blanks_left()) return Verdict{code, colour_light_green, text_ok, comment};
             return Verdict{verdict_presentation_error, colour_light_cyan, text_presentation_error,
                            text_extra_output};
@@ -42,29 +37,11 @@ Verdict decide(VerdictCode code, const ShortText& comment) {
 
 }  // namespace
 
-Verdict checker_error_verdict(const ShortText& text) {
-    return Verdict{verdict_checker_error, colour_light_red, text_checker_error, text};
-}
-
-void console_write(unsigned colour, const ShortText& text) {
-    platform::console_write(colour, text.bytes, text.length, text.outside);
-}
-
-void sound_checker_error_tone() { platform::console_tone(checker_error_tone_hertz, checker_error_tone_milliseconds); }
-
-ShortText comment_line(const ShortText& comment) { return text_blank + comment + text_blank + text_line_end; }
-
-void report_on_console(const Verdict& verdict) {
-    console_write(verdict.colour, verdict.description);
-    if (verdict.code == verdict_checker_error) sound_checker_error_tone();
-    console_write(colour_light_grey, comment_line(verdict.comment));
-}
-
-bool write_report_file(const char* name, const unsigned char* bytes, std::size_t count, platform::Links links) {
-    platform::write_report(name, bytes, count, links);
-    return !platform::file_failed();
-}
-
+// The one caller of the protocol: decides, closes the streams, has the
+// protocol report and ends the process with the status it returns. Deciding
+// "ok" reads the rest of the output, and a read failure met there re-enters
+// finish with the checker error and ends the run inside; no other call
+// leads back up.
 void finish(VerdictCode code, const ShortText& comment) {
     Verdict verdict = decide(code, comment);
     // The verdict is known, and the test files are read no more. They are

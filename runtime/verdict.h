@@ -29,32 +29,6 @@ inline constexpr int exit_status_validator_accepted = 42;
 inline constexpr int exit_status_validator_rejected = 43;
 inline constexpr int exit_status_validator_error = 1;
 
-// Colours of the 16-colour text palette used by the reports.
-inline constexpr unsigned colour_light_grey = 7;
-inline constexpr unsigned colour_light_green = 10;
-inline constexpr unsigned colour_light_cyan = 11;
-inline constexpr unsigned colour_light_red = 12;
-inline constexpr unsigned colour_yellow = 14;
-
-// A checker (checker_runtime): the result file's whole name as given, used
-// to open it; null means that the report goes to the console. An empty name
-// is a result file asked for, one that cannot be created.
-extern const char* result_file_path;
-// A checker: the result file's name as messages show it, its first 255 bytes.
-extern ShortText result_file_name;
-// An output validator (checker_runtime::validator): the feedback directory
-// as given; null until start-up has found that it is a directory.
-extern const char* feedback_directory;
-
-// A verdict as `finish` decided it: the code, the description in its colour,
-// and the comment.
-struct Verdict {
-    VerdictCode code;
-    unsigned colour;
-    ShortText description;
-    ShortText comment;
-};
-
 // Reports `code` with `comment` the way of the protocol the program was
 // linked for (the console or the result file of a checker, the feedback
 // files of an output validator), closes the test streams and ends the

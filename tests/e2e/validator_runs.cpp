@@ -67,6 +67,8 @@ struct Row {
     bool feedback_writable = true;
     // Symbolic links in the feedback directory before the run: name, target.
     std::map<std::string, std::string> links = {};
+    // Folders in the feedback directory before the run.
+    std::vector<std::string> folders_in_feedback = {};
     int status = 0;
     // Every file in the feedback directory after the run, by name.
     std::map<std::string, std::string> feedback = {};
@@ -341,6 +343,32 @@ std::vector<Row> rows() {
          .status = 1,
          .feedback = judge_error(test_support::named("Слишком длинная строка во входном файле", "ответ.txt")),
          .console = error_console(test_support::named(long_line, "?????.txt"))},
+        // In code page 1252 the input "αβγ" and the feedback folder "абв"
+        // are both "???": the feedback files go into the folder that the
+        // third argument names, and a message names that folder in its own
+        // characters.
+        {.name = "feedback_folder_of_the_same_bytes_as_the_input_under_code_page_1252",
+         .only_on = System::windows,
+         .output = "41\n",
+         .input = std::nullopt,
+         .arguments = {"αβγ", answer_name, "абв"},
+         .feedback_folder = "абв",
+         .code_page = 1252,
+         .status = 43,
+         .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
+        {.name = "feedback_path_named_in_utf8_beside_an_input_of_the_same_bytes_under_code_page_1252",
+         .only_on = System::windows,
+         .output = "42\n",
+         .input = std::nullopt,
+         .arguments = {"αβγ", answer_name, "абв"},
+         .feedback_folder = "абв",
+         .code_page = 1252,
+         .folders_in_feedback = {"judgemessage.txt"},
+         .status = 1,
+         .feedback = {{"judgemessage.txt", "(not a file)"},
+                      {"judgeerror.txt", test_support::feedback_file("ОШИБКА", "Невозможно создать файл с результатом "
+                                                                                 "проверки абв/judgemessage.txt")}},
+         .console = error_console(cannot_create + "???" "/judgemessage.txt")},
     };
 }
 
@@ -383,6 +411,7 @@ TEST_P(ValidatorRun, GivesExactReport) {
     judge_file(folder / output_name, row.output);
     fs::create_directory(folder / row.feedback_folder);
     for (const auto& [name, target] : row.links) fs::create_symlink(target, folder / row.feedback_folder / name);
+    for (const std::string& name : row.folders_in_feedback) fs::create_directory(folder / row.feedback_folder / name);
     if (!row.feedback_link.empty()) fs::create_directory_symlink(row.feedback_folder, folder / row.feedback_link);
     const fs::perms read_and_enter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                      fs::perms::others_exec;

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The reader under the streams is the runtime's own.
+using namespace runtime_detail;
+
 constexpr std::int64_t window = StreamReader::window_size;
 
 using test_support::bytes_of;

@@ -35,6 +35,9 @@
 
 namespace {
 
+// The reader under the streams is the runtime's own.
+using namespace runtime_detail;
+
 constexpr std::int64_t window = StreamReader::window_size;
 constexpr std::int64_t block = StreamReader::block_size;
 

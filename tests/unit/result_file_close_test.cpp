@@ -25,7 +25,7 @@
 #include <string>
 
 #include "runtime/checker_runtime.h"
-#include "runtime/protocol.h"
+#include "runtime/classic/result_file.h"
 #include "support/folder.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
@@ -59,7 +59,10 @@ TEST_F(FinishTest, ResultFileWhoseCloseFailsIsACheckerError) {
     auto accept_into_result_file = [&] {
         if (!make_every_close_fail()) ::_exit(99);
         output_stream.set_end(true);
-        result_file_path = path.c_str();
+        // The result file as the judge names it: argument 4.
+        char* arguments[] = {const_cast<char*>("checker"), nullptr, nullptr, nullptr, const_cast<char*>(path.c_str())};
+        platform::keep_command_line(5, arguments);
+        runtime_detail::result_file = runtime_detail::ResultFile{true, platform::JudgeName{4}};
         result_file_name = test_support::outside_string(path);
         finish(verdict_ok, ShortText{});
     };
@@ -81,8 +84,8 @@ protected:
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     }
     bool write_new_report() const {
-        return write_report_file(path().c_str(), reinterpret_cast<const unsigned char*>(new_report.data()),
-                                 new_report.size(), platform::Links::followed);
+        return platform::write_report(path().c_str(), reinterpret_cast<const unsigned char*>(new_report.data()),
+                                      new_report.size(), platform::Links::followed);
     }
     const std::string old_report = test_support::result_file(1, "WA", std::string(200, 'x'));
     const std::string new_report = test_support::result_file(0, "ok", "");

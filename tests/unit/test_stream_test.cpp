@@ -20,6 +20,9 @@
 
 namespace {
 
+// The reader under the streams is the runtime's own.
+using namespace runtime_detail;
+
 using namespace test_support::texts;
 using test_support::bytes_of;
 using test_support::named;

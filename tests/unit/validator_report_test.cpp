@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/platform.h"
+#include "runtime/validator/feedback_folder.h"
 #include "runtime/verdict.h"
 #include "support/test_folder.h"
 
@@ -31,10 +33,16 @@ const Row rows[] = {
 class ValidatorReport : public test_support::FolderTest {};
 
 TEST_F(ValidatorReport, WritesVerdictAndCommentToJudgeMessage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the feedback directory is an argument, and Windows reads a process's own command line";
+#endif
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string directory = folder + "/";
-        feedback_directory = directory.c_str();
+        // The feedback directory as the judge names it: argument 3.
+        char* arguments[] = {const_cast<char*>("validator"), nullptr, nullptr, const_cast<char*>(directory.c_str())};
+        platform::keep_command_line(4, arguments);
+        runtime_detail::feedback_folder_found = true;
         std::filesystem::remove(directory + "judgemessage.txt");
         EXPECT_EXIT(finish(row.code, outside_text(row.comment)), ::testing::ExitedWithCode(row.status),
                     ::testing::Eq(std::string()));

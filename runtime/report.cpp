@@ -1,0 +1,62 @@
+// The pieces of both protocols' reports. Each protocol's report_verdict
+// builds on them; none of them calls up into `finish` but report_usage,
+// which is a verdict of its own, as a main body's would be.
+#include "runtime/report.h"
+
+#include "runtime/texts.h"
+
+static_assert(ShortText::capacity == platform::console_text_limit, "the console takes any one text whole");
+
+namespace runtime_detail {
+namespace {
+
+// The low buzz that marks a checker error on a console that has a speaker.
+constexpr unsigned checker_error_tone_hertz = 100;
+constexpr unsigned checker_error_tone_milliseconds = 30;
+
+void console_write(unsigned colour, const ShortText& text) {
+    platform::console_write(colour, text.bytes, text.length, text.outside);
+}
+
+// Argument 0 without its directories: "/" and "\" both separate them.
+const char* file_name_part(const char* path) {
+    const char* name = path;
+    for (const char* at = path; *at != 0; ++at) {
+        if (*at == '/' || *at == '\\') name = at + 1;
+    }
+    return name;
+}
+
+}  // namespace
+
+Verdict checker_error_verdict(const ShortText& text) {
+    return Verdict{verdict_checker_error, colour_light_red, text_checker_error, text};
+}
+
+void report_on_console(const Verdict& verdict) {
+    console_write(verdict.colour, verdict.description);
+    if (verdict.code == verdict_checker_error) {
+        platform::console_tone(checker_error_tone_hertz, checker_error_tone_milliseconds);
+    }
+    console_write(colour_light_grey, text_blank + verdict.comment + text_blank + text_line_end);
+}
+
+bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std::size_t count,
+                       platform::Links links) {
+    platform::write_report(name, bytes, count, links);
+    return !platform::file_failed();
+}
+
+ShortText judge_name_text(platform::JudgeName name) {
+    // Cut at 255 bytes, as every text is.
+    char bytes[ShortText::capacity + 1];
+    platform::judge_name_bytes(name, bytes, sizeof bytes);
+    return outside_text(bytes);
+}
+
+void report_usage(const ShortText& parameters) {
+    ShortText program_name = outside_text(file_name_part(platform::argument(0)));
+    finish(verdict_checker_error, text_usage + text_line_end + program_name + parameters);
+}
+
+}  // namespace runtime_detail

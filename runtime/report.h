@@ -1,0 +1,51 @@
+// What the reports of both protocols are made of: a verdict as `finish`
+// decided it, the console report, a report file and the usage error.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/platform.h"
+#include "runtime/short_text.h"
+#include "runtime/verdict.h"
+
+namespace runtime_detail {
+
+// Colours of the 16-colour text palette used by the reports.
+inline constexpr unsigned colour_light_grey = 7;
+inline constexpr unsigned colour_light_green = 10;
+inline constexpr unsigned colour_light_cyan = 11;
+inline constexpr unsigned colour_light_red = 12;
+inline constexpr unsigned colour_yellow = 14;
+
+// A verdict as `finish` decided it: the code, the description in its colour,
+// and the comment.
+struct Verdict {
+    VerdictCode code;
+    unsigned colour;
+    ShortText description;
+    ShortText comment;
+};
+
+// The checker error with the comment `text`.
+Verdict checker_error_verdict(const ShortText& text);
+
+// Writes `verdict` to the console: the description in its colour, the tone
+// of a checker error, then a blank, the comment, a blank and CR LF in light
+// grey.
+void report_on_console(const Verdict& verdict);
+
+// Creates or writes over the named file with `bytes`, through a link at its
+// name or never; true when every step, the close included, worked. A report
+// that fails leaves no part of itself behind. The platform's status is left
+// clear.
+bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std::size_t count,
+                       platform::Links links);
+
+// The name that the judge gave, as messages show it: its first 255 bytes.
+ShortText judge_name_text(platform::JudgeName name);
+
+// Ends the run with the checker error for a wrong command line: the usage
+// text, the program's file name and `parameters`.
+[[noreturn]] void report_usage(const ShortText& parameters);
+
+}  // namespace runtime_detail

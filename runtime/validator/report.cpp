@@ -1,0 +1,64 @@
+// The report of an output validator: exit status 42 for accepted and 43 for
+// any other verdict, with "judgemessage.txt" in the feedback directory; a
+// checker error is exit status 1, with "judgeerror.txt" and the console.
+// The judge shows the files as UTF-8: the program's own texts are converted,
+// bytes from the test files go as they are, and so do names from the command
+// line, except on Windows, where they are written from their UTF-16 form.
+#include "platform/platform.h"
+#include "runtime/protocol.h"
+#include "runtime/texts.h"
+#include "runtime/validator/feedback_folder.h"
+
+namespace runtime_detail {
+
+bool feedback_folder_found = false;
+
+namespace {
+
+// The description, and a blank and the comment when there is one.
+struct FeedbackText {
+    unsigned char bytes[(2 * ShortText::capacity + 1) * platform::utf8_bytes_per_byte];
+    std::size_t length = 0;
+
+    void put(const ShortText& text) { length += platform::utf8_text(text.bytes, text.length, text.outside, bytes + length); }
+    explicit FeedbackText(const Verdict& verdict) {
+        put(verdict.description);
+        if (verdict.comment.length == 0) return;
+        put(text_blank);
+        put(verdict.comment);
+    }
+};
+
+// Writes the verdict into a file of the feedback directory; true when every
+// step, the close included, worked.
+bool write_feedback(platform::JudgeName file, const Verdict& verdict) {
+    FeedbackText text(verdict);
+    // A feedback file is never written through a link: one that leads to the
+    // answer file would have the verdict written over the answer.
+    return write_report_file(file, text.bytes, text.length, platform::Links::refused);
+}
+
+const platform::JudgeName judge_message{feedback_folder_argument, "judgemessage.txt"};
+const platform::JudgeName judge_error{feedback_folder_argument, "judgeerror.txt"};
+
+// A checker error: in judgeerror.txt and on the console. Without the
+// directory (a wrong command line) the console alone tells; a judge error
+// file that cannot be written leaves the console and the exit status to
+// tell.
+int report_judge_error(const Verdict& verdict) {
+    if (feedback_folder_found) write_feedback(judge_error, verdict);
+    report_on_console(verdict);
+    return exit_status_validator_error;
+}
+
+}  // namespace
+
+int report_verdict(const Verdict& verdict) {
+    if (verdict.code == verdict_checker_error) return report_judge_error(verdict);
+    if (write_feedback(judge_message, verdict)) {
+        return verdict.code == verdict_ok ? exit_status_validator_accepted : exit_status_validator_rejected;
+    }
+    return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(judge_message)));
+}
+
+}  // namespace runtime_detail

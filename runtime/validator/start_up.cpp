@@ -1,0 +1,26 @@
+// The start-up of an output validator, called by the judge as
+//     <program> <input file> <answer file> <feedback directory> [<flags>...] < <output file>
+#include "runtime/start_up.h"
+
+#include "platform/platform.h"
+#include "runtime/report.h"
+#include "runtime/test_stream.h"
+#include "runtime/texts.h"
+#include "runtime/validator/feedback_folder.h"
+
+using namespace runtime_detail;
+
+void start_up() {
+    const platform::JudgeName folder{feedback_folder_argument};
+    if (platform::argument_count() < 3 || !platform::is_directory(folder)) {
+        report_usage(text_validator_usage_parameters);
+    }
+    feedback_folder_found = true;
+    input_stream.open(platform::JudgeName{1}, role_input);
+    output_stream.open_standard_input(role_output);
+    answer_stream.open(platform::JudgeName{2}, role_answer);
+}
+
+const char* feedback_directory() {
+    return feedback_folder_found ? platform::argument(feedback_folder_argument) : nullptr;
+}
