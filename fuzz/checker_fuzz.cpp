@@ -44,6 +44,7 @@
 #include "support/escaped.h"
 #include "support/folder.h"
 #include "support/report.h"
+#include "support/vocabulary.h"
 
 namespace {
 
@@ -253,10 +254,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::setenv("LC_ALL", "C", 1);
     // Removed with what it holds when the fuzzer ends by exit.
     static Folder made;
-    input_path = (made / "input.txt").string();
-    output_path = (made / "output.txt").string();
-    answer_path = (made / "answer.txt").string();
-    result_path = (made / "result.txt").string();
+    input_path = (made / input_name).string();
+    output_path = (made / output_name).string();
+    answer_path = (made / answer_name).string();
+    result_path = (made / result_name).string();
     put_file(input_path, "1 2\n");
     // Sanitizer reports keep going to the real standard error while a run has
     // the console.

@@ -15,6 +15,7 @@
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
+#include "support/vocabulary.h"
 
 namespace {
 
@@ -42,13 +43,13 @@ const std::vector<LoadCase> kinds = {
 };
 
 std::vector<std::string> arguments_of(const LoadCase& test) {
-    std::vector<std::string> arguments = {"input.txt", test.name + ".out", test.name + ".ans"};
+    std::vector<std::string> arguments = {input_name, test.name + ".out", test.name + ".ans"};
     if (test.result_file) arguments.push_back(test.name + ".res");
     return arguments;
 }
 
 void put_test(const Folder& folder, const LoadCase& test) {
-    write_file(folder / "input.txt", "");
+    write_file(folder / input_name, "");
     write_file(folder / (test.name + ".out"), test.output);
     write_file(folder / (test.name + ".ans"), test.answer);
 }

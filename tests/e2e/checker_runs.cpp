@@ -30,6 +30,7 @@
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
+#include "support/vocabulary.h"
 
 namespace {
 
@@ -79,15 +80,8 @@ struct Placed {
     Fixture fixture;
 };
 
-const std::string input_name = "input.txt";
-const std::string output_name = "output.txt";
-const std::string answer_name = "answer.txt";
-const std::string result_name = "result.txt";
 const std::vector<std::string> three_files = {input_name, output_name, answer_name};
 const std::vector<std::string> four_files = {input_name, output_name, answer_name, result_name};
-
-// The system a row is about; the others skip it.
-enum class System { any, posix, windows };
 
 enum class Start {
     plain,
@@ -856,7 +850,7 @@ std::vector<Case> cases() {
         {.name = "symlink_loop_as_output_is_an_open_error",
          .output = symlink_to("loop"),
          .answer = file("7\n"),
-         .others = {{"loop", symlink_to("output.txt")}},
+         .others = {{"loop", symlink_to(output_name)}},
          .status = 5,
          .console = console_line(checker_error, open_error + output_name)},
         {.name = "symlink_loop_as_answer_is_an_open_error",
@@ -1231,10 +1225,8 @@ std::optional<std::vector<std::string>> wrapper_for(const Case& row, std::string
 }
 
 
-// The system of the checker under test: a Windows checker is an .exe.
-System checker_system() {
-    return fs::path(checker_path()).extension() == ".exe" ? System::windows : System::posix;
-}
+// The system of the checker under test.
+System checker_system() { return system_of(checker_path()); }
 
 // The arguments with in_folder made the folder's absolute path: for a
 // Windows checker under Wine, on drive Z: with backslashes.
@@ -1270,7 +1262,7 @@ class CheckerRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CheckerRun, GivesExactReport) {
     const Case& row = GetParam();
-    if (row.only_on != System::any && row.only_on != checker_system())
+    if (!row_runs_on(row.only_on, checker_system()))
         GTEST_SKIP() << "a case of the other system";
     if (!row.argument0.empty() && has_prefix())
         GTEST_SKIP() << "argument 0 cannot be chosen through CHECKER_PREFIX";

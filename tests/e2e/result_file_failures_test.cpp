@@ -20,6 +20,7 @@
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
+#include "support/vocabulary.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ using namespace test_support::texts;
 // A test that the checker would accept, and one that the validator rejects
 // with a message longer than 40 bytes.
 void write_test(const Folder& folder) {
-    write_file(folder / "input.txt", "");
-    write_file(folder / "output.txt", "42\n");
-    write_file(folder / "answer.txt", "42\n");
+    write_file(folder / input_name, "");
+    write_file(folder / output_name, "42\n");
+    write_file(folder / answer_name, "42\n");
     write_file(folder / "wrong.txt", "41\n");
     ::mkdir((folder / "feedback").c_str(), 0777);
 }
@@ -43,9 +44,9 @@ enum class Program { checker, validator };
 // The run of either program on the test above, its report file at `report`.
 RunOptions run_of(Program program, const Folder& folder) {
     if (program == Program::checker) {
-        return {.arguments = {"input.txt", "output.txt", "answer.txt", "result.txt"}, .folder = folder.path()};
+        return {.arguments = {input_name, output_name, answer_name, result_name}, .folder = folder.path()};
     }
-    return {.arguments = {"input.txt", "answer.txt", "feedback/"},
+    return {.arguments = {input_name, answer_name, "feedback/"},
             .folder = folder.path(),
             .input_from = InputFrom::file,
             .input = (folder / "wrong.txt").string(),
@@ -53,7 +54,7 @@ RunOptions run_of(Program program, const Folder& folder) {
 }
 
 std::string report_of(Program program) {
-    return program == Program::checker ? "result.txt" : "feedback/judgemessage.txt";
+    return program == Program::checker ? result_name : "feedback/" + judge_message_name;
 }
 
 // The console of the checker error for a report file that was not written,
@@ -97,7 +98,7 @@ TEST_P(FileSizeLimit, LeavesNoPartOfTheReport) {
     EXPECT_EQ(exit_status(checker_error_status(row.program)), run.status());
     EXPECT_PRED_FORMAT2(same_bytes, cannot_write(row.program), run.standard_error);
     EXPECT_PRED_FORMAT2(same_file, row.after, read_file(folder / report_of(row.program))) << report_of(row.program);
-    EXPECT_FALSE(read_file(folder / "feedback/judgeerror.txt")) << "judgeerror.txt";
+    EXPECT_FALSE(read_file(folder / "feedback" / judge_error_name)) << judge_error_name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +127,7 @@ TEST(ResultFile, CutThatFailsLeavesTheOldReportUntouched) {
     const std::string name = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(older);
 
     const RunResult run =
-        run_checker({.arguments = {"input.txt", "output.txt", "answer.txt", name}, .folder = folder.path()});
+        run_checker({.arguments = {input_name, output_name, answer_name, name}, .folder = folder.path()});
     std::string kept(old_report.size() + 1, '\0');
     kept.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::pread(older, kept.data(), kept.size(), 0))));
     ::close(older);
@@ -163,8 +164,8 @@ TEST(StalledFifo, IsACheckerErrorWithinTheLongestWait) {
         EXPECT_EQ(exit_status(checker_error_status(program)), run.status()) << report_of(program);
         EXPECT_PRED_FORMAT2(same_bytes, cannot_write(program), run.standard_error) << report_of(program);
         if (program == Program::validator) {
-            EXPECT_PRED_FORMAT2(same_file, feedback_file("ОШИБКА", utf8(cannot_create) + report_of(program)),
-                                read_file(folder / "feedback/judgeerror.txt"));
+            EXPECT_PRED_FORMAT2(same_file, feedback_file(checker_error, cannot_create + report_of(program)),
+                                read_file(folder / "feedback" / judge_error_name));
         }
     }
 }

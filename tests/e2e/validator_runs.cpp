@@ -19,22 +19,25 @@
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
+#include "support/vocabulary.h"
 
 namespace {
 
+using test_support::answer_name;
+using test_support::input_name;
+using test_support::judge_error;
+using test_support::judge_error_name;
+using test_support::judge_message;
+using test_support::judge_message_name;
+using test_support::output_name;
 using test_support::same_bytes;
+using test_support::System;
 using namespace test_support::texts;
 namespace fs = std::filesystem;
 
 // How the judge hands the output over.
 enum class OutputFrom { file, pipe, slow_nonblocking_pipe, closed };
 
-// The system a row is about; the others skip it.
-enum class System { any, posix, windows };
-
-const std::string input_name = "input.txt";
-const std::string answer_name = "answer.txt";
-const std::string output_name = "output.txt";
 const std::string feedback_name = "feedback";
 const std::vector<std::string> judge_arguments = {input_name, answer_name, feedback_name + "/"};
 // In an argument, stands for the test's folder as Wine names it: the drive
@@ -71,7 +74,7 @@ struct Row {
     std::vector<std::string> folders_in_feedback = {};
     int status = 0;
     // Every file in the feedback directory after the run, by name.
-    std::map<std::string, std::string> feedback = {};
+    test_support::FeedbackFiles feedback = {};
     std::string console = "";
 };
 
@@ -81,14 +84,7 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 std::string validator_path() { return test_support::program_path("CHECKER_VALIDATOR_EXE", CHECKER_VALIDATOR_PATH); }
 
-// The feedback files, in UTF-8, of a verdict and of a judge error.
-std::map<std::string, std::string> judge_message(const std::string& verdict, const std::string& comment) {
-    return {{"judgemessage.txt", test_support::feedback_file(verdict, comment)}};
-}
-const std::map<std::string, std::string> accepted = judge_message("ok", "");
-std::map<std::string, std::string> judge_error(const std::string& comment) {
-    return {{"judgeerror.txt", test_support::feedback_file("ОШИБКА", comment)}};
-}
+const test_support::FeedbackFiles accepted = judge_message(test_support::texts::accepted, "");
 
 // The console of a judge error: code page 866 in the table's C locale.
 std::string error_console(const std::string& comment) { return test_support::console_line(checker_error, comment); }
@@ -147,7 +143,7 @@ std::vector<Row> rows() {
         {.name = "wrong_answer_from_file",
          .output = "41\n",
          .status = 43,
-         .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
+         .feedback = judge_message(wrong_answer, "41" + instead + "42")},
         // A judge may leave the pipe not to block: the validator waits for
         // the output as a blocking read would, and never takes "no bytes
         // yet" for a read error.
@@ -166,12 +162,12 @@ std::vector<Row> rows() {
          .feedback_folder = "отзыв",
          .code_page = 1252,
          .status = 43,
-         .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
+         .feedback = judge_message(wrong_answer, "41" + instead + "42")},
         {.name = "wrong_answer_from_pipe",
          .output_from = OutputFrom::pipe,
          .output = "41\n",
          .status = 43,
-         .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
+         .feedback = judge_message(wrong_answer, "41" + instead + "42")},
         // Started without standard input, the validator has no output to
         // judge: neither the input file, which would otherwise take
         // descriptor 0, nor the empty /dev/null put there is one.
@@ -181,26 +177,26 @@ std::vector<Row> rows() {
          .input = "42\n",
          .answer = "",
          .status = 1,
-         .feedback = judge_error("Ошибка открытия файла <standard input>"),
+         .feedback = judge_error(open_error + "<standard input>"),
          .console = error_console(open_error + "<standard input>")},
         {.name = "extra_output",
          .output = "42\n43\n",
          .status = 43,
-         .feedback = judge_message("PE Неверный формат вывода", "Лишняя информация в выходном файле")},
+         .feedback = judge_message(presentation_error, extra_output)},
         {.name = "extra_output_past_a_mapped_window",
          .output = "42\n" + window_of_blanks + "7",
          .status = 43,
-         .feedback = judge_message("PE Неверный формат вывода", "Лишняя информация в выходном файле")},
+         .feedback = judge_message(presentation_error, extra_output)},
         {.name = "missing_answer_reads_as_empty",
          .output = "42\n",
          .answer = std::nullopt,
          .status = 43,
-         .feedback = judge_message("WA Неверный ответ", "42 вместо ")},
+         .feedback = judge_message(wrong_answer, "42" + instead)},
         {.name = "output_line_over_255_bytes",
          .output_from = OutputFrom::pipe,
          .output = line_of_256 + "\n",
          .status = 43,
-         .feedback = judge_message("PE Неверный формат вывода", "Слишком длинная строка во входном файле")},
+         .feedback = judge_message(presentation_error, long_line)},
 
         // Judge errors: 1, with the text in judgeerror.txt and on the console.
         // A name from the command line goes as it is, beside converted texts.
@@ -211,13 +207,13 @@ std::vector<Row> rows() {
          .answer_path = "ответ.txt",
          .arguments = {input_name, "ответ.txt", feedback_name + "/"},
          .status = 1,
-         .feedback = judge_error(test_support::named("Слишком длинная строка во входном файле", "ответ.txt")),
+         .feedback = judge_error(long_line, "ответ.txt"),
          .console = error_console(test_support::named(long_line, "ответ.txt"))},
         {.name = "read_error_in_output",
          .only_on = System::posix,
          .output_path = feedback_name,
          .status = 1,
-         .feedback = judge_error("Ошибка чтения файла"),
+         .feedback = judge_error(read_error),
          .console = error_console(read_error)},
         {.name = "read_error_in_answer",
          .only_on = System::posix,
@@ -225,13 +221,13 @@ std::vector<Row> rows() {
          .answer = std::nullopt,
          .arguments = {input_name, "/proc/self/mem", feedback_name + "/"},
          .status = 1,
-         .feedback = judge_error(test_support::named("Ошибка чтения файла", "/proc/self/mem")),
+         .feedback = judge_error(read_error, "/proc/self/mem"),
          .console = error_console(test_support::named(read_error, "/proc/self/mem"))},
         {.name = "judge_message_that_cannot_be_written",
          .output = "42\n",
          .feedback_writable = false,
          .status = 1,
-         .console = error_console(cannot_create + feedback_name + "/judgemessage.txt")},
+         .console = error_console(cannot_create + feedback_name + "/" + judge_message_name)},
         {.name = "usage_with_two_arguments",
          .output = "42\n",
          .arguments = {input_name, answer_name},
@@ -257,20 +253,19 @@ std::vector<Row> rows() {
         {.name = "judge_message_link_not_followed",
          .only_on = System::posix,
          .output = "42\n",
-         .links = {{"judgemessage.txt", "elsewhere.txt"}},
+         .links = {{judge_message_name, "elsewhere.txt"}},
          .status = 1,
-         .feedback = {{"judgemessage.txt", "-> elsewhere.txt"},
-                      {"judgeerror.txt",
-                       test_support::feedback_file("ОШИБКА", "Невозможно создать файл с результатом проверки " +
-                                                                 feedback_name + "/judgemessage.txt")}},
-         .console = error_console(cannot_create + feedback_name + "/judgemessage.txt")},
+         .feedback = {{judge_message_name, "-> elsewhere.txt"},
+                      {judge_error_name, test_support::feedback_file(checker_error, cannot_create + feedback_name +
+                                                                                        "/" + judge_message_name)}},
+         .console = error_console(cannot_create + feedback_name + "/" + judge_message_name)},
         {.name = "judge_error_link_not_followed",
          .only_on = System::posix,
          .output = "42\n",
-         .links = {{"judgemessage.txt", "elsewhere.txt"}, {"judgeerror.txt", "other.txt"}},
+         .links = {{judge_message_name, "elsewhere.txt"}, {judge_error_name, "other.txt"}},
          .status = 1,
-         .feedback = {{"judgemessage.txt", "-> elsewhere.txt"}, {"judgeerror.txt", "-> other.txt"}},
-         .console = error_console(cannot_create + feedback_name + "/judgemessage.txt")},
+         .feedback = {{judge_message_name, "-> elsewhere.txt"}, {judge_error_name, "-> other.txt"}},
+         .console = error_console(cannot_create + feedback_name + "/" + judge_message_name)},
 
         // The feedback folder's name, joined with its files' by the system's
         // rules.
@@ -329,7 +324,7 @@ std::vector<Row> rows() {
          .arguments = {input_name, "ответ.txt", feedback_name + "/"},
          .code_page = 1251,
          .status = 1,
-         .feedback = judge_error(test_support::named("Слишком длинная строка во входном файле", "ответ.txt")),
+         .feedback = judge_error(long_line, "ответ.txt"),
          .console = error_console(test_support::named(long_line, "\xEE\xF2\xE2\xE5\xF2.txt"))},
         // Both names are "?????.txt" in code page 1252: the one opened last,
         // the answer, is the one the message is about.
@@ -341,7 +336,7 @@ std::vector<Row> rows() {
          .arguments = {"вывод.txt", "ответ.txt", feedback_name + "/"},
          .code_page = 1252,
          .status = 1,
-         .feedback = judge_error(test_support::named("Слишком длинная строка во входном файле", "ответ.txt")),
+         .feedback = judge_error(long_line, "ответ.txt"),
          .console = error_console(test_support::named(long_line, "?????.txt"))},
         // In code page 1252 the input "αβγ" and the feedback folder "абв"
         // are both "???": the feedback files go into the folder that the
@@ -355,7 +350,7 @@ std::vector<Row> rows() {
          .feedback_folder = "абв",
          .code_page = 1252,
          .status = 43,
-         .feedback = judge_message("WA Неверный ответ", "41 вместо 42")},
+         .feedback = judge_message(wrong_answer, "41" + instead + "42")},
         {.name = "feedback_path_named_in_utf8_beside_an_input_of_the_same_bytes_under_code_page_1252",
          .only_on = System::windows,
          .output = "42\n",
@@ -363,19 +358,19 @@ std::vector<Row> rows() {
          .arguments = {"αβγ", answer_name, "абв"},
          .feedback_folder = "абв",
          .code_page = 1252,
-         .folders_in_feedback = {"judgemessage.txt"},
+         .folders_in_feedback = {judge_message_name},
          .status = 1,
-         .feedback = {{"judgemessage.txt", "(not a file)"},
-                      {"judgeerror.txt", test_support::feedback_file("ОШИБКА", "Невозможно создать файл с результатом "
-                                                                                 "проверки абв/judgemessage.txt")}},
-         .console = error_console(cannot_create + "???" "/judgemessage.txt")},
+         .feedback = {{judge_message_name, "(not a file)"},
+                      {judge_error_name,
+                       test_support::feedback_file(checker_error, cannot_create) + "абв/" + judge_message_name}},
+         .console = error_console(cannot_create + "???/" + judge_message_name)},
     };
 }
 
 // --- The run ---------------------------------------------------------------
 
 // Every file of the feedback directory, one "name = bytes" a line.
-std::string feedback_files(const std::map<std::string, std::string>& files) {
+std::string feedback_files(const test_support::FeedbackFiles& files) {
     std::string all;
     for (const auto& [name, bytes] : files) all += name + " = " + bytes + "\n";
     return all;
@@ -402,9 +397,8 @@ class ValidatorRun : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ValidatorRun, GivesExactReport) {
     const Row& row = GetParam();
-    const bool windows = fs::path(validator_path()).extension() == ".exe";
-    if (row.only_on == System::posix && windows) GTEST_SKIP() << "a case of POSIX systems";
-    if (row.only_on == System::windows && !windows) GTEST_SKIP() << "a case of Windows";
+    if (!test_support::row_runs_on(row.only_on, test_support::system_of(validator_path())))
+        GTEST_SKIP() << "a case of the other system";
     test_support::Folder folder;
     if (row.input) judge_file(folder / input_name, *row.input);
     if (row.answer) judge_file(folder / row.answer_path, *row.answer);

@@ -11,10 +11,12 @@
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
+#include "support/vocabulary.h"
 
 namespace {
 
 using namespace test_support;
+using namespace test_support::palette;
 using namespace test_support::texts;
 
 // The tests' own checker: $VERDICT_CHECKER_EXE, or the one this build made.
@@ -33,33 +35,31 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-const std::string green = "\x1B[92m", red = "\x1B[91m", yellow = "\x1B[93m";
-
 const Row rows[] = {
-    {"accepted", 0, accepted, green, 0},
-    {"wrong_answer", 1, wrong_answer, red, 1},
-    {"presentation_error", 2, presentation_error, red, 2},
-    {"code_3_is_invalid", 3, checker_error, red, 5, invalid_verdict},
-    {"code_4_is_invalid", 4, checker_error, red, 5, invalid_verdict},
-    {"checker_error", 5, checker_error, red, 5},
-    {"partial_credit_without_number", 6, partial_credit(""), yellow, 6},
-    {"partial_credit_1", 7, partial_credit("1"), yellow, 7},
-    {"partial_credit_121", 127, partial_credit("121"), yellow, 127},
-    {"partial_credit_minus_7", -1, partial_credit("-7"), yellow, 255},
-    {"partial_credit_minus_134", -128, partial_credit("-134"), yellow, 128},
+    {"accepted", 0, accepted, light_green, 0},
+    {"wrong_answer", 1, wrong_answer, light_red, 1},
+    {"presentation_error", 2, presentation_error, light_red, 2},
+    {"code_3_is_invalid", 3, checker_error, light_red, 5, invalid_verdict},
+    {"code_4_is_invalid", 4, checker_error, light_red, 5, invalid_verdict},
+    {"checker_error", 5, checker_error, light_red, 5},
+    {"partial_credit_without_number", 6, partial_credit(""), light_yellow, 6},
+    {"partial_credit_1", 7, partial_credit("1"), light_yellow, 7},
+    {"partial_credit_121", 127, partial_credit("121"), light_yellow, 127},
+    {"partial_credit_minus_7", -1, partial_credit("-7"), light_yellow, 255},
+    {"partial_credit_minus_134", -128, partial_credit("-134"), light_yellow, 128},
 };
 
 class Finish : public ::testing::TestWithParam<Row> {
 protected:
     void SetUp() override {
-        write_file(folder / "input.txt", std::to_string(GetParam().code) + "\n");
-        write_file(folder / "output.txt", given_comment + "\n");
+        write_file(folder / input_name, std::to_string(GetParam().code) + "\n");
+        write_file(folder / output_name, given_comment + "\n");
     }
 
     bool checker_error_reported() const { return GetParam().status == 5; }
 
     Folder folder;
-    RunOptions options{.arguments = {"input.txt", "output.txt", "answer.txt"},
+    RunOptions options{.arguments = {input_name, output_name, answer_name},
                        .folder = folder.path(),
                        .program = verdict_checker()};
 };
@@ -70,18 +70,18 @@ TEST_P(Finish, ReportsOnTheConsoleAndInTheResultFile) {
     EXPECT_EQ(exit_status(row.status), console.status()) << "console";
     EXPECT_PRED_FORMAT2(same_bytes, console_line(row.description, row.comment), console.standard_error) << "console";
 
-    options.arguments.push_back("result.txt");
+    options.arguments.push_back(result_name);
     const RunResult result = run_checker(options);
     if (checker_error_reported()) {
         // A checker error goes to the console, and no result file is made.
         EXPECT_EQ(exit_status(5), result.status()) << "result file";
         EXPECT_PRED_FORMAT2(same_bytes, console_line(row.description, row.comment), result.standard_error);
-        EXPECT_PRED_FORMAT2(same_file, std::nullopt, read_file(folder / "result.txt"));
+        EXPECT_PRED_FORMAT2(same_file, std::nullopt, read_file(folder / result_name));
     } else {
         EXPECT_EQ(exit_status(0), result.status()) << "result file";
         EXPECT_PRED_FORMAT2(same_bytes, "", result.standard_error) << "console beside the result file";
         EXPECT_PRED_FORMAT2(same_file, result_file(row.code, row.description, row.comment),
-                            read_file(folder / "result.txt"));
+                            read_file(folder / result_name));
     }
 }
 
@@ -93,8 +93,8 @@ TEST_P(Finish, ColoursTheDescriptionOnATerminal) {
     options.error_to = ErrorTo::terminal;
     const RunResult terminal = run_checker(options);
     EXPECT_EQ(exit_status(row.status), terminal.status());
-    const std::string bell = checker_error_reported() ? "\a" : "";
-    EXPECT_PRED_FORMAT2(same_bytes, terminal_line(row.colour, row.description + bell, row.comment),
+    const std::string tone = checker_error_reported() ? bell : "";
+    EXPECT_PRED_FORMAT2(same_bytes, terminal_line(row.colour, row.description + tone, row.comment),
                         terminal.standard_error);
 }
 

@@ -453,6 +453,124 @@ RunResult not_started(const std::string& why) {
     return result;
 }
 
+// What the child executes: the file, its arguments (a wrapper's words
+// first) and its environment.
+struct Command {
+    std::string path;
+    std::vector<std::string> argv;
+    std::vector<std::string> environment;
+};
+
+Command command_for(const RunOptions& options, bool unprivileged) {
+    std::string program = options.program.empty() ? checker_path() : options.program;
+    if (unprivileged) program = reachable_copies.of(program);
+    const std::vector<std::string> wrapper = options.wrapper.value_or(checker_prefix());
+    Command command{wrapper.empty() ? program : executable(wrapper[0]), wrapper, environment_of(options)};
+    command.argv.push_back(wrapper.empty() ? options.argument0.value_or(program) : program);
+    command.argv.insert(command.argv.end(), options.arguments.begin(), options.arguments.end());
+    return command;
+}
+
+// The descriptors of one run: the child's ends, which become its 0 to 2, and
+// the launcher's, through which it feeds, drains and reads back.
+struct Ends {
+    Descriptor input;     // the child's standard input
+    Descriptor feed;      // the launcher's end of a pipe to it
+    Descriptor output;    // the file that captures standard output
+    Descriptor captured;  // the file that captures standard error
+    Descriptor error;     // the child's end of a terminal or pipe for standard error
+    Descriptor drain;     // the launcher's end of it
+    std::size_t filled = 0;  // what was put in that pipe before the run
+};
+
+// Opens what standard input comes from; false when it cannot be had.
+bool open_input(const RunOptions& options, Ends& ends) {
+    switch (options.input_from) {
+        case InputFrom::null_device: ends.input = Descriptor(::open("/dev/null", O_RDONLY | O_CLOEXEC)); break;
+        case InputFrom::file:
+            ends.input = Descriptor(::open(options.input.c_str(), O_RDONLY | O_CLOEXEC));
+            if (ends.input.fd() >= 0 && ::lseek(ends.input.fd(), static_cast<off_t>(options.input_read), SEEK_SET) < 0)
+                ends.input.reset();
+            break;
+        case InputFrom::pipe:
+            if (make_pipe(ends.input, ends.feed)) ::fcntl(ends.feed.fd(), F_SETFL, O_NONBLOCK);
+            break;
+        case InputFrom::slow_pipe:
+            if (make_pipe(ends.input, ends.feed)) {
+                ::fcntl(ends.feed.fd(), F_SETFL, O_NONBLOCK);
+                ::fcntl(ends.input.fd(), F_SETFL, O_NONBLOCK);
+            }
+            break;
+        case InputFrom::closed: return true;
+    }
+    return ends.input.fd() >= 0;
+}
+
+// Opens what standard error goes to; false when it cannot be had.
+bool open_error(const RunOptions& options, Ends& ends) {
+    bool made = true;
+    switch (options.error_to) {
+        case ErrorTo::capture: made = (ends.captured = capture_file()).fd() >= 0; break;
+        case ErrorTo::terminal: made = make_terminal(ends.drain, ends.error); break;
+        case ErrorTo::pipe: made = make_pipe(ends.drain, ends.error); break;
+        case ErrorTo::pipe_reader_gone:
+            made = make_pipe(ends.drain, ends.error);
+            ends.drain.reset();
+            break;
+        case ErrorTo::full_pipe:
+        case ErrorTo::stalled_pipe:
+            made = make_pipe(ends.drain, ends.error);
+            ends.filled = made ? fill(ends.error) : 0;
+            break;
+        case ErrorTo::closed: break;
+    }
+    if (made && ends.drain.fd() >= 0) ::fcntl(ends.drain.fd(), F_SETFL, O_NONBLOCK);
+    return made;
+}
+
+// Starts the child as planned and watches it to its end. The child's ends
+// and the report pipe's writing end are closed once it has them; the
+// launcher's own (feed and drain) go to the watch.
+RunResult run_child(ChildPlan& plan, const RunOptions& options, Ends& ends, const Descriptor& report_read,
+                    Descriptor& report_write) {
+    // A write to the pipe of a child that has stopped reading fails with
+    // EPIPE; the signal it raises is held back in this thread and dropped.
+    sigset_t pipe_signal, old_mask;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe_signal, &old_mask);
+    const pid_t child = start(plan);
+    Watch watch{child,
+                options.list_descriptors,
+                Descriptor(),
+                std::move(ends.feed),
+                options.input,
+                options.input_from == InputFrom::slow_pipe,
+                std::move(ends.drain),
+                options.error_to == ErrorTo::terminal,
+                options.error_to == ErrorTo::full_pipe || options.error_to == ErrorTo::stalled_pipe,
+                options.error_to == ErrorTo::stalled_pipe};
+    ends.input.reset();
+    ends.error.reset();
+    report_write.reset();
+    RunResult result;
+    int failed[2] = {0, 0};
+    if (child < 0) {
+        result.why = std::string("clone failed: ") + std::strerror(errno);
+    } else if (::read(report_read.fd(), failed, sizeof failed) == sizeof failed) {
+        ::waitpid(child, nullptr, 0);
+        result.why = std::string(step_name(failed[0])) + " for " + plan.path + ": " + std::strerror(failed[1]);
+    } else {
+        watch.process = Descriptor(static_cast<int>(::syscall(SYS_pidfd_open, child, 0)));
+        watch_child(watch, options, result);
+    }
+    const timespec no_wait{};
+    while (::sigtimedwait(&pipe_signal, nullptr, &no_wait) > 0) {
+    }
+    ::pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+    return result;
+}
+
 }  // namespace
 
 std::string program_path(const char* variable, const char* built) {
@@ -479,62 +597,19 @@ std::string RunResult::status() const {
 
 RunResult run_checker(const RunOptions& options) {
     const bool unprivileged = options.unprivileged && ::geteuid() == 0;
-    std::string program = options.program.empty() ? checker_path() : options.program;
-    if (unprivileged) program = reachable_copies.of(program);
-    const std::vector<std::string> wrapper = options.wrapper.value_or(checker_prefix());
-    std::vector<std::string> argv = wrapper;
-    argv.push_back(wrapper.empty() ? options.argument0.value_or(program) : program);
-    argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
-    const std::string path = wrapper.empty() ? program : executable(wrapper[0]);
-    std::vector<std::string> environment = environment_of(options);
-    std::vector<char*> argv_pointers = pointers_to(argv), environment_pointers = pointers_to(environment);
+    Command command = command_for(options, unprivileged);
+    std::vector<char*> argv = pointers_to(command.argv), envp = pointers_to(command.environment);
+    Ends ends;
+    if (!open_input(options, ends)) return not_started("no standard input");
+    if (!options.output_closed && (ends.output = capture_file()).fd() < 0) return not_started("no capture file");
+    Descriptor report_read, report_write;
+    if (!open_error(options, ends) || !make_pipe(report_read, report_write)) return not_started("no standard error");
 
-    // `error` is the child's end of a terminal or pipe, `captured` its file.
-    Descriptor input, feed, output, captured, error, drain, report_read, report_write;
-    std::size_t filled = 0;
-    switch (options.input_from) {
-        case InputFrom::null_device: input = Descriptor(::open("/dev/null", O_RDONLY | O_CLOEXEC)); break;
-        case InputFrom::file:
-            input = Descriptor(::open(options.input.c_str(), O_RDONLY | O_CLOEXEC));
-            if (input.fd() >= 0 && ::lseek(input.fd(), static_cast<off_t>(options.input_read), SEEK_SET) < 0)
-                input.reset();
-            break;
-        case InputFrom::pipe:
-            if (make_pipe(input, feed)) ::fcntl(feed.fd(), F_SETFL, O_NONBLOCK);
-            break;
-        case InputFrom::slow_pipe:
-            if (make_pipe(input, feed)) {
-                ::fcntl(feed.fd(), F_SETFL, O_NONBLOCK);
-                ::fcntl(input.fd(), F_SETFL, O_NONBLOCK);
-            }
-            break;
-        case InputFrom::closed: break;
-    }
-    if (options.input_from != InputFrom::closed && input.fd() < 0) return not_started("no standard input");
-    if (!options.output_closed && (output = capture_file()).fd() < 0) return not_started("no capture file");
-    bool made = true;
-    switch (options.error_to) {
-        case ErrorTo::capture: made = (captured = capture_file()).fd() >= 0; break;
-        case ErrorTo::terminal: made = make_terminal(drain, error); break;
-        case ErrorTo::pipe: made = make_pipe(drain, error); break;
-        case ErrorTo::pipe_reader_gone:
-            made = make_pipe(drain, error);
-            drain.reset();
-            break;
-        case ErrorTo::full_pipe:
-        case ErrorTo::stalled_pipe:
-            made = make_pipe(drain, error);
-            filled = made ? fill(error) : 0;
-            break;
-        case ErrorTo::closed: break;
-    }
-    if (!made || !make_pipe(report_read, report_write)) return not_started("no standard error");
-    if (drain.fd() >= 0) ::fcntl(drain.fd(), F_SETFL, O_NONBLOCK);
-
-    ChildPlan plan{path.c_str(),
-                   argv_pointers.data(),
-                   environment_pointers.data(),
-                   {input.fd(), output.fd(), options.error_to == ErrorTo::capture ? captured.fd() : error.fd()},
+    ChildPlan plan{command.path.c_str(),
+                   argv.data(),
+                   envp.data(),
+                   {ends.input.fd(), ends.output.fd(),
+                    options.error_to == ErrorTo::capture ? ends.captured.fd() : ends.error.fd()},
                    options.folder.empty() ? nullptr : options.folder.c_str(),
                    options.nonblocking_error,
                    {},
@@ -545,45 +620,10 @@ RunResult run_checker(const RunOptions& options) {
                    report_write.fd()};
     sigemptyset(&plan.blocked);
     for (int signal : options.blocked_signals) sigaddset(&plan.blocked, signal);
-
-    // A write to the pipe of a child that has stopped reading fails with
-    // EPIPE; the signal it raises is held back in this thread and dropped.
-    sigset_t pipe_signal, old_mask;
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    ::pthread_sigmask(SIG_BLOCK, &pipe_signal, &old_mask);
-    const pid_t child = start(plan);
-    Watch watch{child,
-                options.list_descriptors,
-                Descriptor(),
-                std::move(feed),
-                options.input,
-                options.input_from == InputFrom::slow_pipe,
-                std::move(drain),
-                options.error_to == ErrorTo::terminal,
-                options.error_to == ErrorTo::full_pipe || options.error_to == ErrorTo::stalled_pipe,
-                options.error_to == ErrorTo::stalled_pipe};
-    input.reset();
-    error.reset();
-    report_write.reset();
-    RunResult result;
-    int failed[2] = {0, 0};
-    if (child < 0) {
-        result.why = std::string("clone failed: ") + std::strerror(errno);
-    } else if (::read(report_read.fd(), failed, sizeof failed) == sizeof failed) {
-        ::waitpid(child, nullptr, 0);
-        result.why = std::string(step_name(failed[0])) + " for " + path + ": " + std::strerror(failed[1]);
-    } else {
-        watch.process = Descriptor(static_cast<int>(::syscall(SYS_pidfd_open, child, 0)));
-        watch_child(watch, options, result);
-    }
-    const timespec no_wait{};
-    while (::sigtimedwait(&pipe_signal, nullptr, &no_wait) > 0) {
-    }
-    ::pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
-    if (output.fd() >= 0) result.standard_output = bytes_in(output);
-    if (captured.fd() >= 0) result.standard_error = bytes_in(captured);
-    result.standard_error.erase(0, std::min(filled, result.standard_error.size()));
+    RunResult result = run_child(plan, options, ends, report_read, report_write);
+    if (ends.output.fd() >= 0) result.standard_output = bytes_in(ends.output);
+    if (ends.captured.fd() >= 0) result.standard_error = bytes_in(ends.captured);
+    result.standard_error.erase(0, std::min(ends.filled, result.standard_error.size()));
     return result;
 }
 

@@ -4,9 +4,11 @@
 // a report through these functions and nowhere spells one itself.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "support/cp866.h"
+#include "support/vocabulary.h"
 
 namespace test_support {
 
@@ -51,7 +53,7 @@ inline std::string console_line(const std::string& verdict, const std::string& c
 // `colour` (an escape sequence), then the comment line in the terminal's own
 // foreground.
 inline std::string terminal_line(const std::string& colour, const std::string& verdict, const std::string& comment) {
-    return colour + verdict + "\x1B[39m" + comment_line(comment);
+    return colour + verdict + palette::default_foreground + comment_line(comment);
 }
 
 // The result file of verdict `code`: three CR LF lines, each value at most
@@ -68,15 +70,32 @@ inline std::string partial_credit(const std::string& number) {
     return "PC" + number + cp866(" Частично верный ответ");
 }
 
-// A feedback file of the output validator (judgemessage.txt,
-// judgeerror.txt), in UTF-8: the verdict's text, then a blank and the comment
-// when there is one. Both are given in UTF-8.
-inline std::string feedback_file(const std::string& verdict, const std::string& comment) {
-    return comment.empty() ? verdict : verdict + " " + comment;
-}
-
 // A comment that names the file it is about.
 inline std::string named(const std::string& text, const std::string& name) { return text + " (" + name + ")"; }
+
+// A feedback file of the output validator (judgemessage.txt,
+// judgeerror.txt), in UTF-8: the verdict's text, then a blank and the comment
+// when there is one. Both are given as the console has them, the checker's
+// texts in code page 866; a comment that names a file with `name` names it
+// by the bytes given, since a name goes into the file in UTF-8 as it is.
+inline std::string feedback_file(const std::string& verdict, const std::string& comment, const std::string& name = "") {
+    const std::string text = utf8(comment);
+    const std::string whole = name.empty() ? text : named(text, name);
+    return whole.empty() ? utf8(verdict) : utf8(verdict) + " " + whole;
+}
+
+// The files in the feedback folder after a report, by name.
+using FeedbackFiles = std::map<std::string, std::string>;
+
+// The feedback folder after a verdict: judgemessage.txt alone.
+inline FeedbackFiles judge_message(const std::string& verdict, const std::string& comment) {
+    return {{judge_message_name, feedback_file(verdict, comment)}};
+}
+
+// The feedback folder after a checker error: judgeerror.txt alone.
+inline FeedbackFiles judge_error(const std::string& comment, const std::string& name = "") {
+    return {{judge_error_name, feedback_file(texts::checker_error, comment, name)}};
+}
 
 // The comment of a usage error, for the program called `program`.
 inline std::string usage(const std::string& program) {

@@ -10,6 +10,7 @@
 #include "platform/console_text.h"
 #include "support/cp866.h"
 #include "support/same_bytes.h"
+#include "support/vocabulary.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST(ConsoleText, PaletteMapsToAnsiForegrounds) {
 
     unsigned char sequence[platform::colour_sequence_capacity];
     const std::size_t length = platform::put_colour_sequence(10, sequence);
-    EXPECT_PRED_FORMAT2(same_bytes, "\x1B[92m", std::string(sequence, sequence + length));
+    EXPECT_PRED_FORMAT2(same_bytes, test_support::palette::light_green, std::string(sequence, sequence + length));
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
+#include "support/vocabulary.h"
 
 namespace {
 
 using namespace test_support;
+using namespace test_support::palette;
 using namespace test_support::texts;
 
 struct Case {
@@ -24,7 +26,7 @@ struct Case {
     std::vector<std::string> environment = {"TERM=xterm", "LC_ALL=C"};
     std::optional<std::string> output = std::nullopt;  // none: there is no output file
     std::string answer = "42\n";
-    std::vector<std::string> arguments = {"input.txt", "output.txt", "answer.txt"};
+    std::vector<std::string> arguments = {input_name, output_name, answer_name};
     bool validator = false;  // the output validator, the output on its standard input
     int status = 0;
     std::string seen;
@@ -34,44 +36,39 @@ void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
 
 // --- The table -------------------------------------------------------------
 
-const std::string green = "\x1B[92m";
-const std::string cyan = "\x1B[96m";
-const std::string red = "\x1B[91m";
-const std::string bell = "\a";
-
 const std::string long_answer(256, '7');
 const std::string cyrillic_name = "выход.txt";  // UTF-8 bytes, from the command line
 
 std::vector<Case> cases() {
     const std::string ones(100, '1'), twos(200, '2');
-    const std::string too_long = named(long_line, "answer.txt");
+    const std::string too_long = named(long_line, answer_name);
     return {
         // Colour on a terminal, in the C locale: code page 866 bytes.
         {.name = "accepted_in_light_green",
          .output = "42\n",
-         .seen = terminal_line(green, accepted, "")},
+         .seen = terminal_line(light_green, accepted, "")},
         {.name = "wrong_answer_in_light_red",
          .output = "41\n",
          .status = 1,
-         .seen = terminal_line(red, wrong_answer, "41" + instead + "42")},
+         .seen = terminal_line(light_red, wrong_answer, "41" + instead + "42")},
         {.name = "extra_output_in_light_cyan",
          .output = "42\nmore",
          .status = 2,
-         .seen = terminal_line(cyan, presentation_error, extra_output)},
+         .seen = terminal_line(light_cyan, presentation_error, extra_output)},
         {.name = "checker_error_in_light_red_rings_bell",
          .output = "42\n",
          .answer = long_answer,
          .status = 5,
-         .seen = terminal_line(red, checker_error + bell, too_long)},
+         .seen = terminal_line(light_red, checker_error + bell, too_long)},
         {.name = "result_file_leaves_terminal_untouched",
          .output = "41\n",
-         .arguments = {"input.txt", "output.txt", "answer.txt", "result.txt"},
+         .arguments = {input_name, output_name, answer_name, result_name},
          .seen = ""},
         {.name = "no_locale_variables_is_code_page_866",
          .environment = {"TERM=xterm"},
          .output = "41\n",
          .status = 1,
-         .seen = terminal_line(red, wrong_answer, "41" + instead + "42")},
+         .seen = terminal_line(light_red, wrong_answer, "41" + instead + "42")},
 
         // Colour off, the bell kept.
         {.name = "no_color_keeps_bell",
@@ -83,7 +80,7 @@ std::vector<Case> cases() {
         {.name = "empty_no_color_keeps_colour",
          .environment = {"TERM=xterm", "LC_ALL=C", "NO_COLOR="},
          .output = "42\n",
-         .seen = terminal_line(green, accepted, "")},
+         .seen = terminal_line(light_green, accepted, "")},
         {.name = "dumb_terminal_keeps_bell",
          .environment = {"TERM=dumb", "LC_ALL=C"},
          .output = "42\n",
@@ -96,7 +93,7 @@ std::vector<Case> cases() {
          .environment = {"TERM=xterm", "LC_ALL=C.UTF-8"},
          .output = "41\n",
          .status = 1,
-         .seen = utf8(terminal_line(red, wrong_answer, "41" + instead + "42"))},
+         .seen = utf8(terminal_line(light_red, wrong_answer, "41" + instead + "42"))},
         {.name = "utf8_through_pipe",
          .console = ErrorTo::pipe,
          .environment = {"TERM=xterm", "LC_ALL=C.UTF-8"},
@@ -114,16 +111,16 @@ std::vector<Case> cases() {
          .environment = {"TERM=xterm", "LANG=C.UTF-8", "LC_ALL=C"},
          .output = "41\n",
          .status = 1,
-         .seen = terminal_line(red, wrong_answer, "41" + instead + "42")},
+         .seen = terminal_line(light_red, wrong_answer, "41" + instead + "42")},
         {.name = "utf8_file_name_beside_converted_text",
          .environment = {"TERM=xterm", "LC_ALL=C.UTF-8"},
-         .arguments = {"input.txt", cyrillic_name, "answer.txt"},
+         .arguments = {input_name, cyrillic_name, answer_name},
          .status = 2,
-         .seen = terminal_line(red, utf8(presentation_error), utf8(missing_file) + cyrillic_name)},
+         .seen = terminal_line(light_red, utf8(presentation_error), utf8(missing_file) + cyrillic_name)},
         {.name = "utf8_file_name_beside_code_page_866",
-         .arguments = {"input.txt", cyrillic_name, "answer.txt"},
+         .arguments = {input_name, cyrillic_name, answer_name},
          .status = 2,
-         .seen = terminal_line(red, presentation_error, missing_file + cyrillic_name)},
+         .seen = terminal_line(light_red, presentation_error, missing_file + cyrillic_name)},
         // " " + 100 ones + " вместо " + 146 twos is 255 characters; cut after
         // conversion, the longer UTF-8 " вместо " would leave fewer twos.
         {.name = "comment_line_cut_before_conversion",
@@ -131,15 +128,15 @@ std::vector<Case> cases() {
          .output = ones + "\n",
          .answer = twos + "\n",
          .status = 1,
-         .seen = utf8(terminal_line(red, wrong_answer, ones + instead + twos))},
+         .seen = utf8(terminal_line(light_red, wrong_answer, ones + instead + twos))},
 
         // The output validator's judge error rings the bell as the checker's does.
         {.name = "validator_checker_error_rings_bell",
          .answer = long_answer,
-         .arguments = {"input.txt", "answer.txt", "."},
+         .arguments = {input_name, answer_name, "."},
          .validator = true,
          .status = 1,
-         .seen = terminal_line(red, checker_error + bell, too_long)},
+         .seen = terminal_line(light_red, checker_error + bell, too_long)},
     };
 }
 
@@ -148,9 +145,9 @@ class TerminalRun : public ::testing::TestWithParam<Case> {};
 TEST_P(TerminalRun, ShowsExactBytes) {
     const Case& row = GetParam();
     Folder folder;
-    write_file(folder / "input.txt", "");
-    write_file(folder / "answer.txt", row.answer);
-    if (row.output) write_file(folder / "output.txt", *row.output);
+    write_file(folder / input_name, "");
+    write_file(folder / answer_name, row.answer);
+    if (row.output) write_file(folder / output_name, *row.output);
 
     const RunResult run =
         run_checker({.arguments = row.arguments,

@@ -68,28 +68,55 @@ std::vector<platform::BlankScanKernel> usable_kernels() {
     return usable;
 }
 
-TEST(BlankScan, StopsAtTheFirstNonBlankWhateverItsPlaceAndValue) {
-    // A short run and a long one, each started at every alignment.
-    for (const platform::BlankScanKernel& kernel : usable_kernels()) {
-    for (std::size_t length : {std::size_t{300}, std::size_t{5000}}) {
-        std::vector<unsigned char> bytes(length);
-        for (int value = 0; value < 256; ++value) {
-            bool blank = blank_chars.contains(static_cast<unsigned char>(value));
-            for (std::size_t start : {0, 1, 7, 15, 31, 33}) {
-                for (std::size_t place : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64},
-                                          std::size_t{127}, std::size_t{128}, length - 300, length - start - 1}) {
-                    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<unsigned char>(" \t\r\n"[i % 4]);
-                    bytes[start + place] = static_cast<unsigned char>(value);
-                    const unsigned char* from = bytes.data() + start;
-                    const unsigned char* stop = kernel.scan(from, bytes.data() + length);
-                    std::size_t expected = blank ? length - start : place;
-                    ASSERT_EQ(static_cast<std::size_t>(stop - from), expected) << kernel.name << ": byte " << value
-                                                                               << " at " << place << " from "
-                                                                               << start << " of " << length;
-                }
-            }
-        }
+// Where a scan meets its one non-blank: `place` bytes after `start` in a run
+// of `length` blanks of every kind.
+struct ScanProbe {
+    std::size_t length;
+    std::size_t start;
+    std::size_t place;
+};
+
+// A run of `length` started at every alignment, with the byte at both edges
+// of a vector round and at the run's end.
+void add_probes(std::size_t length, std::vector<ScanProbe>& probes) {
+    for (std::size_t start : {0, 1, 7, 15, 31, 33}) {
+        for (std::size_t place : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{127},
+                                  std::size_t{128}, length - 300, length - start - 1})
+            probes.push_back({length, start, place});
     }
+}
+
+// A short run and a long one.
+std::vector<ScanProbe> scan_probes() {
+    std::vector<ScanProbe> probes;
+    add_probes(300, probes);
+    add_probes(5000, probes);
+    return probes;
+}
+
+// Whether `kernel` stops at the probe's place for every byte value there
+// that is no blank, and runs to the end for every blank.
+::testing::AssertionResult stops_at_every_value(const platform::BlankScanKernel& kernel, const ScanProbe& probe) {
+    std::vector<unsigned char> blank_run(probe.length);
+    for (std::size_t i = 0; i < probe.length; ++i) blank_run[i] = static_cast<unsigned char>(" \t\r\n"[i % 4]);
+    for (int value = 0; value < 256; ++value) {
+        std::vector<unsigned char> bytes = blank_run;
+        bytes[probe.start + probe.place] = static_cast<unsigned char>(value);
+        const unsigned char* from = bytes.data() + probe.start;
+        const auto stopped = static_cast<std::size_t>(kernel.scan(from, bytes.data() + probe.length) - from);
+        const bool blank = blank_chars.contains(static_cast<unsigned char>(value));
+        const std::size_t expected = blank ? probe.length - probe.start : probe.place;
+        if (stopped != expected)
+            return ::testing::AssertionFailure() << kernel.name << ": byte " << value << " at " << probe.place
+                                                 << " from " << probe.start << " of " << probe.length
+                                                 << ": stopped at " << stopped << ", not " << expected;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(BlankScan, StopsAtTheFirstNonBlankWhateverItsPlaceAndValue) {
+    for (const platform::BlankScanKernel& kernel : usable_kernels()) {
+        for (const ScanProbe& probe : scan_probes()) ASSERT_TRUE(stops_at_every_value(kernel, probe));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "support/report.h"
 #include "support/same_bytes.h"
+#include "support/vocabulary.h"
 
 namespace {
 
@@ -38,7 +39,17 @@ TEST(Report, ConsoleLineCutAt255Bytes) {
             << row.comment << " bytes";
     }
     EXPECT_PRED_FORMAT2(same_bytes, "ok  \r\n", console_line(accepted, ""));
-    EXPECT_PRED_FORMAT2(same_bytes, "\x1B[92mok\x1B[39m 7 (a) \r\n", terminal_line("\x1B[92m", accepted, named("7", "a")));
+    EXPECT_PRED_FORMAT2(same_bytes, "\x1B[92mok\x1B[39m 7 (a) \r\n",
+                        terminal_line(palette::light_green, accepted, named("7", "a")));
+}
+
+// The validator's feedback files are made from the same texts, turned back
+// into UTF-8; a name in a comment stays as given.
+TEST(Report, FeedbackFilePinnedToUtf8) {
+    EXPECT_PRED_FORMAT2(same_bytes, "WA Неверный ответ 41 вместо 42", feedback_file(wrong_answer, "41" + instead + "42"));
+    EXPECT_PRED_FORMAT2(same_bytes, "ok", feedback_file(accepted, ""));
+    EXPECT_PRED_FORMAT2(same_bytes, "ОШИБКА Ошибка чтения файла (ответ.txt)",
+                        judge_error(read_error, "ответ.txt").at(judge_error_name));
 }
 
 }  // namespace

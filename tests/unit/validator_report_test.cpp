@@ -11,23 +11,29 @@
 #include "platform/platform.h"
 #include "runtime/validator/feedback_folder.h"
 #include "runtime/verdict.h"
+#include "support/report.h"
 #include "support/test_folder.h"
+#include "support/vocabulary.h"
 
 namespace {
+
+using test_support::feedback_file;
+using test_support::partial_credit;
+using namespace test_support::texts;
 
 struct Row {
     const char* name;
     VerdictCode code;
     const char* comment;
     int status;
-    const char* judge_message;  // UTF-8
+    std::string judge_message;
 };
 
 const Row rows[] = {
-    {"partial_credit_without_a_number", verdict_partial_credit, "half", 43, "PC Частично верный ответ half"},
-    {"partial_credit_numbered", 7, "", 43, "PC1 Частично верный ответ"},
-    {"partial_credit_most_negative", -128, "", 43, "PC-134 Частично верный ответ"},
-    {"wrong_answer_with_empty_comment", verdict_wrong_answer, "", 43, "WA Неверный ответ"},
+    {"partial_credit_without_a_number", verdict_partial_credit, "half", 43, feedback_file(partial_credit(""), "half")},
+    {"partial_credit_numbered", 7, "", 43, feedback_file(partial_credit("1"), "")},
+    {"partial_credit_most_negative", -128, "", 43, feedback_file(partial_credit("-134"), "")},
+    {"wrong_answer_with_empty_comment", verdict_wrong_answer, "", 43, feedback_file(wrong_answer, "")},
 };
 
 class ValidatorReport : public test_support::FolderTest {};
@@ -43,10 +49,10 @@ TEST_F(ValidatorReport, WritesVerdictAndCommentToJudgeMessage) {
         char* arguments[] = {const_cast<char*>("validator"), nullptr, nullptr, const_cast<char*>(directory.c_str())};
         platform::keep_command_line(4, arguments);
         runtime_detail::feedback_folder_found = true;
-        std::filesystem::remove(directory + "judgemessage.txt");
+        std::filesystem::remove(directory + test_support::judge_message_name);
         EXPECT_EXIT(finish(row.code, outside_text(row.comment)), ::testing::ExitedWithCode(row.status),
                     ::testing::Eq(std::string()));
-        std::ifstream file(directory + "judgemessage.txt", std::ios::binary);
+        std::ifstream file(directory + test_support::judge_message_name, std::ios::binary);
         std::ostringstream bytes;
         bytes << file.rdbuf();
         EXPECT_EQ(row.judge_message, bytes.str());
