@@ -3,9 +3,9 @@
 // windows_map.cpp.
 #include "platform/shared.h"
 #include "platform/cp866.h"
-#include "platform/windows_console.h"
-#include "platform/windows_files.h"
-#include "platform/windows_names.h"
+#include "platform/windows/console.h"
+#include "platform/windows/files.h"
+#include "platform/windows/command_line.h"
 
 #include <windows.h>
 

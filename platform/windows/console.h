@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/windows_names.h"
+#include "platform/windows/command_line.h"
 
 namespace platform {
 
