@@ -1,6 +1,6 @@
 // The arithmetic behind the Windows console, kept apart from the console
 // calls so that it can be tested: the attribute a colour gives, and the
-// UTF-16 text that a console write shows.
+// UTF-16 text that a console write shows; and the colour put back at the end.
 #pragma once
 
 #include <cstddef>
@@ -25,5 +25,8 @@ std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour);
 std::size_t console_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
                          unsigned outside_code_page, const NamedArgument* names, std::size_t name_count,
                          wchar_t* into, std::size_t capacity);
+
+// Gives the console back the colour it had when the run first wrote to it.
+void restore_console_colour();
 
 }  // namespace platform
