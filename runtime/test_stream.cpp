@@ -18,7 +18,6 @@ platform::File TestStream::open_named(const char* file_name, StreamRole stream_r
     role = stream_role;
     size = 0;
     platform::OpenedFile opened = platform::open_for_reading(file_name);
-    platform::file_failed();
     is_open = opened.status == platform::OpenStatus::opened;
     if (is_open) return opened.file;
     // Only a file that is not there is missing. One that is there but cannot
@@ -92,7 +91,7 @@ unsigned char TestStream::advance() {
     // A mapped file that shrank under its window reads as zeros from its new
     // end on. Pages it lost set the status; a zero may also be one of those
     // after the new end on its last page, which only the file's size tells.
-    if (current == 0 && reader.window.bytes != nullptr) still_whole(reader);
+    if (current == 0 && reader.window.bytes != nullptr) note_if_shrunk(reader);
     if (platform::file_failed()) report_failure(verdict_checker_error, text_read_error);
     return c;
 }

@@ -49,8 +49,8 @@ void console_write(unsigned colour, const unsigned char* bytes, std::size_t coun
                    const unsigned char* outside) {
     const Console& facts = the_console();
     // One text at most, converted, behind its colour: one write.
-    unsigned char shown[colour_sequence_capacity + console_text_capacity * console_bytes_per_byte];
-    if (count > console_text_capacity) count = console_text_capacity;
+    unsigned char shown[colour_sequence_capacity + console_text_limit * console_bytes_per_byte];
+    if (count > console_text_limit) count = console_text_limit;
     std::size_t length = facts.colour ? put_colour_sequence(colour, shown) : 0;
     length += convert_for_console(facts.charset, bytes, count, outside, shown + length);
     write_all(STDERR_FILENO, shown, length);

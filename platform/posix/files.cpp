@@ -156,9 +156,7 @@ bool names_no_file(int error) { return error == ENOENT || error == ENOTDIR || er
 OpenedFile open_for_reading(const char* name) {
     int fd = open_at_once(name, O_RDONLY, 0);
     if (fd >= 0) return {File{fd}, OpenStatus::opened};
-    OpenStatus status = names_no_file(errno) ? OpenStatus::missing : OpenStatus::refused;
-    note_failure();
-    return {File{}, status};
+    return {File{}, names_no_file(errno) ? OpenStatus::missing : OpenStatus::refused};
 }
 
 File standard_input() {
@@ -215,11 +213,10 @@ std::int64_t measure_size(File file) {
     return S_ISREG(facts.st_mode) ? static_cast<std::int64_t>(facts.st_size) : 0;
 }
 
-bool still_holds(File file, std::int64_t size) {
+void note_if_shrunk(File file, std::int64_t size) {
     struct stat facts {};
-    if (::fstat(descriptor(file), &facts) == 0 && (!S_ISREG(facts.st_mode) || facts.st_size >= size)) return true;
+    if (::fstat(descriptor(file), &facts) == 0 && (!S_ISREG(facts.st_mode) || facts.st_size >= size)) return;
     note_failure();
-    return false;
 }
 
 std::int64_t clock_nanoseconds() {

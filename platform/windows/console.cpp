@@ -45,17 +45,13 @@ std::size_t convert_run(unsigned code_page, const unsigned char* bytes, std::siz
     return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 
-// The longest text that the console is given at once: a ShortText.
-constexpr std::size_t longest_text = 255;
-static_assert(longest_text == console_text_limit, "the console is given one whole text at a time");
-// Room for its UTF-16 form: a name's character outside the ANSI code page
-// may take two units, where its bytes show one "?".
-constexpr std::size_t longest_console_text = 2 * longest_text;
+// Room for the UTF-16 form of the longest text that the console is given at
+// once: a name's character outside the ANSI code page may take two units,
+// where its bytes show one "?".
+constexpr std::size_t longest_console_text = 2 * console_text_limit;
 // The arguments that a console text may name: the runtime's messages name
 // arguments 0 to 4, and the one opened last comes first.
 constexpr std::size_t console_names = 6;
-
-bool is_marked(const unsigned char* outside, std::size_t at) { return (outside[at / 8] >> (at % 8)) & 1u; }
 
 // The UTF-16 units of the character at `units`: two for a surrogate pair.
 std::size_t character_units(const wchar_t* units) {
@@ -143,7 +139,7 @@ bool run_units(const unsigned char* bytes, std::size_t start, std::size_t end, b
 // Where the run of bytes of the same origin that starts at `start` ends.
 std::size_t run_end(const unsigned char* outside, std::size_t start, std::size_t count) {
     std::size_t end = start + 1;
-    while (end < count && is_marked(outside, end) == is_marked(outside, start)) ++end;
+    while (end < count && marked_outside(outside, end) == marked_outside(outside, start)) ++end;
     return end;
 }
 
@@ -160,7 +156,7 @@ std::size_t console_text(const unsigned char* bytes, std::size_t count, const un
     // A capacity of 0 would make MultiByteToWideChar report the room needed.
     for (std::size_t start = 0; start < count && written < capacity;) {
         std::size_t end = run_end(outside, start, count);
-        if (!run_units(bytes, start, end, is_marked(outside, start), end == count, outside_code_page, names,
+        if (!run_units(bytes, start, end, marked_outside(outside, start), end == count, outside_code_page, names,
                        name_count, into, capacity, written)) {
             written += convert_run(outside_code_page, bytes + start, end - start, into + written, capacity - written);
         }
@@ -178,7 +174,7 @@ std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsig
         std::size_t end = run_end(outside, start, count);
         wchar_t units[longest_console_text];
         std::size_t unit_count = 0;
-        if (run_units(bytes, start, end, is_marked(outside, start), end == count, GetACP(), names, name_count, units,
+        if (run_units(bytes, start, end, marked_outside(outside, start), end == count, GetACP(), names, name_count, units,
                       longest_console_text, unit_count)) {
             int got = unit_count == 0 ? 0
                                       : WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(unit_count),

@@ -15,7 +15,7 @@ namespace platform {
 std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour);
 
 // `bytes` as UTF-16 for the console: the program's own bytes read in code page
-// 866, the bytes marked in `outside` (bit i%8 of outside[i/8]) in
+// 866, the bytes marked in `outside` (marked_outside) in
 // `outside_code_page`, each run of them converted as a whole so that a
 // double-byte character stays whole. A run that shows one of `names` (the
 // bytes of the whole name or of the part after its last "\" or "/", cut

@@ -56,9 +56,7 @@ OpenedFile open_for_reading(const char* name) {
     HANDLE handle = CreateFileW(wide_path(name), GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle != INVALID_HANDLE_VALUE) return {file_of(handle), OpenStatus::opened};
-    OpenStatus status = names_no_file(GetLastError()) ? OpenStatus::missing : OpenStatus::refused;
-    note_failure();
-    return {File{}, status};
+    return {File{}, names_no_file(GetLastError()) ? OpenStatus::missing : OpenStatus::refused};
 }
 
 File standard_input() {
@@ -105,12 +103,11 @@ std::int64_t measure_size(File file) {
     return 0;
 }
 
-bool still_holds(File file, std::int64_t size) {
+void note_if_shrunk(File file, std::int64_t size) {
     LARGE_INTEGER now;
-    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK) return true;
-    if (GetFileSizeEx(handle_of(file), &now) && now.QuadPart >= size) return true;
+    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK) return;
+    if (GetFileSizeEx(handle_of(file), &now) && now.QuadPart >= size) return;
     note_failure();
-    return false;
 }
 
 std::int64_t clock_nanoseconds() {
