@@ -32,6 +32,7 @@ const unsigned char* skip_blanks_bytewise(const unsigned char* at, const unsigne
     return at;
 }
 
+#if BLANK_SCAN_SSE2 || BLANK_SCAN_AVX2
 // The first address from `at` on that is a multiple of `alignment`, or `to`
 // if that comes first. The vector rounds start there, so that no load
 // straddles two cache lines.
@@ -40,6 +41,7 @@ const unsigned char* aligned_start(const unsigned char* at, const unsigned char*
     if (step > static_cast<std::uintptr_t>(to - at)) step = static_cast<std::uintptr_t>(to - at);
     return at + step;
 }
+#endif
 
 #if BLANK_SCAN_SSE2
 // All-ones in each byte of `bytes` that is a blank.
