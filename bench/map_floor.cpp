@@ -17,7 +17,7 @@ constexpr std::int64_t window_size = 1 << 20;
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     platform::File file = platform::open_for_reading(argv[1]).file;
-    if (platform::file_failed()) return 1;
+    if (file.handle < 0) return 1;
     std::int64_t size = platform::mappable_size(file);
     if (size < 0) return 1;
     std::int64_t others = 0;

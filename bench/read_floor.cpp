@@ -18,7 +18,7 @@ alignas(4096) unsigned char block[block_size];
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     platform::File file = platform::open_for_reading(argv[1]).file;
-    if (platform::file_failed()) return 1;
+    if (file.handle < 0) return 1;
     std::int64_t others = 0;
     std::int64_t got = 0;
     while ((got = platform::read_block(file, block, block_size)) > 0) others += floor_scan(block, block + got);

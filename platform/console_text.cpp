@@ -1,6 +1,7 @@
 #include "platform/console_text.h"
 
 #include "platform/cp866.h"
+#include "platform/platform.h"
 
 namespace platform {
 namespace {
@@ -194,7 +195,7 @@ std::size_t convert_for_console(ConsoleCharset charset, const unsigned char* byt
     std::size_t length = 0;
     for (std::size_t i = 0; i < count; ++i) {
         unsigned char byte = bytes[i];
-        bool from_outside = (outside[i / 8] >> (i % 8)) & 1u;
+        bool from_outside = marked_outside(outside, i);
         if (from_outside || byte < 0x80 || charset.kind == CharsetKind::as_they_stand) {
             into[length++] = byte;
         } else if (charset.kind == CharsetKind::utf8) {

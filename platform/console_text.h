@@ -35,8 +35,6 @@ bool colour_wanted(bool terminal, const char* no_color, const char* term);
 // own default foreground, 39.
 unsigned ansi_foreground(unsigned colour);
 
-// The longest text written at once: a ShortText.
-inline constexpr std::size_t console_text_capacity = 255;
 // Room that a converted byte may take: three bytes of UTF-8 at most.
 inline constexpr std::size_t console_bytes_per_byte = 3;
 // Room that a colour sequence may take.
@@ -46,7 +44,7 @@ inline constexpr std::size_t colour_sequence_capacity = 8;
 std::size_t put_colour_sequence(unsigned colour, unsigned char* into);
 
 // Converts `count` bytes of code page 866 into `charset`, leaving the bytes
-// marked in `outside` (bit i%8 of outside[i/8]) as they are; a character the
+// marked in `outside` (marked_outside) as they are; a character the
 // set lacks becomes '?'. `into` holds count * console_bytes_per_byte bytes;
 // returns the length written.
 std::size_t convert_for_console(ConsoleCharset charset, const unsigned char* bytes,

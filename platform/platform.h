@@ -63,7 +63,8 @@ struct OpenedFile {
 };
 
 // Opens a file for reading only, without waiting: a FIFO with no writer
-// opens at once and reads as empty. A failure also sets the status.
+// opens at once and reads as empty. A failure is in the result alone: the
+// status is left as it was.
 OpenedFile open_for_reading(JudgeName name);
 OpenedFile open_for_reading(const char* name);
 // Standard input, as the process received it. A process started without
@@ -102,16 +103,15 @@ std::int64_t read_position(File file);
 // the status is not set, the caller reads instead. Should the file shrink
 // under the window, the bytes that are gone read as zeros: where they were
 // on pages that the file lost, the status is set; the zeros at the end of the
-// page that holds the new end are found only by asking still_holds.
+// page that holds the new end are found only by note_if_shrunk.
 Window map_window(File file, std::int64_t offset, std::int64_t length);
 // Unmaps a window; does nothing for no window.
 void unmap_window(Window window);
 // The open file's size in bytes (0 for a pipe or a device). A file that is
 // no file to read, a directory, sets the status and gives 0.
 std::int64_t measure_size(File file);
-// True when the regular file still holds `size` bytes; when it has become
-// shorter, sets the status and returns false.
-bool still_holds(File file, std::int64_t size);
+// Sets the status when the regular file no longer holds `size` bytes.
+void note_if_shrunk(File file, std::int64_t size);
 
 // Whether a report file is written through a symbolic link that its name
 // is: a classic result file is, a feedback file never.
@@ -133,13 +133,22 @@ bool write_report(const char* name, const unsigned char* bytes, std::size_t coun
 // The most bytes that console_write writes at once: one text of the runtime.
 inline constexpr std::size_t console_text_limit = 255;
 
+// Which bytes of a text came from the command line or the test files rather
+// than from the program: one bit a byte, bit at%8 of outside[at/8], in
+// outside_marks_size(count) bytes for `count` bytes.
+constexpr std::size_t outside_marks_size(std::size_t count) { return (count + 7) / 8; }
+constexpr bool marked_outside(const unsigned char* outside, std::size_t at) { return (outside[at / 8] >> (at % 8)) & 1u; }
+constexpr void mark_outside(unsigned char* outside, std::size_t at, bool from_outside) {
+    const auto bit = static_cast<unsigned char>(1u << (at % 8));
+    outside[at / 8] = static_cast<unsigned char>(from_outside ? outside[at / 8] | bit : outside[at / 8] & ~bit);
+}
+
 // Writes up to console_text_limit bytes to the console in a colour of the
 // 16-colour text palette, where the console shows colour, with the program's
-// own code page 866 bytes in the console's character set. `outside` marks, one bit a byte
-// (bit i%8 of outside[i/8]), the bytes that came from the command line or the
-// test files rather than from the program; they are written unchanged (on a
-// Windows console, read in the ANSI code page, and a name from the command
-// line shown in its own characters, "?" or not).
+// own code page 866 bytes in the console's character set. The bytes marked in
+// `outside` (marked_outside) are written unchanged (on a Windows console,
+// read in the ANSI code page, and a name from the command line shown in its
+// own characters, "?" or not).
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
                    const unsigned char* outside);
 // The most bytes that utf8_text writes for one byte: a name's character that

@@ -1,15 +1,11 @@
 // The parts of the platform layer that do not depend on the system, linked
-// by both implementations as command_line.cpp is.
+// with either system's folder: the file status, the joining of a folder's
+// name and a leaf, and the table of mapped windows.
 #include "platform/shared.h"
 
 #include <csignal>
 
-#include "platform/console_text.h"
-
 namespace platform {
-
-static_assert(console_text_capacity == console_text_limit, "the console converts one whole text at a time");
-
 namespace {
 
 bool failure_pending = false;

@@ -10,12 +10,14 @@
 
 #include <cstddef>
 
+#include "platform/platform.h"
+
 struct ShortText {
     static constexpr int capacity = 255;
 
     unsigned char length = 0;
     unsigned char bytes[capacity] = {};
-    unsigned char outside[(capacity + 7) / 8] = {};
+    unsigned char outside[platform::outside_marks_size(capacity)] = {};
 };
 
 // A text of the given bytes, all marked as coming from outside the program.
@@ -28,16 +30,11 @@ constexpr void append(ShortText& text, unsigned char byte, bool from_outside) {
     if (text.length == ShortText::capacity) return;
     int at = text.length++;
     text.bytes[at] = byte;
-    unsigned char bit = static_cast<unsigned char>(1u << (at % 8));
-    if (from_outside) {
-        text.outside[at / 8] |= bit;
-    } else {
-        text.outside[at / 8] &= static_cast<unsigned char>(~bit);
-    }
+    platform::mark_outside(text.outside, static_cast<std::size_t>(at), from_outside);
 }
 
 constexpr bool is_outside(const ShortText& text, int at) {
-    return (text.outside[at / 8] >> (at % 8)) & 1u;
+    return platform::marked_outside(text.outside, static_cast<std::size_t>(at));
 }
 
 // The two texts joined, cut at 255 bytes.

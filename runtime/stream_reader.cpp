@@ -103,8 +103,8 @@ bool next_turn(StreamReader& reader) {
 
 }  // namespace
 
-bool still_whole(const StreamReader& reader) {
-    return reader.size < 0 || platform::still_holds(reader.file, reader.size);
+void note_if_shrunk(const StreamReader& reader) {
+    if (reader.size >= 0) platform::note_if_shrunk(reader.file, reader.size);
 }
 
 bool fetch_more(StreamReader& reader) {
@@ -117,7 +117,7 @@ bool fetch_more(StreamReader& reader) {
     if (reader.next_offset >= reader.size) {
         // The end of the file's size is its end only if the file still
         // reaches that far: a window shows zeros where it was cut.
-        still_whole(reader);
+        note_if_shrunk(reader);
         return false;
     }
     if (reader.trial.trying && reader.next_offset == reader.trial.edge && !next_turn(reader)) return false;

@@ -93,10 +93,10 @@ bool fetch_more(StreamReader& reader);
 // True if the last fetch failed (the platform's status, or a file that
 // shrank); clears the platform's status.
 bool fetch_failed(StreamReader& reader);
-// False, with the failure in the platform's status, when the regular file
-// has become shorter than it was when reading started: a window then shows
-// zeros past the new end, and a cut file is no file to judge.
-bool still_whole(const StreamReader& reader);
+// Sets the platform's status when the regular file has become shorter than
+// it was when reading started: a window then shows zeros past the new end,
+// and a cut file is no file to judge.
+void note_if_shrunk(const StreamReader& reader);
 // Unmaps the window and closes the file.
 void stop_reading(StreamReader& reader);
 

@@ -20,7 +20,6 @@ void TestStream::open_named(const ShortText& file_name, platform::OpenedFile ope
     name = file_name;
     role = stream_role;
     size = 0;
-    platform::file_failed();
     is_open = opened.status == platform::OpenStatus::opened;
     if (is_open) {
         size = measure_file_size(opened.file, name);
@@ -98,7 +97,7 @@ unsigned char TestStream::advance() {
     // A mapped file that shrank under its window reads as zeros from its new
     // end on. Pages it lost set the status; a zero may also be one of those
     // after the new end on its last page, which only the file's size tells.
-    if (current == 0 && reader.window.bytes != nullptr) still_whole(reader);
+    if (current == 0 && reader.window.bytes != nullptr) note_if_shrunk(reader);
     if (platform::file_failed()) report_failure(verdict_checker_error, text_read_error);
     return c;
 }

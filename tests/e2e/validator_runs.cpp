@@ -363,7 +363,7 @@ std::vector<Row> rows() {
          .feedback = {{judge_message_name, "(not a file)"},
                       {judge_error_name,
                        test_support::feedback_file(checker_error, cannot_create) + "абв/" + judge_message_name}},
-         .console = error_console(cannot_create + "???/" + judge_message_name)},
+         .console = error_console(cannot_create + "???" "/" + judge_message_name)},
     };
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows_console.h"
+#include "platform/windows/console.h"
 #include "runtime/short_text.h"
 #include "runtime/texts.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/windows_files.h"
+#include "platform/windows/files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/windows_names.h"
+#include "platform/windows/command_line.h"
 
 namespace {
 

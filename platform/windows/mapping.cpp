@@ -3,13 +3,12 @@
 // network share, or one cut from outside the system's own calls. The
 // exception handler here turns such a fault into a read error.
 #include "platform/shared.h"
+#include "platform/windows/files.h"
 
 #include <windows.h>
 
 namespace platform {
 namespace {
-
-HANDLE handle_of(File file) { return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(file.handle)); }
 
 // A read of a window that the system cannot fill raises an in-page error (or
 // an access violation, as some systems raise it), which would end the

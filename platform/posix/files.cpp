@@ -1,19 +1,17 @@
-// The platform layer on POSIX systems: reads, the result file and the
-// console, with raw system calls and no stdio. Mapping is in posix_map.cpp.
-#include "platform/shared.h"
+// The platform layer's files on POSIX systems: opening, reading and
+// measuring them, and the writes that the report files and the console make,
+// with raw system calls and no stdio. Mapping is in mapping.cpp.
+#include "platform/posix/files.h"
 
 #include <cerrno>
-#include <clocale>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
-#include "platform/console_text.h"
+#include "platform/shared.h"
 
 namespace platform {
 namespace {
@@ -50,6 +48,8 @@ bool wait_until_writable(int fd, int& waited_milliseconds) {
     return false;
 }
 
+}  // namespace
+
 // Writes everything, retrying after signals and short writes, and waiting
 // for a descriptor that would block; returns how many bytes were written,
 // fewer than `count` after a failure.
@@ -68,42 +68,6 @@ std::size_t write_all(int fd, const unsigned char* bytes, std::size_t count) {
     }
     return done;
 }
-
-// The signals by which a judge stops a process, held back while a report
-// file is written and cut.
-sigset_t stopping_signals() {
-    sigset_t set;
-    sigemptyset(&set);
-    const int numbers[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2};
-    for (int number : numbers) sigaddset(&set, number);
-    return set;
-}
-
-// What the console is, learnt at its first use: a run that writes only the
-// result file never asks for the terminal, the environment or the locale.
-struct Console {
-    bool known = false;
-    bool terminal = false;
-    bool colour = false;
-    ConsoleCharset charset;
-};
-
-Console console;
-
-const Console& the_console() {
-    if (!console.known) {
-        console.terminal = ::isatty(STDERR_FILENO) == 1;
-        console.colour = colour_wanted(console.terminal, std::getenv("NO_COLOR"), std::getenv("TERM"));
-        // setlocale reads the locale's files itself, also in a static binary;
-        // the conversion is a table, since iconv would load shared objects.
-        const char* locale_name = std::setlocale(LC_CTYPE, "");
-        console.charset = console_charset(locale_name, ::nl_langinfo(CODESET));
-        console.known = true;
-    }
-    return console;
-}
-
-}  // namespace
 
 namespace {
 
@@ -125,8 +89,6 @@ void reserve_standard_streams() {
         if (fd >= 0 && fd != standard) ::close(fd);
     }
 }
-
-namespace {
 
 // A regular file that another process holds a lease on (a judge that keeps
 // the file it wrote) refuses an open that may not wait. A plain open breaks
@@ -165,6 +127,8 @@ int open_under_lease(const char* name, int flags) {
     return fd;
 }
 
+namespace {
+
 // Opens without waiting (a FIFO with no writer, or no reader for writing,
 // would block the open for good), then reads and writes as usual.
 int open_at_once(const char* name, int flags, mode_t mode) {
@@ -191,24 +155,20 @@ bool names_no_file(int error) { return error == ENOENT || error == ENOTDIR || er
 // opens: one cut to fit would name another file.
 char joined_name[64 * 1024];
 
-// The bytes that open `name`: the argument's own, or joined with the leaf;
-// empty, and so opening nothing, when they do not fit.
+}  // namespace
+
 const char* name_path(JudgeName name) {
     if (name.leaf == nullptr) return argument(name.argument);
     if (!judge_name_bytes(name, joined_name, sizeof joined_name)) joined_name[0] = '\0';
     return joined_name;
 }
 
-}  // namespace
-
 OpenedFile open_for_reading(JudgeName name) { return open_for_reading(name_path(name)); }
 
 OpenedFile open_for_reading(const char* name) {
     int fd = open_at_once(name, O_RDONLY, 0);
     if (fd >= 0) return {File{fd}, OpenStatus::opened};
-    OpenStatus status = names_no_file(errno) ? OpenStatus::missing : OpenStatus::refused;
-    note_failure();
-    return {File{}, status};
+    return {File{}, names_no_file(errno) ? OpenStatus::missing : OpenStatus::refused};
 }
 
 File standard_input() {
@@ -228,11 +188,6 @@ bool joins_without_separator(int argument_index) {
     std::size_t length = 0;
     while (folder[length] != '\0') ++length;
     return length == 0 || folder[length - 1] == '/';
-}
-
-std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
-                      unsigned char* into) {
-    return convert_for_console(ConsoleCharset{CharsetKind::utf8}, bytes, count, outside, into);
 }
 
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
@@ -271,121 +226,10 @@ std::int64_t measure_size(File file) {
     return S_ISREG(facts.st_mode) ? static_cast<std::int64_t>(facts.st_size) : 0;
 }
 
-bool still_holds(File file, std::int64_t size) {
+void note_if_shrunk(File file, std::int64_t size) {
     struct stat facts {};
-    if (::fstat(descriptor(file), &facts) == 0 && (!S_ISREG(facts.st_mode) || facts.st_size >= size)) return true;
+    if (::fstat(descriptor(file), &facts) == 0 && (!S_ISREG(facts.st_mode) || facts.st_size >= size)) return;
     note_failure();
-    return false;
-}
-
-namespace {
-
-// Opens for writing; a lease that a judge holds on the file is broken and
-// waited for, as a plain open does.
-int open_for_writing(const char* name, int flags) {
-    int fd;
-    do {
-        fd = ::open(name, flags, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0 && errno == EWOULDBLOCK) fd = open_under_lease(name, flags);
-    return fd;
-}
-
-// Opens a report file to be written, creating it when there is none, and
-// says which. Without waiting: a FIFO with no reader fails at once, and one
-// with a reader stays non-blocking, so that no write to it waits for good.
-int open_report_file(const char* name, Links links, bool& created) {
-    const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::refused ? O_NOFOLLOW : 0);
-    // Only a file that the exclusive open made is this run's to remove; a
-    // name that appears or goes meanwhile is looked at once more.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        int fd = open_for_writing(name, flags);
-        if (fd >= 0 || errno != ENOENT) return fd;
-        fd = open_for_writing(name, flags | O_CREAT | O_EXCL);
-        created = fd >= 0;
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    // A link to no file: its target is made through it, and the link stays.
-    return open_for_writing(name, flags | O_CREAT);
-}
-
-// Writes a regular file whole, or leaves no report in it. The file is cut to
-// the new length before the write, not truncated to nothing at the open: a
-// judge reuses one result file for test after test, and ext4 starts writing
-// back to the disk at the close of a file that was truncated to nothing,
-// which costs more than the whole run. Only a failure empties it.
-bool write_regular_file(int fd, off_t old_size, const char* name, bool created, const unsigned char* bytes,
-                        std::size_t count) {
-    const off_t length = static_cast<off_t>(count);
-    if (old_size > length && ::ftruncate(fd, length) != 0) {
-        ::close(fd);
-        return false;
-    }
-    bool whole = write_all(fd, bytes, count) == count;
-    if (!whole && !created) ::ftruncate(fd, 0);
-    // The data may only fail to reach the disk here (a full or remote file
-    // system). After EINTR the descriptor is gone on Linux, and the data may
-    // not have reached the disk: a failure too.
-    const bool closed = ::close(fd) == 0;
-    if (whole && !closed && !created) ::truncate(name, 0);
-    whole = whole && closed;
-    if (!whole && created) ::unlink(name);
-    return whole;
-}
-
-}  // namespace
-
-bool write_report(JudgeName name, const unsigned char* bytes, std::size_t count, Links links) {
-    return write_report(name_path(name), bytes, count, links);
-}
-
-bool write_report(const char* name, const unsigned char* bytes, std::size_t count, Links links) {
-    // Past a file size limit a write fails instead of ending the process, so
-    // that the failure is reported like any other.
-    ::signal(SIGXFSZ, SIG_IGN);
-    bool created = false;
-    int fd = open_report_file(name, links, created);
-    struct stat facts {};
-    bool whole = false;
-    if (fd >= 0 && ::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode)) {
-        // Held back, a signal cannot end the run between the cut and the
-        // last byte; it is delivered after the close, to a whole report.
-        sigset_t held = stopping_signals();
-        sigset_t before;
-        ::sigprocmask(SIG_BLOCK, &held, &before);
-        whole = write_regular_file(fd, facts.st_size, name, created, bytes, count);
-        ::sigprocmask(SIG_SETMASK, &before, nullptr);
-    } else if (fd >= 0) {
-        // A FIFO or a device: nothing to cut, and no signal held while a
-        // reader that has stopped reading is waited for.
-        whole = write_all(fd, bytes, count) == count;
-        whole = ::close(fd) == 0 && whole;
-    }
-    if (!whole) note_failure();
-    return whole;
-}
-
-void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
-                   const unsigned char* outside) {
-    const Console& facts = the_console();
-    // One text at most, converted, behind its colour: one write.
-    unsigned char shown[colour_sequence_capacity + console_text_capacity * console_bytes_per_byte];
-    if (count > console_text_capacity) count = console_text_capacity;
-    std::size_t length = facts.colour ? put_colour_sequence(colour, shown) : 0;
-    length += convert_for_console(facts.charset, bytes, count, outside, shown + length);
-    write_all(STDERR_FILENO, shown, length);
-}
-
-void console_tone(unsigned /*hertz*/, unsigned milliseconds) {
-    // A terminal has no speaker to hold at a pitch, only its bell; the
-    // tone's length is kept as a pause.
-    if (!the_console().terminal) return;
-    const unsigned char bell = 7;
-    write_all(STDERR_FILENO, &bell, 1);
-    timespec wait{static_cast<time_t>(milliseconds / 1000),
-                  static_cast<long>(milliseconds % 1000) * 1000000L};
-    while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
-    }
 }
 
 std::int64_t clock_nanoseconds() {

@@ -1,12 +1,12 @@
 // The arithmetic behind the Windows console, kept apart from the console
 // calls so that it can be tested: the attribute a colour gives, and the
-// UTF-16 text that a console write shows.
+// UTF-16 text that a console write shows; and the colour put back at the end.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/windows_names.h"
+#include "platform/windows/command_line.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ namespace platform {
 std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour);
 
 // `bytes` as UTF-16 for the console: the program's own bytes read in code page
-// 866, the bytes marked in `outside` (bit i%8 of outside[i/8]) in
+// 866, the bytes marked in `outside` (marked_outside) in
 // `outside_code_page`, each run of them converted as a whole so that a
 // double-byte character stays whole. A run that shows one of `names` (the
 // bytes of the whole name or of the part after its last "\" or "/", cut
@@ -25,5 +25,8 @@ std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour);
 std::size_t console_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
                          unsigned outside_code_page, const NamedArgument* names, std::size_t name_count,
                          wchar_t* into, std::size_t capacity);
+
+// Gives the console back the colour it had when the run first wrote to it.
+void restore_console_colour();
 
 }  // namespace platform

@@ -1,35 +1,16 @@
-// The platform layer on Windows: reads, the result file and the console,
-// with Win32 calls and no C runtime input or output. Mapping is in
-// windows_map.cpp.
+// The console on Windows: standard error in the console's colours and in
+// UTF-16, names from the command line in their own characters, and the
+// speaker.
 #include "platform/shared.h"
 #include "platform/cp866.h"
-#include "platform/windows_console.h"
-#include "platform/windows_files.h"
-#include "platform/windows_names.h"
+#include "platform/windows/console.h"
+#include "platform/windows/files.h"
+#include "platform/windows/command_line.h"
 
 #include <windows.h>
 
 namespace platform {
 namespace {
-
-HANDLE handle_of(File file) { return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(file.handle)); }
-
-// INVALID_HANDLE_VALUE is -1, so a failed open is the File of no file.
-File file_of(HANDLE handle) { return File{static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(handle))}; }
-
-// Writes everything it can; returns how many bytes were written, fewer than
-// `count` after a failure.
-std::size_t write_all(HANDLE handle, const unsigned char* bytes, std::size_t count) {
-    std::size_t done = 0;
-    while (done < count) {
-        DWORD piece = count - done > 0x40000000 ? 0x40000000 : static_cast<DWORD>(count - done);
-        DWORD written = 0;
-        BOOL wrote = WriteFile(handle, bytes + done, piece, &written, nullptr);
-        done += written;
-        if (!wrote || written == 0) break;
-    }
-    return done;
-}
 
 // Standard error, and whether it is a console: looked at once, on the first
 // write, before the checker has changed anything.
@@ -64,17 +45,13 @@ std::size_t convert_run(unsigned code_page, const unsigned char* bytes, std::siz
     return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 
-// The longest text that the console is given at once: a ShortText.
-constexpr std::size_t longest_text = 255;
-static_assert(longest_text == console_text_limit, "the console is given one whole text at a time");
-// Room for its UTF-16 form: a name's character outside the ANSI code page
-// may take two units, where its bytes show one "?".
-constexpr std::size_t longest_console_text = 2 * longest_text;
+// Room for the UTF-16 form of the longest text that the console is given at
+// once: a name's character outside the ANSI code page may take two units,
+// where its bytes show one "?".
+constexpr std::size_t longest_console_text = 2 * console_text_limit;
 // The arguments that a console text may name: the runtime's messages name
 // arguments 0 to 4, and the one opened last comes first.
 constexpr std::size_t console_names = 6;
-
-bool is_marked(const unsigned char* outside, std::size_t at) { return (outside[at / 8] >> (at % 8)) & 1u; }
 
 // The UTF-16 units of the character at `units`: two for a surrogate pair.
 std::size_t character_units(const wchar_t* units) {
@@ -162,7 +139,7 @@ bool run_units(const unsigned char* bytes, std::size_t start, std::size_t end, b
 // Where the run of bytes of the same origin that starts at `start` ends.
 std::size_t run_end(const unsigned char* outside, std::size_t start, std::size_t count) {
     std::size_t end = start + 1;
-    while (end < count && is_marked(outside, end) == is_marked(outside, start)) ++end;
+    while (end < count && marked_outside(outside, end) == marked_outside(outside, start)) ++end;
     return end;
 }
 
@@ -179,7 +156,7 @@ std::size_t console_text(const unsigned char* bytes, std::size_t count, const un
     // A capacity of 0 would make MultiByteToWideChar report the room needed.
     for (std::size_t start = 0; start < count && written < capacity;) {
         std::size_t end = run_end(outside, start, count);
-        if (!run_units(bytes, start, end, is_marked(outside, start), end == count, outside_code_page, names,
+        if (!run_units(bytes, start, end, marked_outside(outside, start), end == count, outside_code_page, names,
                        name_count, into, capacity, written)) {
             written += convert_run(outside_code_page, bytes + start, end - start, into + written, capacity - written);
         }
@@ -197,7 +174,7 @@ std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsig
         std::size_t end = run_end(outside, start, count);
         wchar_t units[longest_console_text];
         std::size_t unit_count = 0;
-        if (run_units(bytes, start, end, is_marked(outside, start), end == count, GetACP(), names, name_count, units,
+        if (run_units(bytes, start, end, marked_outside(outside, start), end == count, GetACP(), names, name_count, units,
                       longest_console_text, unit_count)) {
             int got = unit_count == 0 ? 0
                                       : WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(unit_count),
@@ -211,148 +188,6 @@ std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsig
         start = end;
     }
     return length;
-}
-
-bool failed_read_is_end(unsigned long error) { return error == ERROR_BROKEN_PIPE; }
-
-bool is_open_handle(void* handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
-
-// Test files are shared with every other opener: a judge may still hold the
-// file it wrote, and a read needs no more than that it let others read.
-constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-// Only a name that leads to no file means a missing file (a name too long
-// for a path is the counterpart of ENAMETOOLONG). Anything else, a sharing
-// violation or no permission, is a file that is there but cannot be read.
-bool names_no_file(DWORD error) {
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
-           error == ERROR_FILENAME_EXCED_RANGE;
-}
-
-namespace {
-
-OpenedFile open_path_for_reading(const wchar_t* path) {
-    HANDLE handle = CreateFileW(path, GENERIC_READ, share_all, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (handle != INVALID_HANDLE_VALUE) return {file_of(handle), OpenStatus::opened};
-    OpenStatus status = names_no_file(GetLastError()) ? OpenStatus::missing : OpenStatus::refused;
-    note_failure();
-    return {File{}, status};
-}
-
-}  // namespace
-
-OpenedFile open_for_reading(JudgeName name) { return open_path_for_reading(wide_path(name)); }
-
-OpenedFile open_for_reading(const char* name) { return open_path_for_reading(wide_path(name)); }
-
-File standard_input() {
-    HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
-    if (is_open_handle(handle)) return file_of(handle);
-    note_failure();
-    return File{};
-}
-
-bool is_directory(JudgeName name) {
-    DWORD attributes = GetFileAttributesW(wide_path(name));
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
-    DWORD wanted = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
-    DWORD got = 0;
-    if (!ReadFile(handle_of(file), into, wanted, &got, nullptr)) {
-        if (failed_read_is_end(GetLastError())) return 0;
-        note_failure();
-        return -1;
-    }
-    return got;
-}
-
-void close_file(File file) {
-    if (file.handle >= 0) CloseHandle(handle_of(file));
-}
-
-bool seek_file(File file, std::int64_t offset) {
-    LARGE_INTEGER to;
-    to.QuadPart = offset;
-    if (SetFilePointerEx(handle_of(file), to, nullptr, FILE_BEGIN)) return true;
-    note_failure();
-    return false;
-}
-
-// Windows opens no directory as a file, so every file opened here can be read.
-std::int64_t measure_size(File file) {
-    LARGE_INTEGER size;
-    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK) return 0;
-    if (GetFileSizeEx(handle_of(file), &size)) return size.QuadPart;
-    note_failure();
-    return 0;
-}
-
-bool still_holds(File file, std::int64_t size) {
-    LARGE_INTEGER now;
-    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK) return true;
-    if (GetFileSizeEx(handle_of(file), &now) && now.QuadPart >= size) return true;
-    note_failure();
-    return false;
-}
-
-namespace {
-
-// Writes a file on a disk whole, or leaves no report in it. It is cut to the
-// new length before the write, as on the other systems, and here also
-// because a file that another process has mapped refuses the cut: refused
-// first, it keeps its old bytes untouched. Only a failure empties it.
-bool write_disk_file(HANDLE handle, bool created, const unsigned char* bytes, std::size_t count) {
-    LARGE_INTEGER size;
-    LARGE_INTEGER length;
-    LARGE_INTEGER start{};
-    length.QuadPart = static_cast<LONGLONG>(count);
-    if (!GetFileSizeEx(handle, &size)) return false;
-    if (size.QuadPart > length.QuadPart && !(SetFilePointerEx(handle, length, nullptr, FILE_BEGIN) &&
-                                             SetEndOfFile(handle) && SetFilePointerEx(handle, start, nullptr, FILE_BEGIN))) {
-        return false;
-    }
-    if (write_all(handle, bytes, count) == count) return true;
-    if (!created && SetFilePointerEx(handle, start, nullptr, FILE_BEGIN)) SetEndOfFile(handle);
-    return false;
-}
-
-// Shared with every other opener: a judge may keep its own handle to the
-// file it will read the report from, even one it writes through.
-bool write_report_at(const wchar_t* path, const unsigned char* bytes, std::size_t count, Links links) {
-    // Opened as itself, a link is found and never written through.
-    const DWORD link_flag = links == Links::refused ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
-    HANDLE handle = CreateFileW(path, GENERIC_WRITE, share_all, nullptr, OPEN_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL | link_flag, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        note_failure();
-        return false;
-    }
-    const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
-    bool whole = false;
-    BY_HANDLE_FILE_INFORMATION facts;
-    if (GetFileType(handle) != FILE_TYPE_DISK) {
-        whole = write_all(handle, bytes, count) == count;
-    } else if (GetFileInformationByHandle(handle, &facts) &&
-               (link_flag == 0 || (facts.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)) {
-        whole = write_disk_file(handle, created, bytes, count);
-    }
-    whole = CloseHandle(handle) && whole;
-    if (!whole && created) DeleteFileW(path);
-    if (!whole) note_failure();
-    return whole;
-}
-
-}  // namespace
-
-bool write_report(JudgeName name, const unsigned char* bytes, std::size_t count, Links links) {
-    return write_report_at(wide_path(name), bytes, count, links);
-}
-
-bool write_report(const char* name, const unsigned char* bytes, std::size_t count, Links links) {
-    return write_report_at(wide_path(name), bytes, count, links);
 }
 
 void console_write(unsigned colour, const unsigned char* bytes, std::size_t count, const unsigned char* outside) {
@@ -375,21 +210,8 @@ void console_tone(unsigned hertz, unsigned milliseconds) {
     if (the_console().is_console) Beep(hertz, milliseconds);
 }
 
-std::int64_t clock_nanoseconds() {
-    static LARGE_INTEGER ticks_per_second{};
-    if (ticks_per_second.QuadPart == 0) QueryPerformanceFrequency(&ticks_per_second);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    // Whole seconds and the rest apart: the product would overflow after some
-    // days at a high tick rate.
-    std::int64_t seconds = now.QuadPart / ticks_per_second.QuadPart;
-    std::int64_t rest = now.QuadPart % ticks_per_second.QuadPart;
-    return seconds * 1000000000 + rest * 1000000000 / ticks_per_second.QuadPart;
-}
-
-void end_process(int status) {
+void restore_console_colour() {
     if (console.coloured) SetConsoleTextAttribute(console.handle, console.at_start);
-    ExitProcess(static_cast<UINT>(status & 0xFF));
 }
 
 }  // namespace platform

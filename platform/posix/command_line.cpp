@@ -1,6 +1,6 @@
 // The command line as main received it, already split into arguments by the
-// run-time library: on every system but Windows, where windows_names.cpp
-// reads it in UTF-16.
+// run-time library: on every system but Windows, where
+// windows/command_line.cpp reads it in UTF-16.
 #include "platform/shared.h"
 
 namespace platform {

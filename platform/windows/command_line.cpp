@@ -4,7 +4,7 @@
 // ("resume.txt" for "résumé.txt" under code page 1251): they serve only when
 // the wide command line cannot be had.
 #include "platform/shared.h"
-#include "platform/windows_names.h"
+#include "platform/windows/command_line.h"
 
 #include <windows.h>
 #include <shellapi.h>
