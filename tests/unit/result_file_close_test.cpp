@@ -84,8 +84,12 @@ protected:
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     }
     bool write_new_report() const {
-        return platform::write_report(path().c_str(), reinterpret_cast<const unsigned char*>(new_report.data()),
-                                      new_report.size(), platform::Links::followed);
+        const bool written = platform::write_report(path().c_str(),
+                                                    reinterpret_cast<const unsigned char*>(new_report.data()),
+                                                    new_report.size(), platform::Links::followed);
+        // The shared status tells the same, and is left clear for the tests after this one.
+        EXPECT_EQ(!written, platform::file_failed());
+        return written;
     }
     const std::string old_report = test_support::result_file(1, "WA", std::string(200, 'x'));
     const std::string new_report = test_support::result_file(0, "ok", "");
