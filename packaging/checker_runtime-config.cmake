@@ -1,4 +1,5 @@
 # The checker runtime: link checker_runtime::checker_runtime to build a
-# checker on it, or checker_runtime::validator to build the same main body
-# as an output validator.
+# checker on it, checker_runtime::validator to build the same main body as
+# an output validator, or checker_runtime::ejudge or checker_runtime::cms
+# for a checker that ejudge or CMS calls.
 include(${CMAKE_CURRENT_LIST_DIR}/checker_runtime-targets.cmake)

@@ -163,6 +163,14 @@ inline constexpr std::size_t utf8_bytes_per_byte = 4;
 std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
                       unsigned char* into);
 
+// The standard streams that a judge reads a report from, beside the exit
+// status.
+enum class StandardStream : unsigned char { output, error };
+// Writes `bytes` to standard output or standard error as they are: no
+// colour, no conversion. True when every byte was written; a stream that
+// would block is waited for as a console write is.
+bool write_standard(StandardStream stream, const unsigned char* bytes, std::size_t count);
+
 // Sounds a tone, where the console has one (a terminal's bell, the speaker of
 // a Windows console).
 void console_tone(unsigned hertz, unsigned milliseconds);

@@ -54,6 +54,25 @@ ShortText judge_name_text(platform::JudgeName name) {
     return outside_text(bytes);
 }
 
+bool is_partial_credit(VerdictCode code) { return code < verdict_ok || code >= verdict_partial_credit; }
+
+Verdict unscored_partial_credit(const Verdict& verdict) {
+    return checker_error_verdict(text_unscored_partial_credit + verdict.description);
+}
+
+Utf8Verdict utf8_verdict(const Verdict& verdict) {
+    Utf8Verdict text;
+    auto put = [&text](const ShortText& part) {
+        text.length += platform::utf8_text(part.bytes, part.length, part.outside, text.bytes + text.length);
+    };
+    put(verdict.description);
+    if (verdict.comment.length != 0) {
+        put(text_blank);
+        put(verdict.comment);
+    }
+    return text;
+}
+
 void report_usage(const ShortText& parameters) {
     ShortText program_name = outside_text(file_name_part(platform::argument(0)));
     finish(verdict_checker_error, text_usage + text_line_end + program_name + parameters);

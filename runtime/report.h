@@ -44,6 +44,25 @@ bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std
 // The name that the judge gave, as messages show it: its first 255 bytes.
 ShortText judge_name_text(platform::JudgeName name);
 
+// Whether a verdict that `finish` decided is partial credit: 6 and every
+// code from 7 to 127 and from -128 to -1.
+bool is_partial_credit(VerdictCode code);
+
+// The checker error for partial credit that a judge of points cannot take
+// without them: it names the verdict, so that no wrong status stands in for
+// it.
+Verdict unscored_partial_credit(const Verdict& verdict);
+
+// A verdict as a judge shows it in UTF-8: the description, and a blank and
+// the comment when there is one. The program's own texts are converted,
+// bytes from the test files go as they are (see platform::utf8_text). There
+// is room for a line end after them.
+struct Utf8Verdict {
+    unsigned char bytes[(2 * ShortText::capacity + 1) * platform::utf8_bytes_per_byte + 1];
+    std::size_t length = 0;
+};
+Utf8Verdict utf8_verdict(const Verdict& verdict);
+
 // Ends the run with the checker error for a wrong command line: the usage
 // text, the program's file name and `parameters`.
 [[noreturn]] void report_usage(const ShortText& parameters);

@@ -38,3 +38,11 @@ inline constexpr ShortText text_closing_parenthesis = cp866(")");
 inline constexpr ShortText text_standard_input = cp866("<standard input>");
 inline constexpr ShortText text_validator_usage_parameters =
     cp866(" <input file> <answer file> <feedback directory> [<flags>...] < <output file>");
+
+// What a report on a standard stream calls it, when it cannot be written.
+inline constexpr ShortText text_standard_output = cp866("<standard output>");
+inline constexpr ShortText text_standard_error = cp866("<standard error>");
+// Partial credit that a judge of points cannot take without them.
+inline constexpr ShortText text_unscored_partial_credit = cp866("Нет числа баллов для результата ");
+inline constexpr ShortText text_ejudge_usage_parameters = cp866(" <input file> <output file> [<answer file>]");
+inline constexpr ShortText text_cms_usage_parameters = cp866(" <input file> <answer file> <output file>");

@@ -29,6 +29,19 @@ inline constexpr int exit_status_validator_accepted = 42;
 inline constexpr int exit_status_validator_rejected = 43;
 inline constexpr int exit_status_validator_error = 1;
 
+// The exit statuses that ejudge reads: accepted, presentation error, wrong
+// answer and "check failed", a checker error. It also takes 1 and 2 for a
+// wrong answer and a presentation error; these are the ones it names.
+inline constexpr int exit_status_ejudge_accepted = 0;
+inline constexpr int exit_status_ejudge_presentation_error = 4;
+inline constexpr int exit_status_ejudge_wrong_answer = 5;
+inline constexpr int exit_status_ejudge_check_failed = 6;
+
+// The exit statuses of a CMS checker: 0 with the outcome on standard
+// output, anything else a failed evaluation, shown to the administrators.
+inline constexpr int exit_status_cms_judged = 0;
+inline constexpr int exit_status_cms_error = 1;
+
 // Reports `code` with `comment` the way of the protocol the program was
 // linked for (the console or the result file of a checker, the feedback
 // files of an output validator), closes the test streams and ends the

@@ -15,24 +15,10 @@ bool feedback_folder_found = false;
 
 namespace {
 
-// The description, and a blank and the comment when there is one.
-struct FeedbackText {
-    unsigned char bytes[(2 * ShortText::capacity + 1) * platform::utf8_bytes_per_byte];
-    std::size_t length = 0;
-
-    void put(const ShortText& text) { length += platform::utf8_text(text.bytes, text.length, text.outside, bytes + length); }
-    explicit FeedbackText(const Verdict& verdict) {
-        put(verdict.description);
-        if (verdict.comment.length == 0) return;
-        put(text_blank);
-        put(verdict.comment);
-    }
-};
-
 // Writes the verdict into a file of the feedback directory; true when every
 // step, the close included, worked.
 bool write_feedback(platform::JudgeName file, const Verdict& verdict) {
-    FeedbackText text(verdict);
+    Utf8Verdict text = utf8_verdict(verdict);
     // A feedback file is never written through a link: one that leads to the
     // answer file would have the verdict written over the answer.
     return write_report_file(file, text.bytes, text.length, platform::Links::refused);

@@ -29,6 +29,7 @@ inline const std::string cannot_create = cp866("Невозможно созда�
 inline const std::string invalid_verdict = cp866("Неверный код результата проверки");
 inline const std::string usage_head = cp866("Тестирующая программа должна вызываться со следующими параметрами:");
 inline const std::string usage_tail = " <input file> <output file> <answer file> [<result file>]";
+inline const std::string unscored_partial_credit = cp866("Нет числа баллов для результата ");
 
 // The keys of the result file's three lines, in their order.
 inline const std::string result_keys[3] = {".Result Number = ", ".Result Description = ", ".Check Comments = "};
@@ -106,6 +107,20 @@ inline std::string usage(const std::string& program) {
 inline std::string validator_usage(const std::string& program) {
     return texts::usage_head + "\r\n" + program +
            " <input file> <answer file> <feedback directory> [<flags>...] < <output file>";
+}
+
+// The line that a checker called by ejudge writes to standard error, the
+// checker's log, and that CMS takes as an "ADMIN_MESSAGE:" line or, for a
+// checker error, alone: the feedback file's text (see feedback_file) and LF.
+inline std::string log_line(const std::string& verdict, const std::string& comment, const std::string& name = "") {
+    return feedback_file(verdict, comment, name) + "\n";
+}
+
+// Standard error of a CMS checker for a judged verdict: the stock text's
+// line ("success", "wrong"), then `admin_line` (a log_line, escaped where it
+// must be) as an administrators' message.
+inline std::string cms_message(const std::string& stock, const std::string& admin_line) {
+    return "translate:" + stock + "\nADMIN_MESSAGE: " + admin_line;
 }
 
 }  // namespace test_support

@@ -1,0 +1,383 @@
+// The tables of the checkers that ejudge and CMS call: every row runs a
+// built program once, as its judge calls it,
+//     checker-ejudge <input> <output> [<answer>]
+//     checker-cms <input> <answer> <output>
+// with standard input /dev/null, on read-only test files in a folder that
+// the program may not write in, and, when the table runs as root, as an
+// unprivileged user. It compares byte for byte the exit status, standard
+// output and standard error, and reads a CMS outcome back as a real.
+//
+// The comparator's rows run checker-ejudge and checker-cms; the rows of the
+// verdicts that it never gives (partial credit, invalid codes, a comment of
+// any bytes) run the tests' verdict checker linked for the same protocol,
+// which ends with the code its input holds and the output's first line as
+// the comment.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/folder.h"
+#include "support/launcher.h"
+#include "support/report.h"
+#include "support/same_bytes.h"
+#include "support/vocabulary.h"
+
+namespace {
+
+using test_support::answer_name;
+using test_support::cms_message;
+using test_support::input_name;
+using test_support::log_line;
+using test_support::output_name;
+using test_support::partial_credit;
+using test_support::same_bytes;
+using test_support::System;
+using namespace test_support::texts;
+namespace fs = std::filesystem;
+
+enum class Judge { ejudge, cms };
+enum class Program { comparator, verdict_checker };
+
+// A row lists what differs from its judge's run of the comparator on input
+// "6 7", answer 42 and an empty output, with the arguments in the judge's
+// order.
+struct Row {
+    std::string name;
+    Judge judge;
+    System only_on = System::any;
+    Program program = Program::comparator;
+    std::optional<std::string> input = "6 7\n";
+    std::optional<std::string> output = "";
+    std::optional<std::string> answer = "42\n";
+    std::string answer_path = answer_name;
+    std::optional<std::vector<std::string>> arguments = std::nullopt;
+    test_support::ErrorTo error_to = test_support::ErrorTo::capture;
+    int status = 0;
+    std::string standard_output = "";
+    std::string standard_error = "";
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+std::string program_path(Judge judge, Program program) {
+    if (judge == Judge::ejudge) {
+        return program == Program::comparator
+                   ? test_support::program_path("CHECKER_EJUDGE_EXE", CHECKER_EJUDGE_PATH)
+                   : test_support::program_path("VERDICT_CHECKER_EJUDGE_EXE", VERDICT_CHECKER_EJUDGE_PATH);
+    }
+    return program == Program::comparator
+               ? test_support::program_path("CHECKER_CMS_EXE", CHECKER_CMS_PATH)
+               : test_support::program_path("VERDICT_CHECKER_CMS_EXE", VERDICT_CHECKER_CMS_PATH);
+}
+
+std::vector<std::string> judge_arguments(Judge judge) {
+    if (judge == Judge::ejudge) return {input_name, output_name, answer_name};
+    return {input_name, answer_name, output_name};
+}
+
+// --- The reports -----------------------------------------------------------
+
+const std::string line_of_256(256, '1');
+
+// The usage error's comment, for the program `judge` calls; CMS gets its CR
+// LF escaped.
+std::string usage(Judge judge) {
+    const std::string program = fs::path(program_path(judge, Program::comparator)).filename().string();
+    if (judge == Judge::ejudge) return usage_head + "\r\n" + program + " <input file> <output file> [<answer file>]";
+    return usage_head + "\\x0D\\x0A" + program + " <input file> <answer file> <output file>";
+}
+
+// --- The table -------------------------------------------------------------
+
+std::vector<Row> ejudge_rows() {
+    const Judge e = Judge::ejudge;
+    return {
+        // Each verdict's exit status, and its text on standard error.
+        {.name = "accepted", .judge = e, .output = "  0042\r\n", .status = 0, .standard_error = log_line(accepted, "")},
+        {.name = "wrong_answer",
+         .judge = e,
+         .output = "41\n",
+         .status = 5,
+         .standard_error = log_line(wrong_answer, "41" + instead + "42")},
+        {.name = "extra_output_is_presentation_error",
+         .judge = e,
+         .output = "42\n43\n",
+         .status = 4,
+         .standard_error = log_line(presentation_error, extra_output)},
+        {.name = "output_line_over_255_bytes",
+         .judge = e,
+         .output = line_of_256 + "\n",
+         .status = 4,
+         .standard_error = log_line(presentation_error, long_line)},
+        {.name = "missing_output_is_presentation_error",
+         .judge = e,
+         .output = std::nullopt,
+         .status = 4,
+         .standard_error = log_line(presentation_error, missing_file + output_name)},
+        {.name = "missing_answer_reads_as_empty",
+         .judge = e,
+         .output = "42\n",
+         .answer = std::nullopt,
+         .status = 5,
+         .standard_error = log_line(wrong_answer, "42" + instead)},
+        {.name = "no_answer_argument_reads_as_empty",
+         .judge = e,
+         .output = "42\n",
+         .arguments = std::vector<std::string>{input_name, output_name},
+         .status = 5,
+         .standard_error = log_line(wrong_answer, "42" + instead)},
+        {.name = "missing_input_changes_nothing",
+         .judge = e,
+         .input = std::nullopt,
+         .output = "42\n",
+         .status = 0,
+         .standard_error = log_line(accepted, "")},
+
+        // Checker errors: 6, ejudge's "check failed", never its wrong answer 5.
+        {.name = "answer_line_over_255_bytes_is_check_failed",
+         .judge = e,
+         .output = "42\n",
+         .answer = line_of_256 + "\n",
+         .status = 6,
+         .standard_error = log_line(checker_error, long_line, answer_name)},
+        {.name = "read_error_in_answer_is_check_failed",
+         .judge = e,
+         .only_on = System::posix,
+         .output = "42\n",
+         .arguments = std::vector<std::string>{input_name, output_name, "/proc/self/mem"},
+         .status = 6,
+         .standard_error = log_line(checker_error, read_error, "/proc/self/mem")},
+        {.name = "usage_with_one_argument", .judge = e, .arguments = std::vector<std::string>{input_name},
+         .status = 6, .standard_error = log_line(checker_error, usage(e))},
+        {.name = "usage_with_a_result_file",
+         .judge = e,
+         .arguments = std::vector<std::string>{input_name, output_name, answer_name, "result.txt"},
+         .status = 6,
+         .standard_error = log_line(checker_error, usage(e))},
+        // The log is the judge's, the verdict the exit status: a log that
+        // cannot be written changes nothing.
+        {.name = "log_that_cannot_be_written_leaves_the_status",
+         .judge = e,
+         .only_on = System::posix,
+         .output = "41\n",
+         .error_to = test_support::ErrorTo::pipe_reader_gone,
+         .status = 5},
+
+        // The verdicts of a jury's own checker.
+        {.name = "verdict_checker_presentation_error",
+         .judge = e,
+         .program = Program::verdict_checker,
+         .input = "2\n",
+         .output = "half of it\n",
+         .status = 4,
+         .standard_error = log_line(presentation_error, "half of it")},
+        {.name = "verdict_checker_error_is_check_failed",
+         .judge = e,
+         .program = Program::verdict_checker,
+         .input = "5\n",
+         .output = "half of it\n",
+         .status = 6,
+         .standard_error = log_line(checker_error, "half of it")},
+        {.name = "invalid_code_is_check_failed",
+         .judge = e,
+         .program = Program::verdict_checker,
+         .input = "3\n",
+         .output = "half of it\n",
+         .status = 6,
+         .standard_error = log_line(checker_error, invalid_verdict)},
+        // Partial credit without points has no status of ejudge's: it is
+        // check failed, and says why.
+        {.name = "partial_credit_without_number_is_check_failed",
+         .judge = e,
+         .program = Program::verdict_checker,
+         .input = "6\n",
+         .output = "half of it\n",
+         .status = 6,
+         .standard_error = log_line(checker_error, unscored_partial_credit + partial_credit(""))},
+        {.name = "partial_credit_1_is_check_failed",
+         .judge = e,
+         .program = Program::verdict_checker,
+         .input = "7\n",
+         .status = 6,
+         .standard_error = log_line(checker_error, unscored_partial_credit + partial_credit("1"))},
+        {.name = "partial_credit_minus_134_is_check_failed",
+         .judge = e,
+         .program = Program::verdict_checker,
+         .input = "-128\n",
+         .status = 6,
+         .standard_error = log_line(checker_error, unscored_partial_credit + partial_credit("-134"))},
+    };
+}
+
+std::vector<Row> cms_rows() {
+    const Judge c = Judge::cms;
+    return {
+        {.name = "accepted",
+         .judge = c,
+         .output = "  0042\r\n",
+         .status = 0,
+         .standard_output = "1.0\n",
+         .standard_error = cms_message("success", log_line(accepted, ""))},
+        {.name = "wrong_answer",
+         .judge = c,
+         .output = "41\n",
+         .status = 0,
+         .standard_output = "0.0\n",
+         .standard_error = cms_message("wrong", log_line(wrong_answer, "41" + instead + "42"))},
+        {.name = "extra_output",
+         .judge = c,
+         .output = "42\n43\n",
+         .status = 0,
+         .standard_output = "0.0\n",
+         .standard_error = cms_message("wrong", log_line(presentation_error, extra_output))},
+        {.name = "missing_output",
+         .judge = c,
+         .output = std::nullopt,
+         .status = 0,
+         .standard_output = "0.0\n",
+         .standard_error = cms_message("wrong", log_line(presentation_error, missing_file + output_name))},
+        {.name = "missing_answer_reads_as_empty",
+         .judge = c,
+         .output = "42\n",
+         .answer = std::nullopt,
+         .status = 0,
+         .standard_output = "0.0\n",
+         .standard_error = cms_message("wrong", log_line(wrong_answer, "42" + instead))},
+        // A name is a text from outside: "«" is a code point CMS refuses.
+        {.name = "missing_output_named_with_guillemets",
+         .judge = c,
+         .output = std::nullopt,
+         .arguments = std::vector<std::string>{input_name, answer_name, "«вывод».txt"},
+         .status = 0,
+         .standard_output = "0.0\n",
+         .standard_error = cms_message("wrong", test_support::feedback_file(presentation_error, missing_file) +
+                                                    "\\xC2\\xABвывод\\xC2\\xBB.txt\n")},
+
+        // A checker error: nothing on standard output, a non-zero status,
+        // the text on standard error, escaped like any message.
+        {.name = "answer_line_over_255_bytes_fails_the_evaluation",
+         .judge = c,
+         .output = "42\n",
+         .answer = line_of_256 + "\n",
+         .status = 1,
+         .standard_error = log_line(checker_error, long_line, answer_name)},
+        {.name = "usage_with_two_arguments",
+         .judge = c,
+         .arguments = std::vector<std::string>{input_name, answer_name},
+         .status = 1,
+         .standard_error = log_line(checker_error, usage(c))},
+        {.name = "usage_with_a_result_file",
+         .judge = c,
+         .arguments = std::vector<std::string>{input_name, answer_name, output_name, "result.txt"},
+         .status = 1,
+         .standard_error = log_line(checker_error, usage(c))},
+        // The outcome went out, the message did not: the status fails the
+        // evaluation, so the outcome alone is never taken.
+        {.name = "message_that_cannot_be_written_fails_the_evaluation",
+         .judge = c,
+         .only_on = System::posix,
+         .output = "42\n",
+         .error_to = test_support::ErrorTo::pipe_reader_gone,
+         .status = 1,
+         .standard_output = "1.0\n"},
+
+        // A jury's comment of any bytes: NUL, "«", a byte that is no UTF-8,
+        // a control byte, DEL and a backslash, each as \xNN; Cyrillic and a
+        // character beyond the first 65536 as they are.
+        {.name = "comment_bytes_that_cms_refuses_are_escaped",
+         .judge = c,
+         .program = Program::verdict_checker,
+         .input = "1\n",
+         .output = std::string("a\0b", 3) + "«\xFF\t\x7F\\Ж😀\n",
+         .status = 0,
+         .standard_output = "0.0\n",
+         .standard_error = cms_message("wrong", test_support::feedback_file(wrong_answer, "") +
+                                                    " a\\x00b\\xC2\\xAB\\xFF\\x09\\x7F\\x5CЖ😀\n")},
+        {.name = "verdict_checker_presentation_error",
+         .judge = c,
+         .program = Program::verdict_checker,
+         .input = "2\n",
+         .output = "half of it\n",
+         .status = 0,
+         .standard_output = "0.0\n",
+         .standard_error = cms_message("wrong", log_line(presentation_error, "half of it"))},
+        {.name = "invalid_code_fails_the_evaluation",
+         .judge = c,
+         .program = Program::verdict_checker,
+         .input = "4\n",
+         .status = 1,
+         .standard_error = log_line(checker_error, invalid_verdict)},
+        // Partial credit without points: no outcome to give, a checker error
+        // that says so.
+        {.name = "partial_credit_without_number_fails_the_evaluation",
+         .judge = c,
+         .program = Program::verdict_checker,
+         .input = "6\n",
+         .status = 1,
+         .standard_error = log_line(checker_error, unscored_partial_credit + partial_credit(""))},
+        {.name = "partial_credit_minus_7_fails_the_evaluation",
+         .judge = c,
+         .program = Program::verdict_checker,
+         .input = "-1\n",
+         .status = 1,
+         .standard_error = log_line(checker_error, unscored_partial_credit + partial_credit("-7"))},
+    };
+}
+
+// --- The run ---------------------------------------------------------------
+
+// A file of the judge's that nobody may write.
+void read_only_file(const fs::path& path, const std::string& bytes) {
+    ASSERT_TRUE(test_support::write_file(path, bytes)) << path;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+// CMS takes the outcome as a real from 0.0 to 1.0 on the first line.
+void expect_outcome_is_a_real(const std::string& standard_output) {
+    const std::string line = standard_output.substr(0, standard_output.find('\n'));
+    char* end = nullptr;
+    const double outcome = std::strtod(line.c_str(), &end);
+    EXPECT_TRUE(!line.empty() && end == line.c_str() + line.size() && outcome >= 0.0 && outcome <= 1.0)
+        << "outcome line \"" << line << "\"";
+}
+
+class JudgeRun : public ::testing::TestWithParam<Row> {};
+
+TEST_P(JudgeRun, GivesExactReport) {
+    const Row& row = GetParam();
+    const std::string program = program_path(row.judge, row.program);
+    if (!test_support::row_runs_on(row.only_on, test_support::system_of(program)))
+        GTEST_SKIP() << "a case of the other system";
+    test_support::Folder folder;
+    if (row.input) read_only_file(folder / input_name, *row.input);
+    if (row.output) read_only_file(folder / output_name, *row.output);
+    if (row.answer) read_only_file(folder / row.answer_path, *row.answer);
+    const fs::perms read_and_enter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder.path(), read_and_enter);
+
+    test_support::RunOptions options{.arguments = row.arguments.value_or(judge_arguments(row.judge)),
+                                     .folder = folder.path()};
+    options.program = program;
+    options.unprivileged = true;
+    options.error_to = row.error_to;
+    const test_support::RunResult run = test_support::run_checker(options);
+    // The folder is removed with its files.
+    fs::permissions(folder.path(), fs::perms::all);
+
+    EXPECT_EQ(test_support::exit_status(row.status), run.status()) << "exit status";
+    EXPECT_PRED_FORMAT2(same_bytes, row.standard_output, run.standard_output) << "standard output";
+    EXPECT_PRED_FORMAT2(same_bytes, row.standard_error, run.standard_error) << "standard error";
+    if (row.judge == Judge::cms && row.status == 0) expect_outcome_is_a_real(run.standard_output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ejudge, JudgeRun, ::testing::ValuesIn(ejudge_rows()),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cms, JudgeRun, ::testing::ValuesIn(cms_rows()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
