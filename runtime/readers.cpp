@@ -203,9 +203,11 @@ struct IntegerScan {
     std::int64_t digits = 0;
 };
 
-// Up to the significant digits: the sign and the leading zeros.
-void start_integer(TestStream& stream, const ValueName& name, IntegerScan& scan) {
-    start_value(stream, name, text_expected_integer);
+// Up to the significant digits: the blanks, the sign and the leading zeros.
+// False at the end, where the value is missing.
+bool start_integer(TestStream& stream, IntegerScan& scan) {
+    stream.skip_over(blank_chars);
+    if (stream.at_end()) return false;
     if (stream.current == '-') {
         scan.negative = true;
         take(stream, scan.head);
@@ -214,6 +216,7 @@ void start_integer(TestStream& stream, const ValueName& name, IntegerScan& scan)
         ++scan.leading_zeros;
         take(stream, scan.head);
     }
+    return true;
 }
 
 // After the digits: the token must end, in the form asked for.
@@ -227,8 +230,10 @@ void end_integer(TestStream& stream, const ValueName& name, IntegerScan& scan, I
 
 int compare_integer_scans(TestStream& output, TestStream& answer, const ValueName& name, IntegerForm form,
                           IntegerScan& output_scan, IntegerScan& answer_scan) {
-    start_integer(answer, name, answer_scan);
-    start_integer(output, name, output_scan);
+    // The answer is judged first: with the answer malformed, no fault of the
+    // output is the verdict.
+    if (!start_integer(answer, answer_scan)) fail_missing(answer, name, text_expected_integer);
+    bool output_there = start_integer(output, output_scan);
     // In lockstep, keeping the first differing digit.
     int first = 0;
     while (in_token(output) && in_token(answer) && is_digit(output.current) && is_digit(answer.current)) {
@@ -246,6 +251,7 @@ int compare_integer_scans(TestStream& output, TestStream& answer, const ValueNam
         }
     }
     end_integer(answer, name, answer_scan, form);
+    if (!output_there) fail_missing(output, name, text_expected_integer);
     end_integer(output, name, output_scan, form);
     int magnitude = first;
     if (output_scan.digits != answer_scan.digits) magnitude = output_scan.digits < answer_scan.digits ? -1 : 1;
@@ -500,7 +506,7 @@ void expect_end(TestStream& stream, BlanksBefore blanks) {
 
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
     IntegerScan scan;
-    start_integer(stream, name, scan);
+    if (!start_integer(stream, scan)) fail_missing(stream, name, text_expected_integer);
     // The magnitude in unsigned arithmetic, up to the limit of its sign.
     std::uint64_t limit = scan.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
     std::uint64_t magnitude = 0;

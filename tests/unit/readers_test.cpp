@@ -176,6 +176,7 @@ TEST_F(ReadersTest, SameIntegerFailures) {
         {"output_missing", "", "12", 2, "sum: " + expected_integer + instead + end_of_file, false},
         {"answer_malformed_first", "1x", "1.5", 5, "sum: " + expected_integer + instead + "\"1.5\"", true},
         {"answer_missing", "1", "", 5, "sum: " + expected_integer + instead + end_of_file, true},
+        {"answer_malformed_output_missing", "", "-", 5, "sum: " + expected_integer + instead + "\"-\"", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
