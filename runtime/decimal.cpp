@@ -32,6 +32,13 @@ int sign_of(const Decimal& x) {
 
 }  // namespace
 
+void assign(Decimal& to, const Decimal& from) {
+    to.negative = from.negative;
+    to.exponent = from.exponent;
+    to.count = from.count;
+    std::copy_n(from.digits, from.count, to.digits);
+}
+
 int compare_magnitudes(const Decimal& x, const Decimal& y) {
     if (x.count == 0 || y.count == 0) return (x.count != 0) - (y.count != 0);
     if (x.exponent != y.exponent) return x.exponent < y.exponent ? -1 : 1;
@@ -51,7 +58,7 @@ int compare_values(const Decimal& x, const Decimal& y) {
 
 bool add(const Decimal& x, const Decimal& y, Decimal& sum) {
     if (x.count == 0 || y.count == 0) {
-        sum = x.count == 0 ? y : x;
+        assign(sum, x.count == 0 ? y : x);
         return true;
     }
     // Place `high` takes the carry; digit i of a value is at place
@@ -60,7 +67,10 @@ bool add(const Decimal& x, const Decimal& y, Decimal& sum) {
     std::int64_t low = std::min(x.exponent - x.count, y.exponent - y.count);
     if (high - low + 1 > Decimal::capacity + 1) return false;
     int width = static_cast<int>(high - low + 1);
-    int work[Decimal::capacity + 1] = {};
+    // Only the places in use are cleared: the sum of two short values is
+    // made for every value read.
+    int work[Decimal::capacity + 1];
+    std::fill_n(work, width, 0);
     bool x_larger = compare_magnitudes(x, y) >= 0;
     const Decimal& larger = x_larger ? x : y;
     const Decimal& smaller = x_larger ? y : x;
@@ -88,7 +98,8 @@ bool multiply_magnitudes(const Decimal& x, const Decimal& y, Decimal& product) {
     }
     if (x.count + y.count > Decimal::capacity) return false;
     int width = x.count + y.count;
-    int work[Decimal::capacity] = {};
+    int work[Decimal::capacity];
+    std::fill_n(work, width, 0);
     for (int i = 0; i < x.count; ++i) {
         for (int j = 0; j < y.count; ++j) work[i + j + 1] += x.digits[i] * y.digits[j];
     }

@@ -26,6 +26,8 @@ struct Decimal {
     unsigned char digits[capacity];
 };
 
+// `from` into `to`, its digits only: a Decimal is mostly room.
+void assign(Decimal& to, const Decimal& from);
 // -1, 0 or 1 as |x| is below, equal to or above |y|.
 int compare_magnitudes(const Decimal& x, const Decimal& y);
 // -1, 0 or 1 as x is below, equal to or above y.

@@ -403,7 +403,7 @@ bool parse_bound(const char* text, Decimal& into) {
     if (scan.malformed || *source.at != 0 || scan.more || scan.value.negative || !exponent_in_limit(scan.value)) {
         return false;
     }
-    into = scan.value;
+    assign(into, scan.value);
     return true;
 }
 
@@ -418,7 +418,7 @@ bool within(TestStream& output, TestStream& answer, const ValueName& name, const
     bool fits = true;
     if (tolerance.has_relative) fits = multiply_magnitudes(a, tolerance.relative, bound);
     if (tolerance.has_absolute && (!tolerance.has_relative || compare_magnitudes(tolerance.absolute, bound) > 0)) {
-        bound = tolerance.absolute;
+        assign(bound, tolerance.absolute);
     }
     Decimal low;
     Decimal high;
