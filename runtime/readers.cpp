@@ -29,6 +29,7 @@ constexpr ShortText text_long_token = cp866("слишком длинная ле�
 constexpr ShortText text_long_line = cp866("слишком длинная строка");
 constexpr ShortText text_long_number = cp866("слишком длинное число");
 constexpr ShortText text_bad_tolerance = cp866("Неверный допуск ");
+constexpr ShortText text_bad_range = cp866("Неверная граница диапазона ");
 constexpr ShortText text_bad_flag_value = cp866("Неверное значение флага ");
 constexpr ShortText text_flag_twice = cp866("Флаг задан дважды: ");
 constexpr ShortText text_flag_beside_tolerance = cp866("Флаг float_tolerance задан вместе с флагом ");
@@ -394,17 +395,50 @@ void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) 
     }
 }
 
-// A tolerance's bound from a text; false when it is no real, negative, or
-// beyond what is computed with.
-bool parse_bound(const char* text, Decimal& into) {
+// A real from a text of the jury's; false when it is no real or beyond what
+// is computed with (a range's end must leave room for the digit after it).
+bool parse_decimal(const char* text, Decimal& into) {
     TextSource source{text};
     RealScan scan;
-    scan_real(source, Decimal::capacity, scan);
-    if (scan.malformed || *source.at != 0 || scan.more || scan.value.negative || !exponent_in_limit(scan.value)) {
-        return false;
-    }
+    scan_real(source, Decimal::capacity - 1, scan);
+    if (scan.malformed || *source.at != 0 || scan.more || !exponent_in_limit(scan.value)) return false;
     assign(into, scan.value);
     return true;
+}
+
+// A tolerance's bound: a real that is not negative.
+bool parse_bound(const char* text, Decimal& into) { return parse_decimal(text, into) && !into.negative; }
+
+// Correct rounding can depend on the 768th significant digit; past the
+// digits kept, a 1 stands for the digits that are not all zeros, which moves
+// the value off a tie exactly as they do.
+constexpr int double_digits = 800;
+
+// The double nearest to the scanned value, ties to even.
+double nearest_double(const RealScan& scan) {
+    constexpr std::int64_t exponent_clamp = 1000;
+    const Decimal& value = scan.value;
+    if (value.count == 0) return 0.0;
+    char text[double_digits + 40];
+    char* at = text;
+    if (value.negative) *at++ = '-';
+    *at++ = '0';
+    *at++ = '.';
+    int written = std::min(value.count, double_digits);
+    for (int i = 0; i < written; ++i) *at++ = static_cast<char>('0' + value.digits[i]);
+    // The last digit kept is never a zero: past the written ones, some are not.
+    if (scan.more || written < value.count) *at++ = '1';
+    *at++ = 'e';
+    std::int64_t exponent = std::clamp(value.exponent, -exponent_clamp, exponent_clamp);
+    at = std::to_chars(at, text + sizeof text, exponent).ptr;
+    double result = 0;
+    std::from_chars_result parsed = std::from_chars(text, at, result, std::chars_format::general);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Past the largest double it is an infinity, below the least a zero.
+        double magnitude = value.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        result = value.negative ? -magnitude : magnitude;
+    }
+    return result;
 }
 
 // Whether the output's next real is within the tolerance of the answer's.
@@ -572,33 +606,24 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
 }
 
 double read_real(TestStream& stream, ValueName name) {
-    // Correct rounding can depend on the 768th significant digit; past the
-    // digits kept, a 1 stands for the digits that are not all zeros, which
-    // moves the value off a tie exactly as they do.
-    constexpr int kept_digits = 800;
-    constexpr std::int64_t exponent_clamp = 1000;
     RealScan scan;
-    read_real_scan(stream, name, kept_digits, scan);
-    const Decimal& value = scan.value;
-    if (value.count == 0) return 0.0;
-    char text[kept_digits + 40];
-    char* at = text;
-    if (value.negative) *at++ = '-';
-    *at++ = '0';
-    *at++ = '.';
-    for (int i = 0; i < value.count; ++i) *at++ = static_cast<char>('0' + value.digits[i]);
-    if (scan.more) *at++ = '1';
-    *at++ = 'e';
-    std::int64_t exponent = std::clamp(value.exponent, -exponent_clamp, exponent_clamp);
-    at = std::to_chars(at, text + sizeof text, exponent).ptr;
-    double result = 0;
-    std::from_chars_result parsed = std::from_chars(text, at, result, std::chars_format::general);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // Past the largest double it is an infinity, below the least a zero.
-        double magnitude = value.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        result = value.negative ? -magnitude : magnitude;
+    read_real_scan(stream, name, double_digits, scan);
+    return nearest_double(scan);
+}
+
+double read_real(TestStream& stream, ValueName name, const char* low, const char* high) {
+    Decimal low_bound;
+    Decimal high_bound;
+    if (!parse_decimal(low, low_bound)) finish(verdict_checker_error, text_bad_range + outside_text(low));
+    if (!parse_decimal(high, high_bound)) finish(verdict_checker_error, text_bad_range + outside_text(high));
+    RealScan scan;
+    read_real_scan(stream, name, std::max({double_digits, low_bound.count + 1, high_bound.count + 1}), scan);
+    if (compare_prefix(scan.value, scan.more, low_bound) < 0 || compare_prefix(scan.value, scan.more, high_bound) > 0) {
+        stream.report_failure(verdict_wrong_answer, label(name) + quoted(scan.head) + text_out_of_range +
+                                                        outside_text(low) + text_range_separator + outside_text(high) +
+                                                        text_range_end);
     }
-    return result;
+    return nearest_double(scan);
 }
 
 // ---- Texts ----

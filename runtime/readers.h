@@ -117,6 +117,10 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
 // every system; beyond the double's range it is an infinity, below it a
 // zero, of its sign.
 double read_real(TestStream& stream, ValueName name);
+// The same for a real in [low, high], the ends decimal texts compared
+// exactly with the value as written; a well-formed one outside is out of
+// range. An end that is no real is a checker error.
+double read_real(TestStream& stream, ValueName name, const char* low, const char* high);
 
 // --- Texts for messages -----------------------------------------------------
 

@@ -302,6 +302,34 @@ TEST_F(ReadersTest, ReadRealIsCorrectlyRounded) {
     }
 }
 
+TEST_F(ReadersTest, RealInARangeIsJudgedOnItsDecimals) {
+    struct Row { const char* name; std::string bytes; int status; double value; };
+    const Row rows[] = {
+        {"low_end", "0", 0, 0.0},
+        {"high_end_written_long", "1.000000000000000000000000", 0, 1.0},
+        {"a_speck_above_that_a_double_hides", "1.00000000000000000000001", 1, 0},
+        {"a_speck_below", "-1e-99999999999999999999", 1, 0},
+        {"nan", "nan", 2, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (StreamRole role : {role_output, role_answer}) {
+            TestStream s;
+            stream_of(s, row.bytes, role);
+            if (row.status == 0) {
+                EXPECT_EQ(read_real(s, "p", "0", "1"), row.value);
+            } else {
+                std::string message = row.status == 1 ? "p: \"" + row.bytes + "\"" + out_of_range + "0, 1]"
+                                                      : "p: " + expected_real + instead + "\"" + row.bytes + "\"";
+                Failure expected = failure_of(row.status, message, role, last_name);
+                EXPECT_EXIT(read_real(s, "p", "0", "1"), ::testing::ExitedWithCode(expected.status),
+                            ::testing::Eq(expected.text));
+            }
+            s.close();
+        }
+    }
+}
+
 TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
     EXPECT_EXIT(tolerance("-1e-6", nullptr), ::testing::ExitedWithCode(5),
                 ::testing::Eq(console(checker_error, cp866("Неверный допуск ") + "-1e-6")));
