@@ -126,7 +126,24 @@ bool is_digit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
 bool in_run(const TestStream& stream, const CharSet& stop) { return !stream.at_end() && !stop.contains(stream.current); }
 bool in_token(const TestStream& stream) { return in_run(stream, blank_chars); }
 
-void take(TestStream& stream, Head& head) { head.put(stream.advance()); }
+// advance(), without its call while the next byte is at hand in the span and
+// is neither a zero (a page the file lost reads as zeros and sets the
+// status, which advance then reports) nor a 26 (the end).
+inline unsigned char next_byte(TestStream& stream) {
+    runtime_detail::StreamReader& reader = stream.reader;
+    if (reader.position < reader.limit && stream.current != end_marker) {
+        unsigned char next = reader.bytes[reader.position];
+        if (next != 0 && next != end_marker) {
+            unsigned char taken = stream.current;
+            stream.current = next;
+            ++reader.position;
+            return taken;
+        }
+    }
+    return stream.advance();
+}
+
+inline void take(TestStream& stream, Head& head) { head.put(next_byte(stream)); }
 
 // What the stream holds from here, as a message quotes it.
 ShortText found_here(TestStream& stream) {
@@ -190,7 +207,7 @@ void read_run(TestStream& stream, const ValueName& name, LongText& into, const C
         if (into.length == LongText::capacity) {
             stream.report_failure(verdict_presentation_error, label(name) + too_long);
         }
-        into.bytes[into.length++] = stream.advance();
+        into.bytes[into.length++] = next_byte(stream);
     }
 }
 
