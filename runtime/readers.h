@@ -106,10 +106,10 @@ struct Tolerance {
 Tolerance tolerance(const char* absolute, const char* relative);
 
 // Whether the output's next real lies within `tolerance` of the answer's
-// next real. The answer's value is kept exactly: more than
-// Decimal::capacity significant digits in it, or an exponent beyond
-// Decimal::exponent_limit, is a checker error. The output's may be of any
-// length and exponent.
+// next real. The answer's value is kept exactly: more significant digits
+// than Decimal::capacity, an exponent beyond Decimal::exponent_limit, or an
+// interval [a - bound, a + bound] that spans more places than a Decimal
+// holds is a checker error. The output's may be of any length and exponent.
 bool real_within(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
 // The same, a value outside a wrong answer quoting both.
 void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
