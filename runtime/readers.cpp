@@ -29,7 +29,7 @@ constexpr ShortText text_long_token = cp866("слишком длинная ле�
 constexpr ShortText text_long_line = cp866("слишком длинная строка");
 constexpr ShortText text_long_number = cp866("слишком длинное число");
 constexpr ShortText text_bad_tolerance = cp866("Неверный допуск ");
-constexpr ShortText text_bad_range = cp866("Неверная граница диапазона ");
+constexpr ShortText text_bad_range = cp866("Неверный диапазон ");
 constexpr ShortText text_bad_flag_value = cp866("Неверное значение флага ");
 constexpr ShortText text_flag_twice = cp866("Флаг задан дважды: ");
 constexpr ShortText text_flag_beside_tolerance = cp866("Флаг float_tolerance задан вместе с флагом ");
@@ -556,6 +556,7 @@ void expect_end(TestStream& stream, BlanksBefore blanks) {
 // ---- Integers ----
 
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
+    if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
     IntegerScan scan;
     if (!start_integer(stream, scan)) fail_missing(stream, name, text_expected_integer);
     // The magnitude in unsigned arithmetic, up to the limit of its sign.
@@ -633,6 +634,9 @@ double read_real(TestStream& stream, ValueName name, const char* low, const char
     Decimal high_bound;
     if (!parse_decimal(low, low_bound)) finish(verdict_checker_error, text_bad_range + outside_text(low));
     if (!parse_decimal(high, high_bound)) finish(verdict_checker_error, text_bad_range + outside_text(high));
+    if (compare_values(low_bound, high_bound) > 0) {
+        finish(verdict_checker_error, text_bad_range + outside_text(low) + text_range_separator + outside_text(high));
+    }
     RealScan scan;
     read_real_scan(stream, name, std::max({double_digits, low_bound.count + 1, high_bound.count + 1}), scan);
     if (compare_prefix(scan.value, scan.more, low_bound) < 0 || compare_prefix(scan.value, scan.more, high_bound) > 0) {

@@ -330,6 +330,19 @@ TEST_F(ReadersTest, RealInARangeIsJudgedOnItsDecimals) {
     }
 }
 
+TEST_F(ReadersTest, ARangeOfTheJurysThatIsNoneIsACheckerError) {
+    TestStream s;
+    stream_of(s, "5", role_output);
+    const std::string bad_range = cp866("Неверный диапазон ");
+    EXPECT_EXIT(read_integer(s, "n", 2, 1), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, bad_range + "2, 1")));
+    EXPECT_EXIT(read_real(s, "x", "1", "0.5"), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, bad_range + "1, 0.5")));
+    EXPECT_EXIT(read_real(s, "x", "0", "1x"), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, bad_range + "1x")));
+    s.close();
+}
+
 TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
     EXPECT_EXIT(tolerance("-1e-6", nullptr), ::testing::ExitedWithCode(5),
                 ::testing::Eq(console(checker_error, cp866("Неверный допуск ") + "-1e-6")));
