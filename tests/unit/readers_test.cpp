@@ -367,6 +367,7 @@ TEST_F(ReadersTest, SameTokenAndLine) {
              "1000001"},
         {"blank_in_a_line", "a b ", "a b", true, 1, "t: \"a b \"" + instead + "\"a b\"" + first_difference + "4"},
         {"output_missing", "\n", "x", false, 2, "t: " + expected_token + instead + end_of_file},
+        {"answer_missing", "x", " \r\n", false, 5, "t: " + expected_token + instead + end_of_file},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -387,7 +388,9 @@ TEST_F(ReadersTest, SameTokenAndLine) {
                 EXPECT_EQ(output.current, 'z');
             }
         } else {
-            std::string text = row.status == 1 ? console(wrong_answer, row.message) : console(presentation_error, row.message);
+            std::string text = row.status == 5   ? console(checker_error, named(row.message, last_name))
+                               : row.status == 1 ? console(wrong_answer, row.message)
+                                                 : console(presentation_error, row.message);
             EXPECT_EXIT(compare(), ::testing::ExitedWithCode(row.status), ::testing::Eq(text));
         }
         output.close();

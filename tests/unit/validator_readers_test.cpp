@@ -78,6 +78,16 @@ TEST_F(ValidatorReaders, ToleranceFlags) {
     }
 }
 
+TEST_F(ValidatorReaders, JurysUtf8TextGoesIntoTheJudgeMessageAsItIs) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the feedback directory is an argument, and Windows reads a process's own command line";
+#endif
+    command_line({});
+    EXPECT_EXIT(finish(verdict_wrong_answer, jury_text("x ≤ 5, ") + integer_text(-7) + outside_text(" ") + real_text(0.1)),
+                ::testing::ExitedWithCode(43), ::testing::Eq(std::string()));
+    EXPECT_EQ(file("judgemessage.txt"), "WA Неверный ответ x ≤ 5, -7 0.1");
+}
+
 TEST_F(ValidatorReaders, ScoreGoesIntoScoreTxt) {
 #ifdef _WIN32
     GTEST_SKIP() << "the feedback directory is an argument, and Windows reads a process's own command line";
