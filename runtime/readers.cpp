@@ -42,7 +42,9 @@ constexpr ShortText text_cut = cp866("...");
 // The first bytes of what a reader took, for its message.
 struct Head {
     static constexpr int capacity = 32;
-    unsigned char bytes[capacity];
+    // Not a character type: a store here is known to leave the stream's
+    // fields alone, which the reading loops then keep in registers.
+    std::uint16_t bytes[capacity];
     int length = 0;
     bool more = false;
 
@@ -57,11 +59,11 @@ struct Head {
 
 // The length of the well-formed UTF-8 character of more than one byte at
 // `at`, or 0.
-int utf8_length(const unsigned char* at, int left) {
-    unsigned char lead = at[0];
+int utf8_length(const std::uint16_t* at, int left) {
+    unsigned lead = at[0];
     int length = 0;
-    unsigned char second_low = 0x80;
-    unsigned char second_high = 0xBF;
+    unsigned second_low = 0x80;
+    unsigned second_high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
@@ -90,13 +92,13 @@ ShortText quoted(const Head& head) {
     ShortText text = text_quote;
     int at = 0;
     while (at < head.length && text.length < quoted_limit) {
-        unsigned char byte = head.bytes[at];
+        unsigned char byte = static_cast<unsigned char>(head.bytes[at]);
         int length = utf8_length(head.bytes + at, head.length - at);
         if (byte >= 0x20 && byte < 0x7F) {
             append(text, byte, true);
             ++at;
         } else if (length > 1) {
-            for (int i = 0; i < length; ++i) append(text, head.bytes[at + i], true);
+            for (int i = 0; i < length; ++i) append(text, static_cast<unsigned char>(head.bytes[at + i]), true);
             at += length;
         } else {
             append(text, '\\', false);
@@ -458,14 +460,46 @@ double nearest_double(const RealScan& scan) {
     return result;
 }
 
+// An upper bound on the digits of either end of the interval [a - bound,
+// a + bound], plus one, from the places of the answer and of the
+// tolerance's bounds alone: the output's prefix cut after that many digits
+// decides. Decimal::capacity when it is past that.
+int interval_digits(const Decimal& a, const Tolerance& tolerance) {
+    std::int64_t top = std::numeric_limits<std::int64_t>::min();
+    std::int64_t bottom = std::numeric_limits<std::int64_t>::max();
+    // A nonzero value's digits are at the places exponent - 1 down to
+    // exponent - count; a product's, at most from the sum of the exponents
+    // less one down to that sum less both counts.
+    auto cover = [&](std::int64_t exponent, std::int64_t count) {
+        top = std::max(top, exponent - 1);
+        bottom = std::min(bottom, exponent - count);
+    };
+    if (a.count > 0) cover(a.exponent, a.count);
+    if (tolerance.has_absolute && tolerance.absolute.count > 0) cover(tolerance.absolute.exponent, tolerance.absolute.count);
+    if (tolerance.has_relative && tolerance.relative.count > 0 && a.count > 0) {
+        cover(a.exponent + tolerance.relative.exponent, a.count + tolerance.relative.count);
+    }
+    if (a.count == 0 && top < bottom) return 1;
+    // One place above for a carry, one digit beyond for the cut.
+    std::int64_t digits = top + 1 - bottom + 2;
+    return digits >= Decimal::capacity ? Decimal::capacity : static_cast<int>(digits);
+}
+
 // Whether the output's next real is within the tolerance of the answer's.
 bool within(TestStream& output, TestStream& answer, const ValueName& name, const Tolerance& tolerance,
             RealScan& output_scan, RealScan& answer_scan) {
     read_exact_real(answer, name, answer_scan);
     const Decimal& a = answer_scan.value;
+    // Where the ends surely fit, the output is read first, and a value equal
+    // to the answer needs no bound computed.
+    int keep = interval_digits(a, tolerance);
+    bool read = keep < Decimal::capacity;
+    if (read) {
+        read_real_scan(output, name, keep, output_scan);
+        if (!output_scan.more && compare_values(output_scan.value, a) == 0) return true;
+    }
     // The bound on |s - a|, then the interval [a - bound, a + bound].
     Decimal bound;
-    bound.count = 0;
     bool fits = true;
     if (tolerance.has_relative) fits = multiply_magnitudes(a, tolerance.relative, bound);
     if (tolerance.has_absolute && (!tolerance.has_relative || compare_magnitudes(tolerance.absolute, bound) > 0)) {
@@ -480,7 +514,7 @@ bool within(TestStream& output, TestStream& answer, const ValueName& name, const
     if (!fits || std::max(low.count, high.count) >= Decimal::capacity) {
         answer.report_failure(verdict_checker_error, label(name) + text_long_number);
     }
-    read_real_scan(output, name, std::max(low.count, high.count) + 1, output_scan);
+    if (!read) read_real_scan(output, name, std::max(low.count, high.count) + 1, output_scan);
     return compare_prefix(output_scan.value, output_scan.more, low) >= 0 &&
            compare_prefix(output_scan.value, output_scan.more, high) <= 0;
 }
