@@ -22,6 +22,16 @@
 //   only_blanks_left, to_next_line, read_until, read_line, with the character
 //   sets blank_chars, line_break_chars, no_chars or one made by char_set().
 //   A byte 26 ends a file like its physical end.
+// - The typed readers of runtime/readers.h: tokens and lines of any length
+//   (expect_same_token, expect_same_line, read_token, read_line into a
+//   LongText), layout (at_line_end, expect_blank, expect_line_end,
+//   expect_end), integers (read_integer, compare_integer,
+//   expect_same_integer), reals (real_within, expect_close_real, read_real,
+//   with a Tolerance), texts for messages (integer_text, real_text,
+//   jury_text), the judge's flags (judge_flags, judge_tolerance) and a score
+//   (finish_with_score). Each takes what is missing or malformed in the
+//   output as a presentation error, a value outside the jury's range as a
+//   wrong answer, and either in the input or the answer as a checker error.
 // - finish(code, comment) with a verdict code: verdict_ok,
 //   verdict_wrong_answer, verdict_presentation_error, verdict_checker_error,
 //   verdict_partial_credit (6, no number) or any code from 7 to 127 or -128
@@ -64,6 +74,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "runtime/readers.h"
 #include "runtime/short_text.h"
 #include "runtime/start_up.h"
 #include "runtime/test_stream.h"

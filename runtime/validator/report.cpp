@@ -26,6 +26,13 @@ bool write_feedback(platform::JudgeName file, const Verdict& verdict) {
 
 const platform::JudgeName judge_message{feedback_folder_argument, "judgemessage.txt"};
 const platform::JudgeName judge_error{feedback_folder_argument, "judgeerror.txt"};
+const platform::JudgeName score_file{feedback_folder_argument, "score.txt"};
+
+// The points, in decimal, alone in score.txt.
+bool write_score() {
+    ShortText points = decimal_text(given_score);
+    return write_report_file(score_file, points.bytes, points.length, platform::Links::refused);
+}
 
 // A checker error: in judgeerror.txt and on the console. Without the
 // directory (a wrong command line) the console alone tells; a judge error
@@ -41,6 +48,9 @@ int report_judge_error(const Verdict& verdict) {
 
 int report_verdict(const Verdict& verdict) {
     if (verdict.code == verdict_checker_error) return report_judge_error(verdict);
+    if (verdict.code == verdict_ok && score_given && !write_score()) {
+        return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(score_file)));
+    }
     if (write_feedback(judge_message, verdict)) {
         return verdict.code == verdict_ok ? exit_status_validator_accepted : exit_status_validator_rejected;
     }

@@ -1,0 +1,47 @@
+// Exact decimals: the arithmetic under the real readers. A value is held as
+// its significant digits and a power of ten, and the tolerance's bounds are
+// computed from the answer exactly, so that a value is judged on its decimal
+// text and never through a binary approximation.
+#pragma once
+
+#include <cstdint>
+
+namespace runtime_detail {
+
+// ±0.d1 d2 ... dn × 10^exponent, d1 and dn not zero; zero has no digits and
+// is never negative. The digits are values 0 to 9.
+struct Decimal {
+    // The most significant digits of a value, from its highest place to its
+    // lowest: far above any answer a jury writes, and above the 768 that a
+    // double's correct rounding can need.
+    static constexpr int capacity = 2048;
+    // The largest exponent magnitude of a value that is computed with: an
+    // answer or a tolerance beyond it cannot be judged exactly. An output's
+    // exponent of any size is compared, saturated far beyond this one.
+    static constexpr std::int64_t exponent_limit = 1'000'000'000'000'000'000;
+
+    bool negative = false;
+    std::int64_t exponent = 0;
+    int count = 0;
+    unsigned char digits[capacity];
+};
+
+// `from` into `to`, its digits only: a Decimal is mostly room.
+void assign(Decimal& to, const Decimal& from);
+// -1, 0 or 1 as |x| is below, equal to or above |y|.
+int compare_magnitudes(const Decimal& x, const Decimal& y);
+// -1, 0 or 1 as x is below, equal to or above y.
+int compare_values(const Decimal& x, const Decimal& y);
+// x + y into `sum`; false when the exact sum spans more places than a
+// Decimal holds. `sum` may not be x or y.
+bool add(const Decimal& x, const Decimal& y, Decimal& sum);
+// |x| · |y| into `product`; false when it has more digits than a Decimal
+// holds. `product` may not be x or y.
+bool multiply_magnitudes(const Decimal& x, const Decimal& y, Decimal& product);
+// -1, 0 or 1 as the value whose first digits `prefix` holds is below, equal
+// to or above `bound`: with `more` set, some digit other than zero follows
+// the prefix, so the value lies strictly above the prefix's magnitude. The
+// prefix must have been cut after more digits than `bound` has.
+int compare_prefix(const Decimal& prefix, bool more, const Decimal& bound);
+
+}  // namespace runtime_detail

@@ -1,0 +1,735 @@
+#include "runtime/readers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+#include <system_error>
+
+#include "runtime/texts.h"
+#include "runtime/verdict.h"
+
+using namespace runtime_detail;
+
+namespace {
+
+constexpr ShortText text_expected_integer = cp866("ожидалось целое число");
+constexpr ShortText text_expected_real = cp866("ожидалось вещественное число");
+constexpr ShortText text_expected_token = cp866("ожидалась лексема");
+constexpr ShortText text_expected_blank = cp866("ожидался пробел");
+constexpr ShortText text_expected_line_end = cp866("ожидался конец строки");
+constexpr ShortText text_expected_end = cp866("ожидался конец файла");
+constexpr ShortText text_end_of_file = cp866("конца файла");
+constexpr ShortText text_out_of_range = cp866(" вне диапазона [");
+constexpr ShortText text_range_separator = cp866(", ");
+constexpr ShortText text_range_end = cp866("]");
+constexpr ShortText text_first_difference = cp866(", различие в байте ");
+constexpr ShortText text_long_token = cp866("слишком длинная лексема");
+constexpr ShortText text_long_line = cp866("слишком длинная строка");
+constexpr ShortText text_long_number = cp866("слишком длинное число");
+constexpr ShortText text_bad_tolerance = cp866("Неверный допуск ");
+constexpr ShortText text_bad_range = cp866("Неверный диапазон ");
+constexpr ShortText text_bad_flag_value = cp866("Неверное значение флага ");
+constexpr ShortText text_flag_twice = cp866("Флаг задан дважды: ");
+constexpr ShortText text_flag_beside_tolerance = cp866("Флаг float_tolerance задан вместе с флагом ");
+constexpr ShortText text_bad_score = cp866("Неверный балл ");
+constexpr ShortText text_score_out_of = cp866(" из ");
+constexpr ShortText text_name_end = cp866(": ");
+constexpr ShortText text_quote = cp866("\"");
+constexpr ShortText text_cut = cp866("...");
+
+// The first bytes of what a reader took, for its message.
+struct Head {
+    static constexpr int capacity = 32;
+    // Not a character type: a store here is known to leave the stream's
+    // fields alone, which the reading loops then keep in registers.
+    std::uint16_t bytes[capacity];
+    int length = 0;
+    bool more = false;
+
+    void put(unsigned char byte) {
+        if (length < capacity) {
+            bytes[length++] = byte;
+        } else {
+            more = true;
+        }
+    }
+};
+
+// The length of the well-formed UTF-8 character of more than one byte at
+// `at`, or 0.
+int utf8_length(const std::uint16_t* at, int left) {
+    unsigned lead = at[0];
+    int length = 0;
+    unsigned second_low = 0x80;
+    unsigned second_high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) second_low = 0xA0;
+        if (lead == 0xED) second_high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) second_low = 0x90;
+        if (lead == 0xF4) second_high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (left < length || at[1] < second_low || at[1] > second_high) return 0;
+    for (int i = 2; i < length; ++i) {
+        if (at[i] < 0x80 || at[i] > 0xBF) return 0;
+    }
+    return length;
+}
+
+// The head in quotes: printable ASCII and whole UTF-8 characters as they
+// are, every other byte as \xNN; short enough for two in one message.
+ShortText quoted(const Head& head) {
+    constexpr int quoted_limit = 64;
+    constexpr char hex[] = "0123456789ABCDEF";
+    ShortText text = text_quote;
+    int at = 0;
+    while (at < head.length && text.length < quoted_limit) {
+        unsigned char byte = static_cast<unsigned char>(head.bytes[at]);
+        int length = utf8_length(head.bytes + at, head.length - at);
+        if (byte >= 0x20 && byte < 0x7F) {
+            append(text, byte, true);
+            ++at;
+        } else if (length > 1) {
+            for (int i = 0; i < length; ++i) append(text, static_cast<unsigned char>(head.bytes[at + i]), true);
+            at += length;
+        } else {
+            append(text, '\\', false);
+            append(text, 'x', false);
+            append(text, static_cast<unsigned char>(hex[byte >> 4]), false);
+            append(text, static_cast<unsigned char>(hex[byte & 15]), false);
+            ++at;
+        }
+    }
+    if (head.more || at < head.length) text = text + text_cut;
+    return text + text_quote;
+}
+
+// "a[3]: "
+ShortText label(const ValueName& name) {
+    ShortText text = outside_text(name.name);
+    if (name.number >= 0) {
+        append(text, '[', false);
+        text = text + decimal_text(name.number);
+        append(text, ']', false);
+    }
+    return text + text_name_end;
+}
+
+bool is_digit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
+
+bool in_run(const TestStream& stream, const CharSet& stop) { return !stream.at_end() && !stop.contains(stream.current); }
+bool in_token(const TestStream& stream) { return in_run(stream, blank_chars); }
+
+// advance(), without its call while the next byte is at hand in the span and
+// is neither a zero (a page the file lost reads as zeros and sets the
+// status, which advance then reports) nor a 26 (the end).
+inline unsigned char next_byte(TestStream& stream) {
+    runtime_detail::StreamReader& reader = stream.reader;
+    if (reader.position < reader.limit && stream.current != end_marker) {
+        unsigned char next = reader.bytes[reader.position];
+        if (next != 0 && next != end_marker) {
+            unsigned char taken = stream.current;
+            stream.current = next;
+            ++reader.position;
+            return taken;
+        }
+    }
+    return stream.advance();
+}
+
+inline void take(TestStream& stream, Head& head) { head.put(next_byte(stream)); }
+
+// What the stream holds from here, as a message quotes it.
+ShortText found_here(TestStream& stream) {
+    if (stream.at_end()) return text_end_of_file;
+    Head head;
+    while (!stream.at_end() && head.length < Head::capacity) take(stream, head);
+    if (!stream.at_end()) head.more = true;
+    return quoted(head);
+}
+
+[[noreturn]] void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected) {
+    stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + text_end_of_file);
+}
+
+// A malformed token: the head is filled up from the rest of the token.
+[[noreturn]] void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head) {
+    while (in_token(stream) && head.length < Head::capacity) take(stream, head);
+    if (in_token(stream)) head.more = true;
+    stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + quoted(head));
+}
+
+[[noreturn]] void fail_differ(const ValueName& name, const Head& output, const Head& answer, const ShortText& tail) {
+    finish(verdict_wrong_answer, label(name) + quoted(output) + text_instead + quoted(answer) + tail);
+}
+
+// Skips the blanks before a value; a failure at the end.
+void start_value(TestStream& stream, const ValueName& name, const ShortText& expected) {
+    stream.skip_over(blank_chars);
+    if (stream.at_end()) fail_missing(stream, name, expected);
+}
+
+// ---- Tokens and lines ----
+
+void compare_runs(TestStream& output, TestStream& answer, const ValueName& name, const CharSet& stop) {
+    Head output_head;
+    Head answer_head;
+    std::int64_t position = 0;
+    std::int64_t differ_at = 0;
+    while (true) {
+        bool output_in = in_run(output, stop);
+        bool answer_in = in_run(answer, stop);
+        if (!output_in && !answer_in) break;
+        if (differ_at == 0 && (output_in != answer_in || output.current != answer.current)) differ_at = position + 1;
+        // Once they differ, the heads are all the message needs.
+        if (differ_at != 0 && position >= Head::capacity) {
+            output_head.more = output_in;
+            answer_head.more = answer_in;
+            break;
+        }
+        if (output_in) take(output, output_head);
+        if (answer_in) take(answer, answer_head);
+        ++position;
+    }
+    if (differ_at != 0) fail_differ(name, output_head, answer_head, text_first_difference + decimal_text(differ_at));
+}
+
+void read_run(TestStream& stream, const ValueName& name, LongText& into, const CharSet& stop,
+              const ShortText& too_long) {
+    into.length = 0;
+    while (in_run(stream, stop)) {
+        if (into.length == LongText::capacity) {
+            stream.report_failure(verdict_presentation_error, label(name) + too_long);
+        }
+        into.bytes[into.length++] = next_byte(stream);
+    }
+}
+
+// ---- Integers ----
+
+struct IntegerScan {
+    Head head;
+    bool negative = false;
+    std::int64_t leading_zeros = 0;
+    // Digits after the leading zeros: the first is not a zero.
+    std::int64_t digits = 0;
+};
+
+// Up to the significant digits: the blanks, the sign and the leading zeros.
+// False at the end, where the value is missing.
+bool start_integer(TestStream& stream, IntegerScan& scan) {
+    stream.skip_over(blank_chars);
+    if (stream.at_end()) return false;
+    if (stream.current == '-') {
+        scan.negative = true;
+        take(stream, scan.head);
+    }
+    while (in_token(stream) && stream.current == '0') {
+        ++scan.leading_zeros;
+        take(stream, scan.head);
+    }
+    return true;
+}
+
+// After the digits: the token must end, in the form asked for.
+void end_integer(TestStream& stream, const ValueName& name, IntegerScan& scan, IntegerForm form) {
+    bool malformed = in_token(stream) || (scan.leading_zeros == 0 && scan.digits == 0);
+    if (form == integer_strict && scan.leading_zeros > 0 && (scan.digits > 0 || scan.leading_zeros > 1 || scan.negative)) {
+        malformed = true;
+    }
+    if (malformed) fail_malformed(stream, name, text_expected_integer, scan.head);
+}
+
+int compare_integer_scans(TestStream& output, TestStream& answer, const ValueName& name, IntegerForm form,
+                          IntegerScan& output_scan, IntegerScan& answer_scan) {
+    // The answer is judged first: with the answer malformed, no fault of the
+    // output is the verdict.
+    if (!start_integer(answer, answer_scan)) fail_missing(answer, name, text_expected_integer);
+    bool output_there = start_integer(output, output_scan);
+    // In lockstep, keeping the first differing digit.
+    int first = 0;
+    while (in_token(output) && in_token(answer) && is_digit(output.current) && is_digit(answer.current)) {
+        if (first == 0 && output.current != answer.current) first = output.current < answer.current ? -1 : 1;
+        take(output, output_scan.head);
+        take(answer, answer_scan.head);
+        ++output_scan.digits;
+        ++answer_scan.digits;
+    }
+    for (IntegerScan* scan : {&output_scan, &answer_scan}) {
+        TestStream& stream = scan == &output_scan ? output : answer;
+        while (in_token(stream) && is_digit(stream.current)) {
+            take(stream, scan->head);
+            ++scan->digits;
+        }
+    }
+    end_integer(answer, name, answer_scan, form);
+    if (!output_there) fail_missing(output, name, text_expected_integer);
+    end_integer(output, name, output_scan, form);
+    int magnitude = first;
+    if (output_scan.digits != answer_scan.digits) magnitude = output_scan.digits < answer_scan.digits ? -1 : 1;
+    int output_sign = output_scan.digits == 0 ? 0 : (output_scan.negative ? -1 : 1);
+    int answer_sign = answer_scan.digits == 0 ? 0 : (answer_scan.negative ? -1 : 1);
+    if (output_sign != answer_sign) return output_sign < answer_sign ? -1 : 1;
+    return output_sign * magnitude;
+}
+
+// ---- Reals ----
+
+// The bytes of a real, from a stream or from a text.
+struct StreamSource {
+    TestStream& stream;
+    bool in_token() const { return ::in_token(stream); }
+    unsigned char current() const { return stream.current; }
+    void take(Head& head) { ::take(stream, head); }
+};
+
+struct TextSource {
+    const char* at;
+    bool in_token() const { return *at != 0 && !blank_chars.contains(static_cast<unsigned char>(*at)); }
+    unsigned char current() const { return static_cast<unsigned char>(*at); }
+    void take(Head& head) { head.put(static_cast<unsigned char>(*at++)); }
+};
+
+struct RealScan {
+    Head head;
+    bool malformed = false;
+    // Some digit other than zero follows the digits kept.
+    bool more = false;
+    // The first significant digits, as many as were asked for, with the
+    // exponent of the whole value, saturated far beyond any bound's.
+    Decimal value;
+};
+
+constexpr std::int64_t written_exponent_saturation = 4 * Decimal::exponent_limit;
+
+// Takes a real's token, keeping its first `keep` significant digits.
+template <typename Source>
+void scan_real(Source& source, int keep, RealScan& scan) {
+    Decimal& value = scan.value;
+    value.count = 0;
+    bool negative = false;
+    if (source.in_token() && (source.current() == '+' || source.current() == '-')) {
+        negative = source.current() == '-';
+        source.take(scan.head);
+    }
+    bool seen = false;
+    std::int64_t integer_places = 0;  // integer digits from the first significant one
+    std::int64_t fraction_zeros = 0;  // fraction zeros before it, when the integer part has none
+    std::int64_t pending_zeros = 0;   // zeros after the last significant digit kept
+    auto digit = [&](unsigned char d, bool integer_part) {
+        if (!seen) {
+            if (d == 0) {
+                if (!integer_part) ++fraction_zeros;
+                return;
+            }
+            seen = true;
+        }
+        if (integer_part) ++integer_places;
+        if (d == 0) {
+            ++pending_zeros;
+            return;
+        }
+        for (; pending_zeros > 0 && value.count < keep; --pending_zeros) value.digits[value.count++] = 0;
+        pending_zeros = 0;
+        if (value.count < keep) {
+            value.digits[value.count++] = d;
+        } else {
+            scan.more = true;
+        }
+    };
+    std::int64_t integer_digits = 0;
+    std::int64_t fraction_digits = 0;
+    for (; source.in_token() && is_digit(source.current()); ++integer_digits) {
+        digit(static_cast<unsigned char>(source.current() - '0'), true);
+        source.take(scan.head);
+    }
+    if (source.in_token() && source.current() == '.') {
+        source.take(scan.head);
+        for (; source.in_token() && is_digit(source.current()); ++fraction_digits) {
+            digit(static_cast<unsigned char>(source.current() - '0'), false);
+            source.take(scan.head);
+        }
+    }
+    if (integer_digits == 0 && fraction_digits == 0) {
+        scan.malformed = true;
+        return;
+    }
+    std::int64_t written_exponent = 0;
+    if (source.in_token() && (source.current() == 'e' || source.current() == 'E')) {
+        source.take(scan.head);
+        bool exponent_negative = false;
+        if (source.in_token() && (source.current() == '+' || source.current() == '-')) {
+            exponent_negative = source.current() == '-';
+            source.take(scan.head);
+        }
+        int exponent_digits = 0;
+        for (; source.in_token() && is_digit(source.current()); ++exponent_digits) {
+            if (written_exponent >= written_exponent_saturation / 10) {
+                written_exponent = written_exponent_saturation;
+            } else {
+                written_exponent = written_exponent * 10 + (source.current() - '0');
+            }
+            source.take(scan.head);
+        }
+        if (exponent_digits == 0) {
+            scan.malformed = true;
+            return;
+        }
+        if (exponent_negative) written_exponent = -written_exponent;
+    }
+    if (source.in_token()) {
+        scan.malformed = true;
+        return;
+    }
+    while (value.count > 0 && value.digits[value.count - 1] == 0) --value.count;
+    value.negative = value.count > 0 && negative;
+    value.exponent = value.count == 0 ? 0 : (integer_places > 0 ? integer_places : -fraction_zeros) + written_exponent;
+}
+
+bool exponent_in_limit(const Decimal& value) {
+    return value.exponent >= -Decimal::exponent_limit && value.exponent <= Decimal::exponent_limit;
+}
+
+// A real from the stream with its first `keep` significant digits.
+void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan) {
+    start_value(stream, name, text_expected_real);
+    StreamSource source{stream};
+    scan_real(source, keep, scan);
+    if (scan.malformed) fail_malformed(stream, name, text_expected_real, scan.head);
+}
+
+// The answer's real, kept exactly.
+void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) {
+    read_real_scan(stream, name, Decimal::capacity, scan);
+    if (scan.more || !exponent_in_limit(scan.value)) {
+        stream.report_failure(verdict_checker_error, label(name) + text_long_number);
+    }
+}
+
+// A real from a text of the jury's; false when it is no real or beyond what
+// is computed with (a range's end must leave room for the digit after it).
+bool parse_decimal(const char* text, Decimal& into) {
+    TextSource source{text};
+    RealScan scan;
+    scan_real(source, Decimal::capacity - 1, scan);
+    if (scan.malformed || *source.at != 0 || scan.more || !exponent_in_limit(scan.value)) return false;
+    assign(into, scan.value);
+    return true;
+}
+
+// A tolerance's bound: a real that is not negative.
+bool parse_bound(const char* text, Decimal& into) { return parse_decimal(text, into) && !into.negative; }
+
+// Correct rounding can depend on the 768th significant digit; past the
+// digits kept, a 1 stands for the digits that are not all zeros, which moves
+// the value off a tie exactly as they do.
+constexpr int double_digits = 800;
+
+// The double nearest to the scanned value, ties to even.
+double nearest_double(const RealScan& scan) {
+    constexpr std::int64_t exponent_clamp = 1000;
+    const Decimal& value = scan.value;
+    if (value.count == 0) return 0.0;
+    char text[double_digits + 40];
+    char* at = text;
+    if (value.negative) *at++ = '-';
+    *at++ = '0';
+    *at++ = '.';
+    int written = std::min(value.count, double_digits);
+    for (int i = 0; i < written; ++i) *at++ = static_cast<char>('0' + value.digits[i]);
+    // The last digit kept is never a zero: past the written ones, some are not.
+    if (scan.more || written < value.count) *at++ = '1';
+    *at++ = 'e';
+    std::int64_t exponent = std::clamp(value.exponent, -exponent_clamp, exponent_clamp);
+    at = std::to_chars(at, text + sizeof text, exponent).ptr;
+    double result = 0;
+    std::from_chars_result parsed = std::from_chars(text, at, result, std::chars_format::general);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Past the largest double it is an infinity, below the least a zero.
+        double magnitude = value.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        result = value.negative ? -magnitude : magnitude;
+    }
+    return result;
+}
+
+// An upper bound on the digits of either end of the interval [a - bound,
+// a + bound], plus one, from the places of the answer and of the
+// tolerance's bounds alone: the output's prefix cut after that many digits
+// decides. Decimal::capacity when it is past that.
+int interval_digits(const Decimal& a, const Tolerance& tolerance) {
+    std::int64_t top = std::numeric_limits<std::int64_t>::min();
+    std::int64_t bottom = std::numeric_limits<std::int64_t>::max();
+    // A nonzero value's digits are at the places exponent - 1 down to
+    // exponent - count; a product's, at most from the sum of the exponents
+    // less one down to that sum less both counts.
+    auto cover = [&](std::int64_t exponent, std::int64_t count) {
+        top = std::max(top, exponent - 1);
+        bottom = std::min(bottom, exponent - count);
+    };
+    if (a.count > 0) cover(a.exponent, a.count);
+    if (tolerance.has_absolute && tolerance.absolute.count > 0) cover(tolerance.absolute.exponent, tolerance.absolute.count);
+    if (tolerance.has_relative && tolerance.relative.count > 0 && a.count > 0) {
+        cover(a.exponent + tolerance.relative.exponent, a.count + tolerance.relative.count);
+    }
+    if (a.count == 0 && top < bottom) return 1;
+    // One place above for a carry, one digit beyond for the cut.
+    std::int64_t digits = top + 1 - bottom + 2;
+    return digits >= Decimal::capacity ? Decimal::capacity : static_cast<int>(digits);
+}
+
+// Whether the output's next real is within the tolerance of the answer's.
+bool within(TestStream& output, TestStream& answer, const ValueName& name, const Tolerance& tolerance,
+            RealScan& output_scan, RealScan& answer_scan) {
+    read_exact_real(answer, name, answer_scan);
+    const Decimal& a = answer_scan.value;
+    // Where the ends surely fit, the output is read first, and a value equal
+    // to the answer needs no bound computed.
+    int keep = interval_digits(a, tolerance);
+    bool read = keep < Decimal::capacity;
+    if (read) {
+        read_real_scan(output, name, keep, output_scan);
+        if (!output_scan.more && compare_values(output_scan.value, a) == 0) return true;
+    }
+    // The bound on |s - a|, then the interval [a - bound, a + bound].
+    Decimal bound;
+    bool fits = true;
+    if (tolerance.has_relative) fits = multiply_magnitudes(a, tolerance.relative, bound);
+    if (tolerance.has_absolute && (!tolerance.has_relative || compare_magnitudes(tolerance.absolute, bound) > 0)) {
+        assign(bound, tolerance.absolute);
+    }
+    Decimal low;
+    Decimal high;
+    fits = fits && add(a, bound, high);
+    bound.negative = bound.count > 0;
+    fits = fits && add(a, bound, low);
+    // The output's prefix is cut after more digits than either end has.
+    if (!fits || std::max(low.count, high.count) >= Decimal::capacity) {
+        answer.report_failure(verdict_checker_error, label(name) + text_long_number);
+    }
+    if (!read) read_real_scan(output, name, std::max(low.count, high.count) + 1, output_scan);
+    return compare_prefix(output_scan.value, output_scan.more, low) >= 0 &&
+           compare_prefix(output_scan.value, output_scan.more, high) <= 0;
+}
+
+const char* const tolerance_flag_names[3] = {"float_tolerance", "float_absolute_tolerance", "float_relative_tolerance"};
+
+}  // namespace
+
+// ---- Tokens and lines ----
+
+void expect_same_token(TestStream& output, TestStream& answer, ValueName name) {
+    start_value(answer, name, text_expected_token);
+    start_value(output, name, text_expected_token);
+    compare_runs(output, answer, name, blank_chars);
+}
+
+void expect_same_line(TestStream& output, TestStream& answer, ValueName name) {
+    compare_runs(output, answer, name, line_break_chars);
+    output.to_next_line();
+    answer.to_next_line();
+}
+
+bool operator==(const LongText& text, const char* string) {
+    std::size_t length = std::strlen(string);
+    return length == static_cast<std::size_t>(text.length) && std::memcmp(text.bytes, string, length) == 0;
+}
+
+void read_token(TestStream& stream, ValueName name, LongText& into) {
+    start_value(stream, name, text_expected_token);
+    read_run(stream, name, into, blank_chars, text_long_token);
+}
+
+void read_line(TestStream& stream, ValueName name, LongText& into) {
+    read_run(stream, name, into, line_break_chars, text_long_line);
+    stream.to_next_line();
+}
+
+// ---- Layout ----
+
+namespace {
+constexpr CharSet spaces_and_tabs = char_set(" \t");
+}
+
+bool at_line_end(TestStream& stream) {
+    stream.skip_over(spaces_and_tabs);
+    return stream.at_end() || line_break_chars.contains(stream.current);
+}
+
+void expect_blank(TestStream& stream) {
+    if (!stream.at_end() && spaces_and_tabs.contains(stream.current)) {
+        stream.advance();
+        return;
+    }
+    stream.report_failure(verdict_presentation_error, text_expected_blank + text_instead + found_here(stream));
+}
+
+void expect_line_end(TestStream& stream, BlanksBefore blanks) {
+    if (blanks == blanks_allowed) stream.skip_over(spaces_and_tabs);
+    if (stream.at_end()) return;
+    if (line_break_chars.contains(stream.current)) {
+        stream.to_next_line();
+        return;
+    }
+    stream.report_failure(verdict_presentation_error, text_expected_line_end + text_instead + found_here(stream));
+}
+
+void expect_end(TestStream& stream, BlanksBefore blanks) {
+    if (blanks == blanks_allowed) stream.skip_over(blank_chars);
+    if (stream.at_end()) return;
+    stream.report_failure(verdict_presentation_error, text_expected_end + text_instead + found_here(stream));
+}
+
+// ---- Integers ----
+
+std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
+    if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
+    IntegerScan scan;
+    if (!start_integer(stream, scan)) fail_missing(stream, name, text_expected_integer);
+    // The magnitude in unsigned arithmetic, up to the limit of its sign.
+    std::uint64_t limit = scan.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    std::uint64_t magnitude = 0;
+    bool beyond = false;
+    while (in_token(stream) && is_digit(stream.current)) {
+        unsigned d = stream.current - '0';
+        if (!beyond && magnitude > (limit - d) / 10) beyond = true;
+        if (!beyond) magnitude = magnitude * 10 + d;
+        take(stream, scan.head);
+        ++scan.digits;
+    }
+    end_integer(stream, name, scan, form);
+    std::int64_t value = static_cast<std::int64_t>(scan.negative ? 0 - magnitude : magnitude);
+    if (beyond || value < low || value > high) {
+        stream.report_failure(verdict_wrong_answer, label(name) + quoted(scan.head) + text_out_of_range +
+                                                        decimal_text(low) + text_range_separator + decimal_text(high) +
+                                                        text_range_end);
+    }
+    return value;
+}
+
+int compare_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form) {
+    IntegerScan output_scan;
+    IntegerScan answer_scan;
+    return compare_integer_scans(output, answer, name, form, output_scan, answer_scan);
+}
+
+void expect_same_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form) {
+    IntegerScan output_scan;
+    IntegerScan answer_scan;
+    if (compare_integer_scans(output, answer, name, form, output_scan, answer_scan) != 0) {
+        fail_differ(name, output_scan.head, answer_scan.head, ShortText{});
+    }
+}
+
+// ---- Reals ----
+
+Tolerance tolerance(const char* absolute, const char* relative) {
+    Tolerance result;
+    result.has_absolute = absolute != nullptr;
+    result.has_relative = relative != nullptr;
+    if (result.has_absolute && !parse_bound(absolute, result.absolute)) {
+        finish(verdict_checker_error, text_bad_tolerance + outside_text(absolute));
+    }
+    if (result.has_relative && !parse_bound(relative, result.relative)) {
+        finish(verdict_checker_error, text_bad_tolerance + outside_text(relative));
+    }
+    return result;
+}
+
+bool real_within(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance) {
+    RealScan output_scan;
+    RealScan answer_scan;
+    return within(output, answer, name, tolerance, output_scan, answer_scan);
+}
+
+void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance) {
+    RealScan output_scan;
+    RealScan answer_scan;
+    if (!within(output, answer, name, tolerance, output_scan, answer_scan)) {
+        fail_differ(name, output_scan.head, answer_scan.head, ShortText{});
+    }
+}
+
+double read_real(TestStream& stream, ValueName name) {
+    RealScan scan;
+    read_real_scan(stream, name, double_digits, scan);
+    return nearest_double(scan);
+}
+
+double read_real(TestStream& stream, ValueName name, const char* low, const char* high) {
+    Decimal low_bound;
+    Decimal high_bound;
+    if (!parse_decimal(low, low_bound)) finish(verdict_checker_error, text_bad_range + outside_text(low));
+    if (!parse_decimal(high, high_bound)) finish(verdict_checker_error, text_bad_range + outside_text(high));
+    if (compare_values(low_bound, high_bound) > 0) {
+        finish(verdict_checker_error, text_bad_range + outside_text(low) + text_range_separator + outside_text(high));
+    }
+    RealScan scan;
+    read_real_scan(stream, name, std::max({double_digits, low_bound.count + 1, high_bound.count + 1}), scan);
+    if (compare_prefix(scan.value, scan.more, low_bound) < 0 || compare_prefix(scan.value, scan.more, high_bound) > 0) {
+        stream.report_failure(verdict_wrong_answer, label(name) + quoted(scan.head) + text_out_of_range +
+                                                        outside_text(low) + text_range_separator + outside_text(high) +
+                                                        text_range_end);
+    }
+    return nearest_double(scan);
+}
+
+// ---- Texts ----
+
+ShortText integer_text(long long number) { return decimal_text(number); }
+
+ShortText real_text(double number) {
+    char text[64];
+    char* end = std::to_chars(text, text + sizeof text, number).ptr;
+    ShortText result;
+    for (char* at = text; at != end; ++at) append(result, static_cast<unsigned char>(*at), false);
+    return result;
+}
+
+ShortText jury_text(const char* utf8) { return outside_text(utf8); }
+
+// ---- Flags ----
+
+const char* judge_flag(const JudgeFlags& flags, int index) { return platform::argument(flags.first_argument + index); }
+
+Tolerance judge_tolerance(const Tolerance& fallback) {
+    JudgeFlags flags = judge_flags();
+    const char* values[3] = {nullptr, nullptr, nullptr};
+    for (int i = 0; i < flags.count; ++i) {
+        const char* flag = judge_flag(flags, i);
+        int kind = 0;
+        while (kind < 3 && std::strcmp(flag, tolerance_flag_names[kind]) != 0) ++kind;
+        if (kind == 3) continue;
+        ShortText flag_text = outside_text(flag);
+        if (values[kind] != nullptr) finish(verdict_checker_error, text_flag_twice + flag_text);
+        Decimal check;
+        if (i + 1 == flags.count || !parse_bound(judge_flag(flags, i + 1), check)) {
+            finish(verdict_checker_error, text_bad_flag_value + flag_text);
+        }
+        values[kind] = judge_flag(flags, ++i);
+    }
+    if (values[0] != nullptr && (values[1] != nullptr || values[2] != nullptr)) {
+        finish(verdict_checker_error, text_flag_beside_tolerance +
+                                          outside_text(tolerance_flag_names[values[1] != nullptr ? 1 : 2]));
+    }
+    if (values[0] != nullptr) return tolerance(values[0], values[0]);
+    if (values[1] != nullptr || values[2] != nullptr) return tolerance(values[1], values[2]);
+    return fallback;
+}
+
+// ---- A score ----
+
+void finish_with_score(long long points, long long maximum, const ShortText& comment) {
+    if (maximum < 1 || points < 0 || points > maximum) {
+        finish(verdict_checker_error, text_bad_score + decimal_text(points) + text_score_out_of + decimal_text(maximum));
+    }
+    if (points == 0) finish(verdict_wrong_answer, comment);
+    report_score(points, maximum, comment);
+}

@@ -1,0 +1,170 @@
+// Typed reading on the test streams: tokens and lines of any length, the
+// layout of the output, integers and reals judged exactly on their decimals,
+// texts for messages, the judge's flags and a score.
+//
+// Every reader follows one rule for what it cannot take. On the output, a
+// missing or malformed value is a presentation error and a well-formed value
+// outside the range the jury gave is a wrong answer; on the input or the
+// answer, either is a checker error that names the file. The message names
+// the value as the jury called it (its name and number) and quotes the head
+// of what was found, with control and non-UTF-8 bytes as \xNN.
+//
+// A token is a run of bytes other than blanks (tab, LF, CR, space); each
+// reader of a value skips the blanks before it, across lines, and the byte
+// after the value must be a blank or the end.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/decimal.h"
+#include "runtime/short_text.h"
+#include "runtime/test_stream.h"
+
+// How messages call a value: the jury's name, in ASCII or UTF-8, and a
+// number when there are many ("a[3]"); no number when it is negative.
+struct ValueName {
+    const char* name = "";
+    long long number = -1;
+
+    ValueName(const char* value_name) : name(value_name) {}
+    ValueName(const char* value_name, long long value_number) : name(value_name), number(value_number) {}
+};
+
+// --- Tokens and lines of any length ---------------------------------------
+
+// The output's next token and the answer's compared byte by byte as they are
+// read, whatever their length: a differing one is a wrong answer quoting both
+// heads and the number of the first differing byte.
+void expect_same_token(TestStream& output, TestStream& answer, ValueName name);
+// The rest of the output's current line and the rest of the answer's, the
+// same way; both streams then move to their next lines.
+void expect_same_line(TestStream& output, TestStream& answer, ValueName name);
+
+// A token or a line in a text of the jury's own, for its logic.
+struct LongText {
+    static constexpr int capacity = 1 << 16;
+    int length = 0;
+    unsigned char bytes[capacity];
+};
+bool operator==(const LongText& text, const char* string);
+// The next token; a token longer than LongText::capacity is a failure, and so
+// is none before the end.
+void read_token(TestStream& stream, ValueName name, LongText& into);
+// The rest of the current line (without its line end); the stream moves to
+// the next line. A line longer than LongText::capacity is a failure.
+void read_line(TestStream& stream, ValueName name, LongText& into);
+
+// --- Layout ---------------------------------------------------------------
+
+enum BlanksBefore : unsigned char { blanks_refused, blanks_allowed };
+
+// Skips spaces and tabs; true at a line end (CR or LF) or the end.
+bool at_line_end(TestStream& stream);
+// Takes one space or tab.
+void expect_blank(TestStream& stream);
+// Takes a line end (CR LF, LF or CR), after spaces and tabs if they are
+// allowed; the end of the stream is a line end too.
+void expect_line_end(TestStream& stream, BlanksBefore blanks);
+// Nothing but the end, or nothing but blanks before it if they are allowed.
+void expect_end(TestStream& stream, BlanksBefore blanks);
+
+// --- Integers ---------------------------------------------------------------
+
+// strict: an optional "-" and digits, no leading zeros, no "-0", no "+".
+// lenient: leading zeros and "-0" are taken by their value.
+enum IntegerForm : unsigned char { integer_strict, integer_lenient };
+
+// A 64-bit integer in [low, high]; a well-formed one outside, however long, is
+// out of range.
+std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high,
+                          IntegerForm form = integer_strict);
+// The output's next integer against the answer's, of any length, in constant
+// memory: -1, 0 or 1 as the output's is less, equal or greater.
+int compare_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form = integer_strict);
+// The same, a differing one a wrong answer quoting both.
+void expect_same_integer(TestStream& output, TestStream& answer, ValueName name,
+                         IntegerForm form = integer_strict);
+
+// --- Reals ------------------------------------------------------------------
+
+// A real is {sign}? ({digit}* "." {digit}+ | {digit}+ "." | {digit}+)
+// ([eE] {sign}? {digit}+)?, the sign "+" or "-"; "nan", "inf", hexadecimal
+// and a comma are malformed.
+//
+// A tolerance: an output value s is within it of the answer's a when
+// |s - a| <= absolute, or |s - a| <= relative * |a|, for the bounds it has;
+// with neither, s must equal a. Decided exactly on the decimals as written.
+struct Tolerance {
+    bool has_absolute = false;
+    bool has_relative = false;
+    runtime_detail::Decimal absolute;
+    runtime_detail::Decimal relative;
+};
+// A tolerance from decimal texts, such as tolerance("1e-6", "1e-6"); a null
+// text is no bound of that kind. A text that is no real, or negative, is a
+// checker error.
+Tolerance tolerance(const char* absolute, const char* relative);
+
+// Whether the output's next real lies within `tolerance` of the answer's
+// next real. The answer's value is kept exactly: more significant digits
+// than Decimal::capacity, an exponent beyond Decimal::exponent_limit, or an
+// interval [a - bound, a + bound] that spans more places than a Decimal
+// holds is a checker error. The output's may be of any length and exponent.
+bool real_within(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
+// The same, a value outside a wrong answer quoting both.
+void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
+// The next real as the double nearest to it (ties to even), the same on
+// every system; beyond the double's range it is an infinity, below it a
+// zero, of its sign.
+double read_real(TestStream& stream, ValueName name);
+// The same for a real in [low, high], the ends decimal texts compared
+// exactly with the value as written; a well-formed one outside is out of
+// range. An end that is no real is a checker error.
+double read_real(TestStream& stream, ValueName name, const char* low, const char* high);
+
+// --- Texts for messages -----------------------------------------------------
+
+// A number's decimal form, shortest; a real in the shortest form that reads
+// back as the same double.
+ShortText integer_text(long long number);
+ShortText real_text(double number);
+// The jury's own text in UTF-8, such as "≤", carried into a comment byte for
+// byte.
+ShortText jury_text(const char* utf8);
+
+// --- The judge's flags --------------------------------------------------------
+
+// The flags the judge gave: an output validator's arguments after the
+// feedback directory; a checker has none.
+struct JudgeFlags {
+    int first_argument = 0;
+    int count = 0;
+};
+JudgeFlags judge_flags();
+const char* judge_flag(const JudgeFlags& flags, int index);
+
+// The tolerance the judge's flags set: "float_tolerance ε" for both bounds,
+// "float_absolute_tolerance ε" and "float_relative_tolerance ε" for one;
+// with none of them, `fallback`. A flag without its value or with a value
+// that is no real, one given twice, or float_tolerance beside another is a
+// checker error naming the flag. Other flags are the main body's.
+Tolerance judge_tolerance(const Tolerance& fallback);
+
+// --- A score ------------------------------------------------------------------
+
+// Ends the run with `points` out of `maximum`: full points are "ok" (extra
+// output still a presentation error), none a wrong answer, and between them
+// what the protocol carries. A checker reports partial credit number
+// `points` (verdict code points + 6), so it carries 1 to 121 points; an
+// output validator writes the points into "score.txt" of the feedback
+// directory and accepts. A maximum below 1, points outside [0, maximum],
+// and points the protocol cannot carry are a checker error that says so.
+[[noreturn]] void finish_with_score(long long points, long long maximum, const ShortText& comment);
+
+namespace runtime_detail {
+
+// The protocol's part of finish_with_score, for 0 < points <= maximum: each
+// protocol folder defines it.
+[[noreturn]] void report_score(long long points, long long maximum, const ShortText& comment);
+
+}  // namespace runtime_detail

@@ -1,0 +1,508 @@
+// The typed readers over small fixture files, each table on the output and,
+// where the role changes the verdict, on the answer. A reader's failure ends
+// the process through `finish`, so failures are death tests: exit status and
+// console bytes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "runtime/readers.h"
+#include "support/death_test_bytes.h"
+#include "support/report.h"
+#include "support/short_text_bytes.h"
+#include "support/test_folder.h"
+
+namespace {
+
+using namespace test_support::texts;
+using test_support::bytes_of;
+using test_support::cp866;
+using test_support::named;
+
+const std::string expected_integer = cp866("ожидалось целое число");
+const std::string expected_real = cp866("ожидалось вещественное число");
+const std::string expected_token = cp866("ожидалась лексема");
+const std::string end_of_file = cp866("конца файла");
+const std::string out_of_range = cp866(" вне диапазона [");
+const std::string first_difference = cp866(", различие в байте ");
+const std::string long_number = cp866("слишком длинное число");
+
+std::string console(const std::string& verdict, const std::string& comment) {
+    return test_support::as_a_death_test_sees(test_support::console_line(verdict, comment));
+}
+
+// What a failure of the given verdict code shows for the file `name` in a
+// stream of `role`: the output's own verdict, or a checker error naming the
+// file.
+struct Failure {
+    int status;
+    std::string text;
+};
+Failure failure_of(int code, const std::string& message, StreamRole role, const std::string& name) {
+    if (role != role_output) return {5, console(checker_error, named(message, name))};
+    if (code == 1) return {1, console(wrong_answer, message)};
+    return {2, console(presentation_error, message)};
+}
+
+// `head` and then `count` bytes `fill`: built by appending, which the
+// compiler's overlap warning leaves alone.
+std::string followed(const char* head, std::size_t count, char fill) {
+    std::string bytes(head);
+    bytes.append(count, fill);
+    return bytes;
+}
+
+class ReadersTest : public test_support::FolderTest {
+protected:
+    // A stream over a new fixture holding `bytes`.
+    TestStream& stream_of(TestStream& stream, const std::string& bytes, StreamRole role) {
+        last_name = fixture(bytes);
+        stream.open(last_name.c_str(), role);
+        return stream;
+    }
+    std::string last_name;
+};
+
+// ---- Integers ----
+
+TEST_F(ReadersTest, ReadIntegerTakesTheSixtyFourBitEdgesAndLenientForms) {
+    const std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    struct Row { const char* name; std::string bytes; IntegerForm form; std::int64_t value; int current_after; };
+    const Row rows[] = {
+        {"largest", "9223372036854775807", integer_strict, max, end_marker},
+        {"least", "-9223372036854775808", integer_strict, min, end_marker},
+        {"zero", "0", integer_strict, 0, end_marker},
+        {"blanks_and_lines_before", " \r\n\t 42 7", integer_strict, 42, ' '},
+        {"crlf_after", "42\r\n", integer_strict, 42, '\r'},
+        {"byte_26_after_ends_the_file", "42\x1a" "99", integer_strict, 42, end_marker},
+        {"leading_zeros_by_value", "-007", integer_lenient, -7, end_marker},
+        {"minus_zero_by_value", "-0", integer_lenient, 0, end_marker},
+        {"a_million_leading_zeros", std::string(1000000, '0') + "5", integer_lenient, 5, end_marker},
+        {"least_with_zeros", "-009223372036854775808", integer_lenient, min, end_marker},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream s;
+        EXPECT_EQ(read_integer(stream_of(s, row.bytes, role_output), "n", min, max, row.form), row.value);
+        EXPECT_EQ(s.current, row.current_after);
+        s.close();
+    }
+}
+
+TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
+    struct Row { const char* name; std::string bytes; IntegerForm form; int code; std::string message; };
+    const std::string head = "n[3]: ";
+    const std::string malformed = head + expected_integer + instead;
+    const std::string range = out_of_range + "-10, 10]";
+    const Row rows[] = {
+        {"empty", "", integer_strict, 2, malformed + end_of_file},
+        {"blanks_only", " \r\n ", integer_strict, 2, malformed + end_of_file},
+        {"plus", "+1", integer_lenient, 2, malformed + "\"+1\""},
+        {"minus_alone", "- 1", integer_lenient, 2, malformed + "\"-\""},
+        {"junk_after_digits", "12x 5", integer_strict, 2, malformed + "\"12x\""},
+        {"point", "1.0", integer_lenient, 2, malformed + "\"1.0\""},
+        {"exponent", "1e5", integer_lenient, 2, malformed + "\"1e5\""},
+        {"nul_inside", std::string("1\0" "2", 3), integer_strict, 2, malformed + "\"1\\x002\""},
+        {"byte_26_inside_cuts_the_token", "1\x1a", integer_strict, 0, ""},
+        {"control_and_non_utf8", "7\x7f\xff\xc3\xa9", integer_strict, 2, malformed + "\"7\\x7F\\xFF\xc3\xa9\""},
+        {"leading_zero_strict", "007", integer_strict, 2, malformed + "\"007\""},
+        {"minus_zero_strict", "-0", integer_strict, 2, malformed + "\"-0\""},
+        {"zero_zero_strict", "00", integer_strict, 2, malformed + "\"00\""},
+        {"above_high", "11", integer_strict, 1, head + "\"11\"" + range},
+        {"below_low", "-11", integer_strict, 1, head + "\"-11\"" + range},
+        {"past_64_bits", "9223372036854775808", integer_strict, 1, head + "\"9223372036854775808\"" + range},
+        {"a_million_digits", std::string(1000000, '9'), integer_strict, 1,
+         head + "\"" + std::string(32, '9') + "...\"" + range},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (StreamRole role : {role_output, role_answer}) {
+            TestStream s;
+            stream_of(s, row.bytes, role);
+            if (row.code == 0) {
+                EXPECT_EQ(read_integer(s, {"n", 3}, -10, 10, row.form), 1);
+            } else {
+                Failure expected = failure_of(row.code, row.message, role, last_name);
+                EXPECT_EXIT(read_integer(s, {"n", 3}, -10, 10, row.form), ::testing::ExitedWithCode(expected.status),
+                            ::testing::Eq(expected.text));
+            }
+            s.close();
+        }
+    }
+}
+
+TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
+    const std::string long_one = followed("1", 299, '0');
+    const std::string million = std::string(1000000, '7');
+    struct Row { const char* name; std::string output; std::string answer; IntegerForm form; int order; };
+    const Row rows[] = {
+        {"equal", "5", "5", integer_strict, 0},
+        {"minus_zero_is_zero", "-0", "0", integer_lenient, 0},
+        {"zero_is_minus_zero", "000", "-00", integer_lenient, 0},
+        {"leading_zeros", "-0007", "-7", integer_lenient, 0},
+        {"first_differing_digit", "123", "124", integer_strict, -1},
+        {"longer_is_larger", "1000", "999", integer_strict, 1},
+        {"longer_negative_is_smaller", "-1000", "-999", integer_strict, -1},
+        {"signs", "-5", "3", integer_strict, -1},
+        {"zero_against_negative", "0", "-1", integer_strict, 1},
+        {"past_64_bits_equal", long_one, long_one, integer_strict, 0},
+        {"past_64_bits_last_digit", long_one, long_one.substr(0, 299) + "1", integer_strict, -1},
+        {"a_million_digits_equal", million, million, integer_strict, 0},
+        {"a_million_digits_one_shorter", million.substr(1), "0" + million, integer_lenient, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream output;
+        TestStream answer;
+        stream_of(output, row.output + "\n", role_output);
+        stream_of(answer, row.answer + "\n", role_answer);
+        EXPECT_EQ(compare_integer(output, answer, "sum", row.form), row.order);
+        EXPECT_EQ(output.current, '\n');
+        EXPECT_EQ(answer.current, '\n');
+        output.close();
+        answer.close();
+    }
+}
+
+TEST_F(ReadersTest, SameIntegerFailures) {
+    struct Row { const char* name; std::string output; std::string answer; int status; std::string message; bool answer_named; };
+    const Row rows[] = {
+        {"differ", "12", "13", 1, "sum: \"12\"" + instead + "\"13\"", false},
+        {"output_malformed", "12a", "12", 2, "sum: " + expected_integer + instead + "\"12a\"", false},
+        {"output_missing", "", "12", 2, "sum: " + expected_integer + instead + end_of_file, false},
+        {"answer_malformed_first", "1x", "1.5", 5, "sum: " + expected_integer + instead + "\"1.5\"", true},
+        {"answer_missing", "1", "", 5, "sum: " + expected_integer + instead + end_of_file, true},
+        {"answer_malformed_output_missing", "", "-", 5, "sum: " + expected_integer + instead + "\"-\"", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream output;
+        TestStream answer;
+        stream_of(output, row.output, role_output);
+        stream_of(answer, row.answer, role_answer);
+        std::string text = row.answer_named ? console(checker_error, named(row.message, last_name))
+                           : row.status == 1 ? console(wrong_answer, row.message)
+                                             : console(presentation_error, row.message);
+        EXPECT_EXIT(expect_same_integer(output, answer, "sum"), ::testing::ExitedWithCode(row.status),
+                    ::testing::Eq(text));
+        output.close();
+        answer.close();
+    }
+}
+
+// ---- Reals ----
+
+TEST_F(ReadersTest, RealWithinIsDecidedOnTheDecimals) {
+    const char* none = nullptr;
+    const std::string third = followed("0.", 300, '3');
+    const std::string million_zeros = std::string(1000000, '0');
+    struct Row { const char* name; std::string output; std::string answer; const char* absolute; const char* relative; bool within; };
+    const Row rows[] = {
+        {"absolute_exactly_on_the_bound", "0.100001", "0.1", "1e-6", none, true},
+        {"absolute_one_unit_beyond", "0.1000010000000000001", "0.1", "1e-6", none, false},
+        {"absolute_just_inside", "0.0999990000000000001", "0.1", "1e-6", none, true},
+        {"absolute_below_exactly", "0.099999", "0.1", "1e-6", none, true},
+        {"relative_exactly_on_the_bound", "100.0001", "100", none, "1e-6", true},
+        {"relative_one_unit_beyond", "100.00010000001", "100", none, "1e-6", false},
+        {"relative_of_a_negative", "-100.0001", "-100", none, "1e-6", true},
+        {"either_takes_the_wider", "1.000001", "1", "1e-6", "1e-9", true},
+        {"either_relative_wider", "2000.001", "2000", "1e-6", "1e-6", true},
+        {"neither_is_equality", "1.0", "1", none, none, true},
+        {"neither_rejects_a_unit", "1.0000000000000000000001", "1", none, none, false},
+        {"relative_to_zero_is_equality", "1e-300", "0", none, "1e-6", false},
+        {"relative_zero_to_zero", "-0.000", "0e5", none, "1e-6", true},
+        {"tiny_against_zero", "1e-400", "0", "1e-6", none, true},
+        {"zero_with_a_huge_exponent", "0e99999999999999999999", "0", none, none, true},
+        {"huge_exponent_is_wrong", "1e99999999999999999999", "1", "1e-6", "1e-6", false},
+        {"huge_negative_exponent_inside", "1e-99999999999999999999", "1e-6", "1e-6", none, true},
+        {"below_zero_past_the_bound_by_a_speck", "-1e-99999999999999999999", "1e-6", "1e-6", none, false},
+        {"forms", "+.5E+0", "5.e-1", none, none, true},
+        {"three_hundred_digits_of_a_third", third, "0.333333", "1e-6", none, true},
+        {"a_million_zeros_then_a_one_exact", "0.1" + million_zeros + "1", "0.1", none, none, false},
+        {"a_million_zeros_then_a_one_close", "0.1" + million_zeros + "1", "0.1", "1e-6", none, true},
+        {"answer_zeros_both_sides", "100", "000100.000000", none, none, true},
+        {"byte_26_after", "2\x1a" "5", "2", none, none, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream output;
+        TestStream answer;
+        stream_of(output, row.output, role_output);
+        stream_of(answer, row.answer, role_answer);
+        EXPECT_EQ(real_within(output, answer, "x", tolerance(row.absolute, row.relative)), row.within);
+        EXPECT_TRUE(output.at_end());
+        output.close();
+        answer.close();
+    }
+}
+
+TEST_F(ReadersTest, MalformedRealsFollowTheRole) {
+    const char* const malformed[] = {"nan", "inf", "-inf", "0x1p3", "1,5", ".", "1e", "1e+", "-", "1.5.5", "e5"};
+    for (const char* bytes : malformed) {
+        SCOPED_TRACE(bytes);
+        std::string message = "x: " + expected_real + instead + "\"" + bytes + "\"";
+        for (StreamRole role : {role_output, role_answer}) {
+            TestStream s;
+            stream_of(s, bytes, role);
+            Failure expected = failure_of(2, message, role, last_name);
+            EXPECT_EXIT(read_real(s, "x"), ::testing::ExitedWithCode(expected.status), ::testing::Eq(expected.text));
+            s.close();
+        }
+    }
+}
+
+TEST_F(ReadersTest, CloseRealFailures) {
+    const Tolerance six = tolerance("1e-6", "1e-6");
+    struct Row { const char* name; std::string output; std::string answer; int status; std::string message; bool answer_named; };
+    const Row rows[] = {
+        {"outside", "0.2", "0.1", 1, "x[2]: \"0.2\"" + instead + "\"0.1\"", false},
+        {"output_missing", "  ", "0.1", 2, "x[2]: " + expected_real + instead + end_of_file, false},
+        {"answer_too_long", "1", followed("0.", 3000, '1'), 5, "x[2]: " + long_number, true},
+        {"answer_exponent_too_large", "1", "1e9999999999999999999", 5, "x[2]: " + long_number, true},
+        {"answer_nan", "1", "nan", 5, "x[2]: " + expected_real + instead + "\"nan\"", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream output;
+        TestStream answer;
+        stream_of(output, row.output, role_output);
+        stream_of(answer, row.answer, role_answer);
+        std::string text = row.answer_named ? console(checker_error, named(row.message, last_name))
+                           : row.status == 1 ? console(wrong_answer, row.message)
+                                             : console(presentation_error, row.message);
+        EXPECT_EXIT(expect_close_real(output, answer, {"x", 2}, six), ::testing::ExitedWithCode(row.status),
+                    ::testing::Eq(text));
+        output.close();
+        answer.close();
+    }
+}
+
+TEST_F(ReadersTest, ReadRealIsCorrectlyRounded) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Row { const char* name; std::string bytes; double value; };
+    const Row rows[] = {
+        {"tenth", "0.1", 0.1},
+        {"tie_to_even", "9007199254740993", 9007199254740992.0},
+        {"past_the_tie_far_out", "9007199254740993." + std::string(2000, '0') + "1", 9007199254740994.0},
+        {"past_the_largest", "1e400", infinity},
+        {"past_the_largest_negative", "-1e99999999999999999999", -infinity},
+        {"below_the_least", "1e-400", 0.0},
+        {"least_subnormal", "4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"a_million_digits", followed("1", 1000000, '0') + "e-1000000", 1.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream s;
+        EXPECT_EQ(read_real(stream_of(s, row.bytes, role_output), "x"), row.value);
+        s.close();
+    }
+}
+
+TEST_F(ReadersTest, RealInARangeIsJudgedOnItsDecimals) {
+    struct Row { const char* name; std::string bytes; int status; double value; };
+    const Row rows[] = {
+        {"low_end", "0", 0, 0.0},
+        {"high_end_written_long", "1.000000000000000000000000", 0, 1.0},
+        {"a_speck_above_that_a_double_hides", "1.00000000000000000000001", 1, 0},
+        {"a_speck_below", "-1e-99999999999999999999", 1, 0},
+        {"nan", "nan", 2, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (StreamRole role : {role_output, role_answer}) {
+            TestStream s;
+            stream_of(s, row.bytes, role);
+            if (row.status == 0) {
+                EXPECT_EQ(read_real(s, "p", "0", "1"), row.value);
+            } else {
+                std::string message = row.status == 1 ? "p: \"" + row.bytes + "\"" + out_of_range + "0, 1]"
+                                                      : "p: " + expected_real + instead + "\"" + row.bytes + "\"";
+                Failure expected = failure_of(row.status, message, role, last_name);
+                EXPECT_EXIT(read_real(s, "p", "0", "1"), ::testing::ExitedWithCode(expected.status),
+                            ::testing::Eq(expected.text));
+            }
+            s.close();
+        }
+    }
+}
+
+TEST_F(ReadersTest, ARangeOfTheJurysThatIsNoneIsACheckerError) {
+    TestStream s;
+    stream_of(s, "5", role_output);
+    const std::string bad_range = cp866("Неверный диапазон ");
+    EXPECT_EXIT(read_integer(s, "n", 2, 1), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, bad_range + "2, 1")));
+    EXPECT_EXIT(read_real(s, "x", "1", "0.5"), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, bad_range + "1, 0.5")));
+    EXPECT_EXIT(read_real(s, "x", "0", "1x"), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, bad_range + "1x")));
+    s.close();
+}
+
+TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
+    EXPECT_EXIT(tolerance("-1e-6", nullptr), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, cp866("Неверный допуск ") + "-1e-6")));
+    EXPECT_EXIT(tolerance(nullptr, "1e-6x"), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, cp866("Неверный допуск ") + "1e-6x")));
+}
+
+// ---- Tokens and lines ----
+
+TEST_F(ReadersTest, SameTokenAndLine) {
+    const std::string big(1000000, 'q');
+    struct Row { const char* name; std::string output; std::string answer; bool lines; int status; std::string message; };
+    const Row rows[] = {
+        {"million_bytes_equal", big + "\n", " " + big, false, 0, ""},
+        {"byte_26_inside_ends_it", "ab\x1a" "cd", "ab", false, 0, ""},
+        {"crlf_and_lf_lines", "a b\r\nz", "a b\nz", true, 0, ""},
+        {"prefix", "abc", "abcd", false, 1, "t: \"abc\"" + instead + "\"abcd\"" + first_difference + "4"},
+        {"control_bytes", std::string("a\0", 2), "a\x01", false, 1,
+         "t: \"a\\x00\"" + instead + "\"a\\x01\"" + first_difference + "2"},
+        {"far_in_a_million", big + "r", big + "s", false, 1,
+         "t: \"" + big.substr(0, 32) + "...\"" + instead + "\"" + big.substr(0, 32) + "...\"" + first_difference +
+             "1000001"},
+        {"blank_in_a_line", "a b ", "a b", true, 1, "t: \"a b \"" + instead + "\"a b\"" + first_difference + "4"},
+        {"output_missing", "\n", "x", false, 2, "t: " + expected_token + instead + end_of_file},
+        {"answer_missing", "x", " \r\n", false, 5, "t: " + expected_token + instead + end_of_file},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream output;
+        TestStream answer;
+        stream_of(output, row.output, role_output);
+        stream_of(answer, row.answer, role_answer);
+        auto compare = [&] {
+            if (row.lines) {
+                expect_same_line(output, answer, "t");
+            } else {
+                expect_same_token(output, answer, "t");
+            }
+        };
+        if (row.status == 0) {
+            compare();
+            if (row.lines) {
+                EXPECT_EQ(output.current, 'z');
+            }
+        } else {
+            std::string text = row.status == 5   ? console(checker_error, named(row.message, last_name))
+                               : row.status == 1 ? console(wrong_answer, row.message)
+                                                 : console(presentation_error, row.message);
+            EXPECT_EXIT(compare(), ::testing::ExitedWithCode(row.status), ::testing::Eq(text));
+        }
+        output.close();
+        answer.close();
+    }
+}
+
+TEST_F(ReadersTest, TokenAndLineIntoALongText) {
+    static LongText text;
+    TestStream s;
+    stream_of(s, "  " + std::string(LongText::capacity, 'w') + " next\r\nline two\n", role_answer);
+    read_token(s, "w", text);
+    EXPECT_EQ(text.length, LongText::capacity);
+    read_token(s, "w", text);
+    EXPECT_TRUE(text == "next");
+    read_line(s, "w", text);
+    EXPECT_TRUE(text == "");
+    read_line(s, "w", text);
+    EXPECT_TRUE(text == "line two");
+    s.close();
+    for (StreamRole role : {role_output, role_answer}) {
+        stream_of(s, std::string(LongText::capacity + 1, 'w'), role);
+        Failure expected = failure_of(2, "w: " + cp866("слишком длинная лексема"), role, last_name);
+        EXPECT_EXIT(read_token(s, "w", text), ::testing::ExitedWithCode(expected.status), ::testing::Eq(expected.text));
+        s.close();
+    }
+}
+
+// ---- Layout ----
+
+TEST_F(ReadersTest, LayoutSaysWhatWasExpected) {
+    const std::string instead_text = instead;
+    struct Row { const char* name; std::string bytes; int call; BlanksBefore blanks; std::string message; };
+    // call: 0 expect_blank, 1 expect_line_end, 2 expect_end
+    const Row rows[] = {
+        {"blank_taken", " 5", 0, blanks_refused, ""},
+        {"no_blank", "5", 0, blanks_refused, cp866("ожидался пробел") + instead_text + "\"5\""},
+        {"line_end_crlf", "\r\n", 1, blanks_refused, ""},
+        {"line_end_at_the_end", "", 1, blanks_refused, ""},
+        {"line_end_after_blanks", " \t\n", 1, blanks_allowed, ""},
+        {"blanks_refused_before_line_end", " \n", 1, blanks_refused,
+         cp866("ожидался конец строки") + instead_text + "\" \\x0A\""},
+        {"a_value_before_the_line_end", "1 2\n", 1, blanks_allowed,
+         cp866("ожидался конец строки") + instead_text + "\"1 2\\x0A\""},
+        {"end_after_blanks", " \r\n ", 2, blanks_allowed, ""},
+        {"end_with_blanks_refused", "\n", 2, blanks_refused, cp866("ожидался конец файла") + instead_text + "\"\\x0A\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream s;
+        stream_of(s, row.bytes, role_output);
+        auto call = [&] {
+            if (row.call == 0) expect_blank(s);
+            if (row.call == 1) expect_line_end(s, row.blanks);
+            if (row.call == 2) expect_end(s, row.blanks);
+        };
+        if (row.message.empty()) {
+            call();
+        } else {
+            EXPECT_EXIT(call(), ::testing::ExitedWithCode(2), ::testing::Eq(console(presentation_error, row.message)));
+        }
+        s.close();
+    }
+    TestStream s;
+    stream_of(s, "1 \t\r\n2  3", role_output);
+    EXPECT_EQ(read_integer(s, "a", 0, 9), 1);
+    EXPECT_TRUE(at_line_end(s));
+    expect_line_end(s, blanks_refused);
+    EXPECT_EQ(read_integer(s, "a", 0, 9), 2);
+    EXPECT_FALSE(at_line_end(s));
+    EXPECT_EQ(s.current, '3');
+    s.close();
+}
+
+// ---- Texts, flags, a score ----
+
+TEST_F(ReadersTest, TextsForMessages) {
+    EXPECT_EQ(bytes_of(real_text(0.1)), "0.1");
+    EXPECT_EQ(bytes_of(real_text(-1e300)), "-1e+300");
+    EXPECT_EQ(bytes_of(integer_text(std::numeric_limits<long long>::min())), "-9223372036854775808");
+    ShortText sign = jury_text("≤");
+    EXPECT_EQ(bytes_of(sign), "≤");
+    for (int i = 0; i < sign.length; ++i) EXPECT_TRUE(is_outside(sign, i));
+}
+
+TEST_F(ReadersTest, ACheckerHasNoFlags) {
+    EXPECT_EQ(judge_flags().count, 0);
+    Tolerance fallback = tolerance("1e-3", nullptr);
+    Tolerance judged = judge_tolerance(fallback);
+    EXPECT_TRUE(judged.has_absolute);
+    EXPECT_FALSE(judged.has_relative);
+}
+
+TEST_F(ReadersTest, ScoreAsPartialCredit) {
+    // finish(verdict_ok) looks for extra output in the global output stream.
+    output_stream.set_end(true);
+    struct Row { long long points; long long maximum; int status; std::string text; };
+    const Row rows[] = {
+        {10, 10, 0, console(accepted, "c")},
+        {0, 10, 1, console(wrong_answer, "c")},
+        {5, 10, 11, console("PC5" + cp866(" Частично верный ответ"), "c")},
+        {121, 200, 127, console("PC121" + cp866(" Частично верный ответ"), "c")},
+        {122, 200, 5, console(checker_error, cp866("Баллы не передаются кодом результата: ") + "122" + cp866(" из ") + "200")},
+        {11, 10, 5, console(checker_error, cp866("Неверный балл ") + "11" + cp866(" из ") + "10")},
+        {0, 0, 5, console(checker_error, cp866("Неверный балл ") + "0" + cp866(" из ") + "0")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.points);
+        EXPECT_EXIT(finish_with_score(row.points, row.maximum, outside_text("c")), ::testing::ExitedWithCode(row.status),
+                    ::testing::Eq(row.text));
+    }
+    output_stream.set_end(false);
+}
+
+}  // namespace
