@@ -730,6 +730,5 @@ void finish_with_score(long long points, long long maximum, const ShortText& com
     if (maximum < 1 || points < 0 || points > maximum) {
         finish(verdict_checker_error, text_bad_score + decimal_text(points) + text_score_out_of + decimal_text(maximum));
     }
-    if (points == 0) finish(verdict_wrong_answer, comment);
     report_score(points, maximum, comment);
 }

@@ -163,8 +163,8 @@ Tolerance judge_tolerance(const Tolerance& fallback);
 
 namespace runtime_detail {
 
-// The protocol's part of finish_with_score, for 0 < points <= maximum: each
-// protocol folder defines it.
+// The protocol's part of finish_with_score, for 0 <= points <= maximum: each
+// protocol folder defines it; none is a wrong answer in every protocol.
 [[noreturn]] void report_score(long long points, long long maximum, const ShortText& comment);
 
 }  // namespace runtime_detail

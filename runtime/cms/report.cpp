@@ -8,7 +8,9 @@
 // evaluation, which CMS shows to the administrators only.
 #include "platform/platform.h"
 #include "runtime/cms/escape.h"
+#include "runtime/cms/score.h"
 #include "runtime/protocol.h"
+#include "runtime/readers.h"
 #include "runtime/texts.h"
 
 namespace runtime_detail {
@@ -16,6 +18,7 @@ namespace {
 
 constexpr char stock_success[] = "translate:success\n";
 constexpr char stock_wrong[] = "translate:wrong\n";
+constexpr char stock_partial[] = "translate:partial\n";
 constexpr char admin_message[] = "ADMIN_MESSAGE: ";
 constexpr char outcome_full[] = "1.0\n";
 constexpr char outcome_none[] = "0.0\n";
@@ -36,10 +39,13 @@ struct Message {
     }
 };
 
-bool write_text(platform::StandardStream stream, const char* ascii) {
-    std::size_t count = 0;
-    while (ascii[count] != 0) ++count;
-    return platform::write_standard(stream, reinterpret_cast<const unsigned char*>(ascii), count);
+// The outcome line of a verdict with points: points / maximum as the
+// shortest real that reads back as the same double, "1.0" and "0.0" at the
+// ends as for the verdicts without points.
+ShortText scored_outcome(long long points, long long maximum) {
+    if (points == maximum) return cp866(outcome_full);
+    if (points == 0) return cp866(outcome_none);
+    return real_text(static_cast<double>(points) / static_cast<double>(maximum)) + cp866("\n");
 }
 
 // A checker error: its text alone on standard error. One that cannot be
@@ -61,11 +67,18 @@ int report_verdict(const Verdict& decided) {
     const Verdict verdict = is_partial_credit(decided.code) ? unscored_partial_credit(decided) : decided;
     if (verdict.code == verdict_checker_error) return report_error(verdict);
     const bool accepted = verdict.code == verdict_ok;
-    if (!write_text(platform::StandardStream::output, accepted ? outcome_full : outcome_none)) {
+    // Points count where the verdict stands; extra output, a presentation
+    // error, has none.
+    const bool scored = cms_score.given && (accepted || verdict.code == verdict_wrong_answer);
+    const ShortText outcome = scored ? scored_outcome(cms_score.points, cms_score.maximum)
+                                     : accepted ? cp866(outcome_full) : cp866(outcome_none);
+    if (!platform::write_standard(platform::StandardStream::output, outcome.bytes,
+                                  static_cast<std::size_t>(outcome.length))) {
         return report_error(checker_error_verdict(text_cannot_write_result + text_standard_output));
     }
+    const bool partial = scored && cms_score.points > 0 && cms_score.points < cms_score.maximum;
     Message message;
-    message.put(accepted ? stock_success : stock_wrong);
+    message.put(partial ? stock_partial : accepted ? stock_success : stock_wrong);
     message.put(admin_message);
     message.put_verdict(verdict);
     if (!platform::write_standard(platform::StandardStream::error, message.bytes, message.length)) {

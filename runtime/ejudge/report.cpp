@@ -4,7 +4,9 @@
 // which the judge keeps as the checker's log. Standard output stays empty:
 // it is where a scoring checker's points go.
 #include "platform/platform.h"
+#include "runtime/ejudge/score.h"
 #include "runtime/protocol.h"
+#include "runtime/texts.h"
 
 namespace runtime_detail {
 namespace {
@@ -23,6 +25,12 @@ int judged_status(VerdictCode code) {
     return exit_status_ejudge_wrong_answer;
 }
 
+// The points in decimal and a line feed, on standard output.
+bool write_points(long long points) {
+    ShortText text = decimal_text(points) + cp866("\n");
+    return platform::write_standard(platform::StandardStream::output, text.bytes, static_cast<std::size_t>(text.length));
+}
+
 }  // namespace
 
 int report_verdict(const Verdict& decided) {
@@ -30,12 +38,18 @@ int report_verdict(const Verdict& decided) {
     // other verdicts: partial credit without points has no status of its
     // own and is a checker error that says so.
     const Verdict verdict = is_partial_credit(decided.code) ? unscored_partial_credit(decided) : decided;
+    // A verdict with points, for a problem set up with scoring_checker: the
+    // points on standard output, exit 0 for full points and 5 for fewer. A
+    // presentation error (extra output) carries none.
+    const bool scored = ejudge_score.given && (verdict.code == verdict_ok || verdict.code == verdict_wrong_answer);
+    if (scored && !write_points(ejudge_score.points)) {
+        const Verdict failed = checker_error_verdict(text_cannot_write_result + text_standard_output);
+        write_log(failed);
+        return exit_status_ejudge_check_failed;
+    }
     write_log(verdict);
     if (verdict.code == verdict_checker_error) return exit_status_ejudge_check_failed;
-    // A verdict with points (a score of a maximum) is reported here, for a
-    // problem set up with scoring_checker: the points in decimal and a line
-    // end on standard output, exit 0 for full points and 5 for fewer; a
-    // standard output that cannot be written is check failed.
+    if (scored && ejudge_score.points < ejudge_score.maximum) return exit_status_ejudge_wrong_answer;
     return judged_status(verdict.code);
 }
 

@@ -11,6 +11,7 @@ bool score_given = false;
 long long given_score = 0;
 
 void report_score(long long points, long long, const ShortText& comment) {
+    if (points == 0) finish(verdict_wrong_answer, comment);
     score_given = true;
     given_score = points;
     finish(verdict_ok, comment);

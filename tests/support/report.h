@@ -30,6 +30,8 @@ inline const std::string invalid_verdict = cp866("Неверный код рез
 inline const std::string usage_head = cp866("Тестирующая программа должна вызываться со следующими параметрами:");
 inline const std::string usage_tail = " <input file> <output file> <answer file> [<result file>]";
 inline const std::string unscored_partial_credit = cp866("Нет числа баллов для результата ");
+inline const std::string bad_score = cp866("Неверный балл ");
+inline const std::string score_out_of = cp866(" из ");
 
 // The keys of the result file's three lines, in their order.
 inline const std::string result_keys[3] = {".Result Number = ", ".Result Description = ", ".Check Comments = "};
