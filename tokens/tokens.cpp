@@ -249,9 +249,11 @@ void compare_tokens(TestStream& output, TestStream& answer, const Options& optio
         bool answer_end = answer.at_end();
         if (output_end && answer_end) finish(verdict_ok, ShortText{});
         ++place.token;
-        ShortText where = token_place(place.token, place.output_line, place.answer_line);
-        if (output_end) fail(where + text_output_end + text_instead + quoted(token_head(answer)));
-        if (answer_end) fail(where + quoted(token_head(output)) + text_instead + text_answer_end);
+        if (output_end || answer_end) {
+            ShortText where = token_place(place.token, place.output_line, place.answer_line);
+            if (output_end) fail(where + text_output_end + text_instead + quoted(token_head(answer)));
+            fail(where + quoted(token_head(output)) + text_instead + text_answer_end);
+        }
         compare_tokens(output, answer, options, place);
     }
 }
