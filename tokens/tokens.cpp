@@ -11,6 +11,7 @@
 //                            output's token must then be a real too
 // Every difference is a wrong answer, whose message names the token by its
 // number and by the lines it stands on in the output and in the answer.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -236,9 +237,59 @@ void compare_tokens(TestStream& output, TestStream& answer, const Options& optio
     fail(where + text_difference_over + real_value_text(bound));
 }
 
+bool is_space_byte(unsigned char byte) { return byte == ' ' || static_cast<unsigned char>(byte - '\t') < 5; }
+
+// The quick way over what both streams hold alike, whatever the flags: at
+// the start of a whitespace run in both, with the same byte at hand, the
+// bytes both spans hold alike are taken at once up to the end of the last
+// token among them, counting its tokens and lines. The stretch stops before
+// a 0 or a 26, which the streams' own step takes, and a run that follows is
+// left whole to the comparison.
+void skip_alike(TestStream& output, TestStream& answer, Place& place) {
+    constexpr std::int64_t least = 256;
+    constexpr std::int64_t chunk = 4096;
+    if (output.at_end() || answer.at_end() || output.current != answer.current) return;
+    StreamReader& o = output.reader;
+    StreamReader& a = answer.reader;
+    std::int64_t n = std::min(o.limit - o.position, a.limit - a.position);
+    if (n < least) return;
+    const unsigned char* x = o.bytes + o.position;
+    const unsigned char* y = a.bytes + a.position;
+    std::int64_t alike = 0;
+    while (alike < n) {
+        std::int64_t step = std::min(chunk, n - alike);
+        if (std::memcmp(x + alike, y + alike, static_cast<std::size_t>(step)) != 0) {
+            while (x[alike] == y[alike]) ++alike;
+            break;
+        }
+        alike += step;
+    }
+    for (int stop : {0, static_cast<int>(end_marker)}) {
+        const void* found = std::memchr(x, stop, static_cast<std::size_t>(alike));
+        if (found != nullptr) alike = static_cast<const unsigned char*>(found) - x;
+    }
+    // x[end]: whitespace after a token's last byte (x[end - 1], or the one at hand).
+    std::int64_t end = alike - 1;
+    while (end >= 0 && !(is_space_byte(x[end]) && !is_space_byte(end > 0 ? x[end - 1] : output.current))) --end;
+    if (end < 0) return;
+    std::int64_t tokens = is_space_byte(output.current) ? 0 : 1;
+    std::int64_t lines = output.current == '\n' ? 1 : 0;
+    tokens += !is_space_byte(x[0]) && is_space_byte(output.current);
+    for (std::int64_t i = 1; i < end; ++i) tokens += !is_space_byte(x[i]) & is_space_byte(x[i - 1]);
+    lines += std::count(x, x + end, '\n');
+    place.token += tokens;
+    place.output_line += lines;
+    place.answer_line += lines;
+    output.current = x[end];
+    answer.current = y[end];
+    o.position += end + 1;
+    a.position += end + 1;
+}
+
 [[noreturn]] void compare(TestStream& output, TestStream& answer, const Options& options) {
     Place place;
     while (true) {
+        skip_alike(output, answer, place);
         if (options.space_change_sensitive) {
             compare_space(output, answer, place);
         } else {

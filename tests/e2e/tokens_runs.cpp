@@ -77,6 +77,13 @@ const std::string megabyte_token(1'000'000, 'x');
 const std::string megabyte_token_other_end = std::string(999'999, 'x') + "y";
 const std::string megabyte_real = "1." + std::string(999'997, '0') + "1";
 const std::string megabyte_answer_real = "2." + std::string(999'997, '0') + "1";
+// 60000 tokens on 20000 lines, alike in both: taken by the quick way.
+std::string long_alike_stretch() {
+    std::string lines;
+    for (int i = 0; i < 20000; ++i) lines += "1 2 3\n";
+    return lines;
+}
+const std::string alike = long_alike_stretch();
 const std::vector<std::string> tolerance_6 = {"float_tolerance", "1e-6"};
 const std::vector<std::string> absolute_6 = {"float_absolute_tolerance", "1e-6"};
 const std::vector<std::string> relative_6 = {"float_relative_tolerance", "1e-6"};
@@ -119,6 +126,13 @@ std::vector<Row> rows() {
          .feedback = wrong(place(1, 1, 1) + "\"" + std::string(32, 'x') + "...\" вместо \"" + std::string(32, 'x') +
                            "...\", различие в байте 1000000")},
 
+        {.name = "difference_after_a_long_alike_stretch", .output = alike + "4 x", .answer = alike + "5 x",
+         .status = 43, .feedback = wrong(place(60001, 20001, 20001) + "\"4\" вместо \"5\", различие в байте 1")},
+        {.name = "long_alike_stretch_and_case", .output = alike + "ABC", .answer = alike + "abc", .status = 42,
+         .feedback = accepted},
+        {.name = "long_alike_stretch_and_a_shorter_answer", .output = alike + "7", .answer = alike, .status = 43,
+         .feedback = wrong(place(60001, 20001, 20001) + "\"7\" вместо конца ответа")},
+
         // case_sensitive.
         {.name = "case_sensitive_letters", .output = "Hello", .answer = "hello", .flags = {"case_sensitive"},
          .status = 43, .feedback = wrong(place(1, 1, 1) + "\"Hello\" вместо \"hello\", различие в байте 1")},
@@ -144,6 +158,10 @@ std::vector<Row> rows() {
          .flags = {"space_change_sensitive"}, .status = 43,
          .feedback = wrong("пробелы после лексемы 1 (строка 1 вывода, строка 1 ответа): \"\\x0A\" вместо "
                            "\"\\x0D\\x0A\", различие в байте 1")},
+        {.name = "space_change_sensitive_after_a_long_alike_stretch", .output = alike + "a  b", .answer = alike + "a b",
+         .flags = {"space_change_sensitive"}, .status = 43,
+         .feedback = wrong("пробелы после лексемы 60001 (строка 20001 вывода, строка 20001 ответа): \"  \" вместо "
+                           "\" \", различие в байте 2")},
         {.name = "space_change_sensitive_with_case_sensitive", .output = "A b", .answer = "a b",
          .flags = {"space_change_sensitive", "case_sensitive"}, .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"A\" вместо \"a\", различие в байте 1")},
