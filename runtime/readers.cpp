@@ -7,6 +7,8 @@
 #include <limits>
 #include <system_error>
 
+#include "runtime/heads.h"
+#include "runtime/reals.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 
@@ -36,81 +38,6 @@ constexpr ShortText text_flag_beside_tolerance = cp866("Флаг float_tolerance
 constexpr ShortText text_bad_score = cp866("Неверный балл ");
 constexpr ShortText text_score_out_of = cp866(" из ");
 constexpr ShortText text_name_end = cp866(": ");
-constexpr ShortText text_quote = cp866("\"");
-constexpr ShortText text_cut = cp866("...");
-
-// The first bytes of what a reader took, for its message.
-struct Head {
-    static constexpr int capacity = 32;
-    // Not a character type: a store here is known to leave the stream's
-    // fields alone, which the reading loops then keep in registers.
-    std::uint16_t bytes[capacity];
-    int length = 0;
-    bool more = false;
-
-    void put(unsigned char byte) {
-        if (length < capacity) {
-            bytes[length++] = byte;
-        } else {
-            more = true;
-        }
-    }
-};
-
-// The length of the well-formed UTF-8 character of more than one byte at
-// `at`, or 0.
-int utf8_length(const std::uint16_t* at, int left) {
-    unsigned lead = at[0];
-    int length = 0;
-    unsigned second_low = 0x80;
-    unsigned second_high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) second_low = 0xA0;
-        if (lead == 0xED) second_high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) second_low = 0x90;
-        if (lead == 0xF4) second_high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (left < length || at[1] < second_low || at[1] > second_high) return 0;
-    for (int i = 2; i < length; ++i) {
-        if (at[i] < 0x80 || at[i] > 0xBF) return 0;
-    }
-    return length;
-}
-
-// The head in quotes: printable ASCII and whole UTF-8 characters as they
-// are, every other byte as \xNN; short enough for two in one message.
-ShortText quoted(const Head& head) {
-    constexpr int quoted_limit = 64;
-    constexpr char hex[] = "0123456789ABCDEF";
-    ShortText text = text_quote;
-    int at = 0;
-    while (at < head.length && text.length < quoted_limit) {
-        unsigned char byte = static_cast<unsigned char>(head.bytes[at]);
-        int length = utf8_length(head.bytes + at, head.length - at);
-        if (byte >= 0x20 && byte < 0x7F) {
-            append(text, byte, true);
-            ++at;
-        } else if (length > 1) {
-            for (int i = 0; i < length; ++i) append(text, static_cast<unsigned char>(head.bytes[at + i]), true);
-            at += length;
-        } else {
-            append(text, '\\', false);
-            append(text, 'x', false);
-            append(text, static_cast<unsigned char>(hex[byte >> 4]), false);
-            append(text, static_cast<unsigned char>(hex[byte & 15]), false);
-            ++at;
-        }
-    }
-    if (head.more || at < head.length) text = text + text_cut;
-    return text + text_quote;
-}
 
 // "a[3]: "
 ShortText label(const ValueName& name) {
@@ -127,25 +54,6 @@ bool is_digit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
 
 bool in_run(const TestStream& stream, const CharSet& stop) { return !stream.at_end() && !stop.contains(stream.current); }
 bool in_token(const TestStream& stream) { return in_run(stream, blank_chars); }
-
-// advance(), without its call while the next byte is at hand in the span and
-// is neither a zero (a page the file lost reads as zeros and sets the
-// status, which advance then reports) nor a 26 (the end).
-inline unsigned char next_byte(TestStream& stream) {
-    runtime_detail::StreamReader& reader = stream.reader;
-    if (reader.position < reader.limit && stream.current != end_marker) {
-        unsigned char next = reader.bytes[reader.position];
-        if (next != 0 && next != end_marker) {
-            unsigned char taken = stream.current;
-            stream.current = next;
-            ++reader.position;
-            return taken;
-        }
-    }
-    return stream.advance();
-}
-
-inline void take(TestStream& stream, Head& head) { head.put(next_byte(stream)); }
 
 // What the stream holds from here, as a message quotes it.
 ShortText found_here(TestStream& stream) {
@@ -288,7 +196,7 @@ struct StreamSource {
     TestStream& stream;
     bool in_token() const { return ::in_token(stream); }
     unsigned char current() const { return stream.current; }
-    void take(Head& head) { ::take(stream, head); }
+    void take(Head& head) { runtime_detail::take(stream, head); }
 };
 
 struct TextSource {
@@ -301,97 +209,22 @@ struct TextSource {
 struct RealScan {
     Head head;
     bool malformed = false;
-    // Some digit other than zero follows the digits kept.
-    bool more = false;
     // The first significant digits, as many as were asked for, with the
-    // exponent of the whole value, saturated far beyond any bound's.
-    Decimal value;
+    // exponent of the whole value, saturated far beyond any bound's, and
+    // whether a digit other than zero follows them (scanner.more).
+    RealScanner scanner;
+    Decimal& value = scanner.value;
 };
-
-constexpr std::int64_t written_exponent_saturation = 4 * Decimal::exponent_limit;
 
 // Takes a real's token, keeping its first `keep` significant digits.
 template <typename Source>
 void scan_real(Source& source, int keep, RealScan& scan) {
-    Decimal& value = scan.value;
-    value.count = 0;
-    bool negative = false;
-    if (source.in_token() && (source.current() == '+' || source.current() == '-')) {
-        negative = source.current() == '-';
+    start_real(scan.scanner, keep);
+    while (source.in_token() && scan.scanner.state != RealScanner::malformed) {
+        feed_real(scan.scanner, source.current());
         source.take(scan.head);
     }
-    bool seen = false;
-    std::int64_t integer_places = 0;  // integer digits from the first significant one
-    std::int64_t fraction_zeros = 0;  // fraction zeros before it, when the integer part has none
-    std::int64_t pending_zeros = 0;   // zeros after the last significant digit kept
-    auto digit = [&](unsigned char d, bool integer_part) {
-        if (!seen) {
-            if (d == 0) {
-                if (!integer_part) ++fraction_zeros;
-                return;
-            }
-            seen = true;
-        }
-        if (integer_part) ++integer_places;
-        if (d == 0) {
-            ++pending_zeros;
-            return;
-        }
-        for (; pending_zeros > 0 && value.count < keep; --pending_zeros) value.digits[value.count++] = 0;
-        pending_zeros = 0;
-        if (value.count < keep) {
-            value.digits[value.count++] = d;
-        } else {
-            scan.more = true;
-        }
-    };
-    std::int64_t integer_digits = 0;
-    std::int64_t fraction_digits = 0;
-    for (; source.in_token() && is_digit(source.current()); ++integer_digits) {
-        digit(static_cast<unsigned char>(source.current() - '0'), true);
-        source.take(scan.head);
-    }
-    if (source.in_token() && source.current() == '.') {
-        source.take(scan.head);
-        for (; source.in_token() && is_digit(source.current()); ++fraction_digits) {
-            digit(static_cast<unsigned char>(source.current() - '0'), false);
-            source.take(scan.head);
-        }
-    }
-    if (integer_digits == 0 && fraction_digits == 0) {
-        scan.malformed = true;
-        return;
-    }
-    std::int64_t written_exponent = 0;
-    if (source.in_token() && (source.current() == 'e' || source.current() == 'E')) {
-        source.take(scan.head);
-        bool exponent_negative = false;
-        if (source.in_token() && (source.current() == '+' || source.current() == '-')) {
-            exponent_negative = source.current() == '-';
-            source.take(scan.head);
-        }
-        int exponent_digits = 0;
-        for (; source.in_token() && is_digit(source.current()); ++exponent_digits) {
-            if (written_exponent >= written_exponent_saturation / 10) {
-                written_exponent = written_exponent_saturation;
-            } else {
-                written_exponent = written_exponent * 10 + (source.current() - '0');
-            }
-            source.take(scan.head);
-        }
-        if (exponent_digits == 0) {
-            scan.malformed = true;
-            return;
-        }
-        if (exponent_negative) written_exponent = -written_exponent;
-    }
-    if (source.in_token()) {
-        scan.malformed = true;
-        return;
-    }
-    while (value.count > 0 && value.digits[value.count - 1] == 0) --value.count;
-    value.negative = value.count > 0 && negative;
-    value.exponent = value.count == 0 ? 0 : (integer_places > 0 ? integer_places : -fraction_zeros) + written_exponent;
+    scan.malformed = !end_real(scan.scanner);
 }
 
 bool exponent_in_limit(const Decimal& value) {
@@ -409,7 +242,7 @@ void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealSca
 // The answer's real, kept exactly.
 void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) {
     read_real_scan(stream, name, Decimal::capacity, scan);
-    if (scan.more || !exponent_in_limit(scan.value)) {
+    if (scan.scanner.more || !exponent_in_limit(scan.value)) {
         stream.report_failure(verdict_checker_error, label(name) + text_long_number);
     }
 }
@@ -420,7 +253,7 @@ bool parse_decimal(const char* text, Decimal& into) {
     TextSource source{text};
     RealScan scan;
     scan_real(source, Decimal::capacity - 1, scan);
-    if (scan.malformed || *source.at != 0 || scan.more || !exponent_in_limit(scan.value)) return false;
+    if (scan.malformed || *source.at != 0 || scan.scanner.more || !exponent_in_limit(scan.value)) return false;
     assign(into, scan.value);
     return true;
 }
@@ -446,7 +279,7 @@ double nearest_double(const RealScan& scan) {
     int written = std::min(value.count, double_digits);
     for (int i = 0; i < written; ++i) *at++ = static_cast<char>('0' + value.digits[i]);
     // The last digit kept is never a zero: past the written ones, some are not.
-    if (scan.more || written < value.count) *at++ = '1';
+    if (scan.scanner.more || written < value.count) *at++ = '1';
     *at++ = 'e';
     std::int64_t exponent = std::clamp(value.exponent, -exponent_clamp, exponent_clamp);
     at = std::to_chars(at, text + sizeof text, exponent).ptr;
@@ -496,27 +329,17 @@ bool within(TestStream& output, TestStream& answer, const ValueName& name, const
     bool read = keep < Decimal::capacity;
     if (read) {
         read_real_scan(output, name, keep, output_scan);
-        if (!output_scan.more && compare_values(output_scan.value, a) == 0) return true;
+        if (!output_scan.scanner.more && compare_values(output_scan.value, a) == 0) return true;
     }
-    // The bound on |s - a|, then the interval [a - bound, a + bound].
     Decimal bound;
-    bool fits = true;
-    if (tolerance.has_relative) fits = multiply_magnitudes(a, tolerance.relative, bound);
-    if (tolerance.has_absolute && (!tolerance.has_relative || compare_magnitudes(tolerance.absolute, bound) > 0)) {
-        assign(bound, tolerance.absolute);
-    }
     Decimal low;
     Decimal high;
-    fits = fits && add(a, bound, high);
-    bound.negative = bound.count > 0;
-    fits = fits && add(a, bound, low);
-    // The output's prefix is cut after more digits than either end has.
-    if (!fits || std::max(low.count, high.count) >= Decimal::capacity) {
+    if (!tolerance_interval(a, tolerance, bound, low, high)) {
         answer.report_failure(verdict_checker_error, label(name) + text_long_number);
     }
     if (!read) read_real_scan(output, name, std::max(low.count, high.count) + 1, output_scan);
-    return compare_prefix(output_scan.value, output_scan.more, low) >= 0 &&
-           compare_prefix(output_scan.value, output_scan.more, high) <= 0;
+    return compare_prefix(output_scan.value, output_scan.scanner.more, low) >= 0 &&
+           compare_prefix(output_scan.value, output_scan.scanner.more, high) <= 0;
 }
 
 const char* const tolerance_flag_names[3] = {"float_tolerance", "float_absolute_tolerance", "float_relative_tolerance"};
@@ -673,7 +496,7 @@ double read_real(TestStream& stream, ValueName name, const char* low, const char
     }
     RealScan scan;
     read_real_scan(stream, name, std::max({double_digits, low_bound.count + 1, high_bound.count + 1}), scan);
-    if (compare_prefix(scan.value, scan.more, low_bound) < 0 || compare_prefix(scan.value, scan.more, high_bound) > 0) {
+    if (compare_prefix(scan.value, scan.scanner.more, low_bound) < 0 || compare_prefix(scan.value, scan.scanner.more, high_bound) > 0) {
         stream.report_failure(verdict_wrong_answer, label(name) + quoted(scan.head) + text_out_of_range +
                                                         outside_text(low) + text_range_separator + outside_text(high) +
                                                         text_range_end);

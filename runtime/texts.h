@@ -36,6 +36,8 @@ inline constexpr ShortText text_closing_parenthesis = cp866(")");
 
 // What a message calls an output validator's standard input.
 inline constexpr ShortText text_standard_input = cp866("<standard input>");
+// The answer of a checker that ejudge calls without one.
+inline constexpr ShortText text_answer_not_given = cp866("<answer file>");
 inline constexpr ShortText text_validator_usage_parameters =
     cp866(" <input file> <answer file> <feedback directory> [<flags>...] < <output file>");
 

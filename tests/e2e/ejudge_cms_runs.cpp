@@ -40,7 +40,7 @@ using namespace test_support::texts;
 namespace fs = std::filesystem;
 
 enum class Judge { ejudge, cms };
-enum class Program { comparator, verdict_checker };
+enum class Program { comparator, verdict_checker, tokens };
 
 // A row lists what differs from its judge's run of the comparator on input
 // "6 7", answer 42 and an empty output, with the arguments in the judge's
@@ -64,14 +64,19 @@ struct Row {
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 std::string program_path(Judge judge, Program program) {
-    if (judge == Judge::ejudge) {
-        return program == Program::comparator
-                   ? test_support::program_path("CHECKER_EJUDGE_EXE", CHECKER_EJUDGE_PATH)
-                   : test_support::program_path("VERDICT_CHECKER_EJUDGE_EXE", VERDICT_CHECKER_EJUDGE_PATH);
+    const bool ejudge = judge == Judge::ejudge;
+    switch (program) {
+        case Program::comparator:
+            return ejudge ? test_support::program_path("CHECKER_EJUDGE_EXE", CHECKER_EJUDGE_PATH)
+                          : test_support::program_path("CHECKER_CMS_EXE", CHECKER_CMS_PATH);
+        case Program::verdict_checker:
+            return ejudge ? test_support::program_path("VERDICT_CHECKER_EJUDGE_EXE", VERDICT_CHECKER_EJUDGE_PATH)
+                          : test_support::program_path("VERDICT_CHECKER_CMS_EXE", VERDICT_CHECKER_CMS_PATH);
+        case Program::tokens:
+            return ejudge ? test_support::program_path("TOKENS_EJUDGE_EXE", TOKENS_EJUDGE_PATH)
+                          : test_support::program_path("TOKENS_CMS_EXE", TOKENS_CMS_PATH);
     }
-    return program == Program::comparator
-               ? test_support::program_path("CHECKER_CMS_EXE", CHECKER_CMS_PATH)
-               : test_support::program_path("VERDICT_CHECKER_CMS_EXE", VERDICT_CHECKER_CMS_PATH);
+    return "";
 }
 
 std::vector<std::string> judge_arguments(Judge judge) {
@@ -243,6 +248,29 @@ std::vector<Row> ejudge_rows() {
          .output = "three of four\nmore\n",
          .status = 4,
          .standard_error = log_line(presentation_error, extra_output)},
+        // The token comparison, as ejudge calls it: no flags, so letters
+        // compare without regard to case; a missing answer is no empty one.
+        {.name = "tokens_accepted_whatever_the_whitespace_and_case",
+         .judge = e,
+         .program = Program::tokens,
+         .output = "  Forty\ttwo\r\n",
+         .answer = "forty TWO\n",
+         .status = 0,
+         .standard_error = log_line(accepted, "")},
+        {.name = "tokens_differing_is_wrong_answer",
+         .judge = e,
+         .program = Program::tokens,
+         .output = "forty three\n",
+         .answer = "forty two\n",
+         .status = 5,
+         .standard_error = log_line(wrong_answer, test_support::cp866("лексема 2 (строка 1 вывода, строка 1 ответа): \"three\"") + instead + "\"two\"" + test_support::cp866(", различие в байте 2"))},
+        {.name = "tokens_without_answer_is_check_failed",
+         .judge = e,
+         .program = Program::tokens,
+         .output = "forty two\n",
+         .arguments = std::vector<std::string>{input_name, output_name},
+         .status = 6,
+         .standard_error = log_line(checker_error, missing_file + "<answer file>")},
         {.name = "score_beyond_its_maximum_is_check_failed",
          .judge = e,
          .program = Program::verdict_checker,
@@ -367,6 +395,23 @@ std::vector<Row> cms_rows() {
          .standard_error = log_line(checker_error, unscored_partial_credit + partial_credit("-7"))},
         // A score: the outcome points / maximum, "translate:partial" between
         // none and full points; extra output carries no points.
+        // The token comparison, as CMS calls it.
+        {.name = "tokens_accepted_is_one",
+         .judge = c,
+         .program = Program::tokens,
+         .output = "forty two\n",
+         .answer = "FORTY two\n",
+         .status = 0,
+         .standard_output = "1.0\n",
+         .standard_error = cms_message("success", log_line(accepted, ""))},
+        {.name = "tokens_differing_is_zero",
+         .judge = c,
+         .program = Program::tokens,
+         .output = "forty three\n",
+         .answer = "forty two\n",
+         .status = 0,
+         .standard_output = "0.0\n",
+         .standard_error = cms_message("wrong", log_line(wrong_answer, test_support::cp866("лексема 2 (строка 1 вывода, строка 1 ответа): \"three\"") + instead + "\"two\"" + test_support::cp866(", различие в байте 2")))},
         {.name = "score_below_full_points_is_its_share",
          .judge = c,
          .program = Program::verdict_checker,

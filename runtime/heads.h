@@ -1,0 +1,54 @@
+// The heads of tokens for messages, and the stream's quick step: shared by
+// the readers and by the programs that compare tokens on their own.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/short_text.h"
+#include "runtime/stream_reader.h"
+#include "runtime/test_stream.h"
+
+namespace runtime_detail {
+
+// The first bytes of what a reader took, for its message.
+struct Head {
+    static constexpr int capacity = 32;
+    // Not a character type: a store here is known to leave the stream's
+    // fields alone, which the reading loops then keep in registers.
+    std::uint16_t bytes[capacity];
+    int length = 0;
+    bool more = false;
+
+    void put(unsigned char byte) {
+        if (length < capacity) {
+            bytes[length++] = byte;
+        } else {
+            more = true;
+        }
+    }
+};
+
+// The head in quotes: printable ASCII and whole UTF-8 characters as they
+// are, every other byte as \xNN; short enough for two in one message.
+ShortText quoted(const Head& head);
+
+// advance(), without its call while the next byte is at hand in the span and
+// is neither a zero (a page the file lost reads as zeros and sets the
+// status, which advance then reports) nor a 26 (the end).
+inline unsigned char next_byte(TestStream& stream) {
+    runtime_detail::StreamReader& reader = stream.reader;
+    if (reader.position < reader.limit && stream.current != end_marker) {
+        unsigned char next = reader.bytes[reader.position];
+        if (next != 0 && next != end_marker) {
+            unsigned char taken = stream.current;
+            stream.current = next;
+            ++reader.position;
+            return taken;
+        }
+    }
+    return stream.advance();
+}
+
+inline void take(TestStream& stream, Head& head) { head.put(next_byte(stream)); }
+
+}  // namespace runtime_detail

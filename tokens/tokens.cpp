@@ -1,0 +1,321 @@
+// tokens-validator: the judges' default comparison. The output and the
+// answer are compared token by token as they stream, whatever the tokens'
+// lengths, tokens separated by whitespace (space, \f, \n, \r, \t, \v). The
+// flags after the feedback directory:
+//   case_sensitive           tokens byte for byte; without it the ASCII
+//                            letters compare equal to their other case
+//   space_change_sensitive   the whitespace the answer's byte for byte
+//   float_absolute_tolerance ε, float_relative_tolerance ε, float_tolerance ε
+//                            an answer token that is a real is compared as a
+//                            real, exactly on the decimals as written; the
+//                            output's token must then be a real too
+// Every difference is a wrong answer, whose message names the token by its
+// number and by the lines it stands on in the output and in the answer.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "runtime/heads.h"
+#include "runtime/readers.h"
+#include "runtime/reals.h"
+#include "runtime/start_up.h"
+#include "runtime/test_stream.h"
+#include "runtime/texts.h"
+#include "runtime/verdict.h"
+
+using namespace runtime_detail;
+
+namespace {
+
+constexpr ShortText text_token = cp866("лексема ");
+constexpr ShortText text_output_line = cp866(" (строка ");
+constexpr ShortText text_answer_line = cp866(" вывода, строка ");
+constexpr ShortText text_place_end = cp866(" ответа): ");
+constexpr ShortText text_space_after = cp866("пробелы после лексемы ");
+constexpr ShortText text_space_at_start = cp866("пробелы в начале");
+constexpr ShortText text_output_end = cp866("конец вывода");
+constexpr ShortText text_answer_end = cp866("конца ответа");
+constexpr ShortText text_first_difference = cp866(", различие в байте ");
+constexpr ShortText text_not_a_real = cp866(", ожидалось вещественное число");
+constexpr ShortText text_difference = cp866(", разность ");
+constexpr ShortText text_difference_over = cp866(", разность больше допуска ");
+constexpr ShortText text_over_tolerance = cp866(" больше допуска ");
+constexpr ShortText text_long_number = cp866("слишком длинное число");
+constexpr ShortText text_unknown_flag = cp866("Неизвестный флаг ");
+
+constexpr CharSet space_chars = char_set(" \f\n\r\t\v");
+
+struct Options {
+    bool case_sensitive = false;
+    bool space_change_sensitive = false;
+    bool reals = false;
+    Tolerance tolerance;
+};
+
+// Where the comparison stands: the tokens compared, the lines each stream
+// is on.
+struct Place {
+    std::int64_t token = 0;
+    std::int64_t output_line = 1;
+    std::int64_t answer_line = 1;
+};
+
+// "лексема 3 (строка 1 вывода, строка 2 ответа): "
+ShortText token_place(std::int64_t token, std::int64_t output_line, std::int64_t answer_line) {
+    return text_token + decimal_text(token) + text_output_line + decimal_text(output_line) + text_answer_line +
+           decimal_text(answer_line) + text_place_end;
+}
+
+[[noreturn]] void fail(const ShortText& comment) { finish(verdict_wrong_answer, comment); }
+
+Options read_flags() {
+    Options options;
+    JudgeFlags flags = judge_flags();
+    for (int i = 0; i < flags.count; ++i) {
+        const char* flag = judge_flag(flags, i);
+        if (std::strcmp(flag, "case_sensitive") == 0) {
+            options.case_sensitive = true;
+        } else if (std::strcmp(flag, "space_change_sensitive") == 0) {
+            options.space_change_sensitive = true;
+        } else if (std::strcmp(flag, "float_tolerance") == 0 || std::strcmp(flag, "float_absolute_tolerance") == 0 ||
+                   std::strcmp(flag, "float_relative_tolerance") == 0) {
+            // Its value, which judge_tolerance checks.
+            options.reals = true;
+            ++i;
+        } else {
+            finish(verdict_checker_error, text_unknown_flag + outside_text(flag));
+        }
+    }
+    if (options.reals) options.tolerance = judge_tolerance(Tolerance{});
+    return options;
+}
+
+// The byte as the comparison sees it: ASCII letters in one case unless
+// case_sensitive.
+struct Folding {
+    unsigned char to[256];
+};
+
+constexpr Folding folding(bool case_sensitive) {
+    Folding table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        bool upper = byte >= 'A' && byte <= 'Z';
+        table.to[byte] = static_cast<unsigned char>(upper && !case_sensitive ? byte + ('a' - 'A') : byte);
+    }
+    return table;
+}
+
+constexpr Folding exact_bytes = folding(true);
+constexpr Folding any_case = folding(false);
+
+bool in_space(const TestStream& stream) { return !stream.at_end() && space_chars.contains(stream.current); }
+bool in_token(const TestStream& stream) { return !stream.at_end() && !space_chars.contains(stream.current); }
+
+// Takes the whitespace before a token, counting the lines.
+void skip_space(TestStream& stream, std::int64_t& line) {
+    while (in_space(stream)) {
+        if (next_byte(stream) == '\n') ++line;
+    }
+}
+
+// The whitespace runs of both streams, byte for byte.
+void compare_space(TestStream& output, TestStream& answer, Place& place) {
+    Head output_head;
+    Head answer_head;
+    std::int64_t output_line = place.output_line;
+    std::int64_t answer_line = place.answer_line;
+    std::int64_t position = 0;
+    std::int64_t differ_at = 0;
+    while (true) {
+        bool output_in = in_space(output);
+        bool answer_in = in_space(answer);
+        if (!output_in && !answer_in) break;
+        if (differ_at == 0 && (output_in != answer_in || output.current != answer.current)) differ_at = position + 1;
+        if (differ_at != 0 && position >= Head::capacity) {
+            output_head.more = output_in;
+            answer_head.more = answer_in;
+            break;
+        }
+        if (output_in) {
+            if (output.current == '\n') ++place.output_line;
+            take(output, output_head);
+        }
+        if (answer_in) {
+            if (answer.current == '\n') ++place.answer_line;
+            take(answer, answer_head);
+        }
+        ++position;
+    }
+    if (differ_at == 0) return;
+    ShortText where = place.token == 0 ? text_space_at_start : text_space_after + decimal_text(place.token);
+    fail(where + text_output_line + decimal_text(output_line) + text_answer_line + decimal_text(answer_line) +
+         text_place_end + quoted(output_head) + text_instead + quoted(answer_head) + text_first_difference +
+         decimal_text(differ_at));
+}
+
+// The head of the token the stream is at.
+Head token_head(TestStream& stream) {
+    Head head;
+    while (in_token(stream) && head.length < Head::capacity) take(stream, head);
+    head.more = in_token(stream);
+    return head;
+}
+
+bool exponent_in_limit(const Decimal& value) {
+    return value.exponent >= -Decimal::exponent_limit && value.exponent <= Decimal::exponent_limit;
+}
+
+// The scanners of both tokens: each holds a Decimal, too large for the
+// stack of every token's call.
+RealScanner output_real;
+RealScanner answer_real;
+
+// The tokens both streams are at, compared as text or, when the answer's is
+// a real and a tolerance is given, as reals.
+void compare_tokens(TestStream& output, TestStream& answer, const Options& options, const Place& place) {
+    const Folding& fold = options.case_sensitive ? exact_bytes : any_case;
+    Head output_head;
+    Head answer_head;
+    if (options.reals) {
+        start_real(output_real, Decimal::capacity);
+        start_real(answer_real, Decimal::capacity);
+    }
+    std::int64_t position = 0;
+    std::int64_t differ_at = 0;
+    while (true) {
+        bool output_in = in_token(output);
+        bool answer_in = in_token(answer);
+        if (!output_in && !answer_in) break;
+        if (differ_at == 0 && (output_in != answer_in || fold.to[output.current] != fold.to[answer.current])) {
+            differ_at = position + 1;
+        }
+        // Once they differ as texts, the heads are all a message needs,
+        // unless the answer's may still be a real.
+        if (differ_at != 0 && position >= Head::capacity &&
+            (!options.reals || answer_real.state == RealScanner::malformed)) {
+            output_head.more = output_in;
+            answer_head.more = answer_in;
+            break;
+        }
+        if (output_in) {
+            if (options.reals) feed_real(output_real, output.current);
+            take(output, output_head);
+        }
+        if (answer_in) {
+            if (options.reals) feed_real(answer_real, answer.current);
+            take(answer, answer_head);
+        }
+        ++position;
+    }
+    // The same texts are the same reals.
+    if (differ_at == 0) return;
+    ShortText where = token_place(place.token, place.output_line, place.answer_line) + quoted(output_head) +
+                      text_instead + quoted(answer_head);
+    if (!options.reals || !end_real(answer_real)) fail(where + text_first_difference + decimal_text(differ_at));
+    const Decimal& a = answer_real.value;
+    Decimal bound;
+    Decimal low;
+    Decimal high;
+    if (answer_real.more || !exponent_in_limit(a) || !tolerance_interval(a, options.tolerance, bound, low, high)) {
+        answer.report_failure(verdict_checker_error, token_place(place.token, place.output_line, place.answer_line) +
+                                                         text_long_number);
+    }
+    if (!end_real(output_real)) fail(where + text_not_a_real);
+    const Decimal& s = output_real.value;
+    if (compare_prefix(s, output_real.more, low) >= 0 && compare_prefix(s, output_real.more, high) <= 0) return;
+    // The difference, when the output's value is held whole and the exact
+    // difference fits.
+    static Decimal minus_a;
+    static Decimal difference;
+    assign(minus_a, a);
+    minus_a.negative = !a.negative;
+    if (!output_real.more && exponent_in_limit(s) && add(s, minus_a, difference)) {
+        difference.negative = false;
+        fail(where + text_difference + real_value_text(difference) + text_over_tolerance + real_value_text(bound));
+    }
+    fail(where + text_difference_over + real_value_text(bound));
+}
+
+bool is_space_byte(unsigned char byte) { return byte == ' ' || static_cast<unsigned char>(byte - '\t') < 5; }
+
+// The quick way over what both streams hold alike, whatever the flags: at
+// the start of a whitespace run in both, with the same byte at hand, the
+// bytes both spans hold alike are taken at once up to the end of the last
+// token among them, counting its tokens and lines. The stretch stops before
+// a 0 or a 26, which the streams' own step takes, and a run that follows is
+// left whole to the comparison.
+void skip_alike(TestStream& output, TestStream& answer, Place& place) {
+    constexpr std::int64_t least = 256;
+    constexpr std::int64_t chunk = 4096;
+    if (output.at_end() || answer.at_end() || output.current != answer.current) return;
+    StreamReader& o = output.reader;
+    StreamReader& a = answer.reader;
+    std::int64_t n = std::min(o.limit - o.position, a.limit - a.position);
+    if (n < least) return;
+    const unsigned char* x = o.bytes + o.position;
+    const unsigned char* y = a.bytes + a.position;
+    std::int64_t alike = 0;
+    while (alike < n) {
+        std::int64_t step = std::min(chunk, n - alike);
+        if (std::memcmp(x + alike, y + alike, static_cast<std::size_t>(step)) != 0) {
+            while (x[alike] == y[alike]) ++alike;
+            break;
+        }
+        alike += step;
+    }
+    for (int stop : {0, static_cast<int>(end_marker)}) {
+        const void* found = std::memchr(x, stop, static_cast<std::size_t>(alike));
+        if (found != nullptr) alike = static_cast<const unsigned char*>(found) - x;
+    }
+    // x[end]: whitespace after a token's last byte (x[end - 1], or the one at hand).
+    std::int64_t end = alike - 1;
+    while (end >= 0 && !(is_space_byte(x[end]) && !is_space_byte(end > 0 ? x[end - 1] : output.current))) --end;
+    if (end < 0) return;
+    std::int64_t tokens = is_space_byte(output.current) ? 0 : 1;
+    std::int64_t lines = output.current == '\n' ? 1 : 0;
+    tokens += !is_space_byte(x[0]) && is_space_byte(output.current);
+    for (std::int64_t i = 1; i < end; ++i) tokens += !is_space_byte(x[i]) & is_space_byte(x[i - 1]);
+    lines += std::count(x, x + end, '\n');
+    place.token += tokens;
+    place.output_line += lines;
+    place.answer_line += lines;
+    output.current = x[end];
+    answer.current = y[end];
+    o.position += end + 1;
+    a.position += end + 1;
+}
+
+[[noreturn]] void compare(TestStream& output, TestStream& answer, const Options& options) {
+    Place place;
+    while (true) {
+        skip_alike(output, answer, place);
+        if (options.space_change_sensitive) {
+            compare_space(output, answer, place);
+        } else {
+            skip_space(output, place.output_line);
+            skip_space(answer, place.answer_line);
+        }
+        bool output_end = output.at_end();
+        bool answer_end = answer.at_end();
+        if (output_end && answer_end) finish(verdict_ok, ShortText{});
+        ++place.token;
+        if (output_end || answer_end) {
+            ShortText where = token_place(place.token, place.output_line, place.answer_line);
+            if (output_end) fail(where + text_output_end + text_instead + quoted(token_head(answer)));
+            fail(where + quoted(token_head(output)) + text_instead + text_answer_end);
+        }
+        compare_tokens(output, answer, options, place);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::keep_command_line(argc, argv);
+    start_up();
+    // A missing answer would read as empty, and an empty output would pass.
+    if (!answer_stream.is_open) finish(verdict_checker_error, text_missing_file + answer_stream.name);
+    Options options = read_flags();
+    compare(output_stream, answer_stream, options);
+}
