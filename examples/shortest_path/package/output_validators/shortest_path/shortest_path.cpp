@@ -1,0 +1,1 @@
+../../../shortest_path.cpp
