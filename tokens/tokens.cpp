@@ -275,7 +275,8 @@ void skip_alike(TestStream& output, TestStream& answer, Place& place) {
     std::int64_t tokens = is_space_byte(output.current) ? 0 : 1;
     std::int64_t lines = output.current == '\n' ? 1 : 0;
     tokens += !is_space_byte(x[0]) && is_space_byte(output.current);
-    for (std::int64_t i = 1; i < end; ++i) tokens += !is_space_byte(x[i]) & is_space_byte(x[i - 1]);
+    // Without a branch: a token starts where a byte follows whitespace.
+    for (std::int64_t i = 1; i < end; ++i) tokens += int{!is_space_byte(x[i])} & int{is_space_byte(x[i - 1])};
     lines += std::count(x, x + end, '\n');
     place.token += tokens;
     place.output_line += lines;
