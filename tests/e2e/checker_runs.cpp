@@ -161,6 +161,25 @@ std::string name_of(std::size_t length, const std::string& stem = "") {
 
 // --- The table -------------------------------------------------------------
 
+// The row of a stopping signal sent at each write and cut of an existing
+// result file, as a judge may: the run ends by that signal, after the close,
+// with the new report whole. No core file for SIGQUIT: that would be a file
+// the run added.
+Case signal_between_cut_and_write(const std::string& signal_name, int signal) {
+    Case row{.name = signal_name + "_between_result_cut_and_write",
+             .only_on = System::posix,
+             .output = file("7\n"),
+             .answer = file("7\n"),
+             .others = {{result_name, file(std::string(1000, 'x'))}},
+             .arguments = four_files,
+             .result = result_file(0, accepted, ""),
+             .start = Start::signal_at_write,
+             .killed_by = signal,
+             .signal = signal};
+    if (signal == SIGQUIT) row.limits = {{RLIMIT_CORE, 0}};
+    return row;
+}
+
 std::vector<Case> cases() {
     const std::string proc_mem = "/proc/self/mem";  // opens, but every read fails (EIO)
     std::string deep_answer;  // over 255 bytes, in folders that exist
@@ -1019,68 +1038,12 @@ std::vector<Case> cases() {
         // Each signal a judge stops a process with waits for the close: one
         // sent after the cut to the new length or after the write leaves the
         // new report whole, never the old one's bytes.
-        {.name = "sigint_between_result_cut_and_write",
-         .only_on = System::posix,
-         .output = file("7\n"),
-         .answer = file("7\n"),
-         .others = {{result_name, file(std::string(1000, 'x'))}},
-         .arguments = four_files,
-         .result = result_file(0, accepted, ""),
-         .start = Start::signal_at_write,
-         .killed_by = SIGINT,
-         .signal = SIGINT},
-        {.name = "sighup_between_result_cut_and_write",
-         .only_on = System::posix,
-         .output = file("7\n"),
-         .answer = file("7\n"),
-         .others = {{result_name, file(std::string(1000, 'x'))}},
-         .arguments = four_files,
-         .result = result_file(0, accepted, ""),
-         .start = Start::signal_at_write,
-         .killed_by = SIGHUP,
-         .signal = SIGHUP},
-        // No core file: that would be a file the run added.
-        {.name = "sigquit_between_result_cut_and_write",
-         .only_on = System::posix,
-         .output = file("7\n"),
-         .answer = file("7\n"),
-         .others = {{result_name, file(std::string(1000, 'x'))}},
-         .arguments = four_files,
-         .result = result_file(0, accepted, ""),
-         .start = Start::signal_at_write,
-         .limits = {{RLIMIT_CORE, 0}},
-         .killed_by = SIGQUIT,
-         .signal = SIGQUIT},
-        {.name = "sigalrm_between_result_cut_and_write",
-         .only_on = System::posix,
-         .output = file("7\n"),
-         .answer = file("7\n"),
-         .others = {{result_name, file(std::string(1000, 'x'))}},
-         .arguments = four_files,
-         .result = result_file(0, accepted, ""),
-         .start = Start::signal_at_write,
-         .killed_by = SIGALRM,
-         .signal = SIGALRM},
-        {.name = "sigusr1_between_result_cut_and_write",
-         .only_on = System::posix,
-         .output = file("7\n"),
-         .answer = file("7\n"),
-         .others = {{result_name, file(std::string(1000, 'x'))}},
-         .arguments = four_files,
-         .result = result_file(0, accepted, ""),
-         .start = Start::signal_at_write,
-         .killed_by = SIGUSR1,
-         .signal = SIGUSR1},
-        {.name = "sigusr2_between_result_cut_and_write",
-         .only_on = System::posix,
-         .output = file("7\n"),
-         .answer = file("7\n"),
-         .others = {{result_name, file(std::string(1000, 'x'))}},
-         .arguments = four_files,
-         .result = result_file(0, accepted, ""),
-         .start = Start::signal_at_write,
-         .killed_by = SIGUSR2,
-         .signal = SIGUSR2},
+        signal_between_cut_and_write("sigint", SIGINT),
+        signal_between_cut_and_write("sighup", SIGHUP),
+        signal_between_cut_and_write("sigquit", SIGQUIT),
+        signal_between_cut_and_write("sigalrm", SIGALRM),
+        signal_between_cut_and_write("sigusr1", SIGUSR1),
+        signal_between_cut_and_write("sigusr2", SIGUSR2),
         // A result file that is a link is written through it, as any name is.
         {.name = "result_file_link_written_through",
          .only_on = System::posix,
