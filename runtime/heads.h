@@ -51,4 +51,40 @@ inline unsigned char next_byte(TestStream& stream) {
 
 inline void take(TestStream& stream, Head& head) { head.put(next_byte(stream)); }
 
+// The bytes at hand in the stream's span, from the current one to the span's
+// end: the readers' quick ways look at a whole token there before they take
+// it, and leave the stream untouched when they cannot decide, for the
+// byte-by-byte way to read the same bytes again.
+struct SpanAtHand {
+    const unsigned char* at;
+    const unsigned char* end;
+};
+
+// False at the end, or where the current byte is not the span's.
+inline bool span_at_hand(const TestStream& stream, SpanAtHand& span) {
+    const runtime_detail::StreamReader& reader = stream.reader;
+    if (stream.at_end() || reader.position == 0 || reader.bytes[reader.position - 1] != stream.current) return false;
+    span.at = reader.bytes + reader.position - 1;
+    span.end = reader.bytes + reader.limit;
+    return true;
+}
+
+// Makes the span's byte at `to`, neither a zero nor a 26, the current one.
+inline void move_within_span(TestStream& stream, const unsigned char* to) {
+    stream.current = *to;
+    stream.reader.position = to - stream.reader.bytes + 1;
+}
+
+// Skips the blanks at hand in the span: the blanks after them, if the span
+// ends first, are left to skip_over.
+inline void skip_blanks_at_hand(TestStream& stream) {
+    runtime_detail::StreamReader& reader = stream.reader;
+    while (blank_chars.contains(stream.current) && reader.position < reader.limit) {
+        unsigned char next = reader.bytes[reader.position];
+        if (next == 0 || next == end_marker) return;
+        stream.current = next;
+        ++reader.position;
+    }
+}
+
 }  // namespace runtime_detail

@@ -156,8 +156,33 @@ void end_integer(TestStream& stream, const ValueName& name, IntegerScan& scan, I
     if (malformed) fail_malformed(stream, name, text_expected_integer, scan.head);
 }
 
+// The quick way of the usual case, in the spans: the answer's integer
+// well-formed and the output's the same bytes, each followed by a blank.
+// Both are then taken; otherwise nothing but blanks is.
+bool same_integer_at_hand(TestStream& output, TestStream& answer, IntegerForm form) {
+    skip_blanks_at_hand(answer);
+    skip_blanks_at_hand(output);
+    SpanAtHand a;
+    SpanAtHand o;
+    if (!span_at_hand(answer, a) || !span_at_hand(output, o)) return false;
+    std::int64_t room = std::min(a.end - a.at, o.end - o.at);
+    std::int64_t i = 0;
+    if (a.at[0] == '-') {
+        if (o.at[0] != '-') return false;
+        i = 1;
+    }
+    const std::int64_t first_digit = i;
+    while (i < room && is_digit(a.at[i]) && a.at[i] == o.at[i]) ++i;
+    if (i == room || i == first_digit || !blank_chars.contains(a.at[i]) || !blank_chars.contains(o.at[i])) return false;
+    if (form == integer_strict && a.at[first_digit] == '0' && (i - first_digit > 1 || first_digit == 1)) return false;
+    move_within_span(answer, a.at + i);
+    move_within_span(output, o.at + i);
+    return true;
+}
+
 int compare_integer_scans(TestStream& output, TestStream& answer, const ValueName& name, IntegerForm form,
                           IntegerScan& output_scan, IntegerScan& answer_scan) {
+    if (same_integer_at_hand(output, answer, form)) return 0;
     // The answer is judged first: with the answer malformed, no fault of the
     // output is the verdict.
     if (!start_integer(answer, answer_scan)) fail_missing(answer, name, text_expected_integer);
@@ -187,6 +212,30 @@ int compare_integer_scans(TestStream& output, TestStream& answer, const ValueNam
     int answer_sign = answer_scan.digits == 0 ? 0 : (answer_scan.negative ? -1 : 1);
     if (output_sign != answer_sign) return output_sign < answer_sign ? -1 : 1;
     return output_sign * magnitude;
+}
+
+// The quick way of read_integer, in the span: a well-formed integer in
+// [low, high] followed by a blank there is taken; otherwise nothing but
+// blanks is.
+bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, IntegerForm form, std::int64_t& value) {
+    skip_blanks_at_hand(stream);
+    SpanAtHand span;
+    if (!span_at_hand(stream, span)) return false;
+    const unsigned char* at = span.at;
+    bool negative = *at == '-';
+    if (negative) ++at;
+    const unsigned char* first_digit = at;
+    // Eighteen digits cannot pass the 64 bits; a longer integer takes the
+    // long way, which is the only one that can find one beyond them.
+    const unsigned char* digits_end = span.end - first_digit > 18 ? first_digit + 18 : span.end;
+    std::int64_t magnitude = 0;
+    while (at < digits_end && is_digit(*at)) magnitude = magnitude * 10 + (*at++ - '0');
+    if (at == first_digit || at == span.end || !blank_chars.contains(*at)) return false;
+    if (form == integer_strict && *first_digit == '0' && (at - first_digit > 1 || negative)) return false;
+    value = negative ? -magnitude : magnitude;
+    if (value < low || value > high) return false;
+    move_within_span(stream, at);
+    return true;
 }
 
 // ---- Reals ----
@@ -318,9 +367,43 @@ int interval_digits(const Decimal& a, const Tolerance& tolerance) {
     return digits >= Decimal::capacity ? Decimal::capacity : static_cast<int>(digits);
 }
 
+// The short real that the span holds whole from its byte at hand, ended by
+// a blank there: its end, or null.
+const unsigned char* short_real_at_hand(const SpanAtHand& span, ShortReal& value) {
+    const unsigned char* stop = scan_short_real(span.at, span.end, value);
+    return stop != nullptr && stop < span.end && blank_chars.contains(*stop) ? stop : nullptr;
+}
+
+// The quick way of the usual case, in the spans: both reals short and whole
+// there, and the output's value surely within the tolerance (the same bytes
+// are). Both are then taken; otherwise nothing but blanks is.
+bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tolerance) {
+    skip_blanks_at_hand(answer);
+    skip_blanks_at_hand(output);
+    SpanAtHand a;
+    SpanAtHand o;
+    if (!span_at_hand(answer, a) || !span_at_hand(output, o)) return false;
+    ShortReal a_value;
+    const unsigned char* a_end = short_real_at_hand(a, a_value);
+    if (a_end == nullptr) return false;
+    std::int64_t length = a_end - a.at;
+    const unsigned char* o_end = o.at + length;
+    bool same = length < o.end - o.at && std::memcmp(a.at, o.at, static_cast<std::size_t>(length)) == 0 &&
+                blank_chars.contains(*o_end);
+    if (!same) {
+        ShortReal o_value;
+        o_end = short_real_at_hand(o, o_value);
+        if (o_end == nullptr || !surely_within(o_value, a_value, tolerance)) return false;
+    }
+    move_within_span(answer, a_end);
+    move_within_span(output, o_end);
+    return true;
+}
+
 // Whether the output's next real is within the tolerance of the answer's.
 bool within(TestStream& output, TestStream& answer, const ValueName& name, const Tolerance& tolerance,
             RealScan& output_scan, RealScan& answer_scan) {
+    if (close_at_hand(output, answer, tolerance)) return true;
     read_exact_real(answer, name, answer_scan);
     const Decimal& a = answer_scan.value;
     // Where the ends surely fit, the output is read first, and a value equal
@@ -414,6 +497,8 @@ void expect_end(TestStream& stream, BlanksBefore blanks) {
 
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
     if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
+    std::int64_t quick = 0;
+    if (integer_at_hand(stream, low, high, form, quick)) return quick;
     IntegerScan scan;
     if (!start_integer(stream, scan)) fail_missing(stream, name, text_expected_integer);
     // The magnitude in unsigned arithmetic, up to the limit of its sign.

@@ -1,6 +1,7 @@
 #include "runtime/reals.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace runtime_detail {
 namespace {
@@ -154,6 +155,135 @@ bool tolerance_interval(const Decimal& answer, const Tolerance& tolerance, Decim
     // A value is compared by a prefix cut after more digits than either end
     // has.
     return fits && std::max(low.count, high.count) < Decimal::capacity;
+}
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr int short_digits = 19;
+constexpr int short_exponent_digits = 9;
+// Scaled terms stay below this, so that a sum of two fits.
+constexpr Wide scaled_limit = Wide{1} << 126;
+constexpr int widest_shift = 38;
+
+// 10^k, and the magnitudes below which a shift by k places stays below
+// scaled_limit.
+struct PowersOfTen {
+    Wide of[widest_shift + 1];
+    Wide shiftable[widest_shift + 1];
+};
+
+constexpr PowersOfTen powers_of_ten() {
+    PowersOfTen powers{};
+    powers.of[0] = 1;
+    for (int k = 1; k <= widest_shift; ++k) powers.of[k] = powers.of[k - 1] * 10;
+    for (int k = 0; k <= widest_shift; ++k) powers.shiftable[k] = scaled_limit / powers.of[k];
+    return powers;
+}
+
+constexpr PowersOfTen ten_to = powers_of_ten();
+
+// Takes one digit into `digits`, zeros before the first other one left out;
+// false past short_digits.
+bool short_digit(std::uint64_t& digits, int& significant, unsigned char d) {
+    if (digits == 0 && d == 0) return true;
+    if (significant == short_digits) return false;
+    digits = digits * 10 + d;
+    ++significant;
+    return true;
+}
+
+// A tolerance's bound as a ShortReal, when it fits one.
+bool short_of(const Decimal& value, ShortReal& into) {
+    if (value.count > short_digits) return false;
+    into.negative = value.negative;
+    into.digits = 0;
+    for (int i = 0; i < value.count; ++i) into.digits = into.digits * 10 + value.digits[i];
+    into.exponent = value.exponent - value.count;
+    return true;
+}
+
+// A magnitude x × 10^exponent at the place `lowest`, exactly; false past
+// scaled_limit.
+bool scaled(Wide x, std::int64_t exponent, std::int64_t lowest, Wide& into) {
+    into = 0;
+    if (x == 0) return true;
+    std::int64_t shift = exponent - lowest;
+    if (shift > widest_shift || x >= ten_to.shiftable[shift]) return false;
+    into = x * ten_to.of[shift];
+    return true;
+}
+
+}  // namespace
+
+const unsigned char* scan_short_real(const unsigned char* at, const unsigned char* end, ShortReal& into) {
+    into = ShortReal{};
+    int significant = 0;
+    if (at < end && (*at == '+' || *at == '-')) into.negative = *at++ == '-';
+    bool integer_digits = false;
+    for (; at < end && is_digit(*at); ++at) {
+        if (!short_digit(into.digits, significant, static_cast<unsigned char>(*at - '0'))) return nullptr;
+        integer_digits = true;
+    }
+    bool fraction_digits = false;
+    if (at < end && *at == '.') {
+        for (++at; at < end && is_digit(*at); ++at) {
+            if (!short_digit(into.digits, significant, static_cast<unsigned char>(*at - '0'))) return nullptr;
+            --into.exponent;
+            fraction_digits = true;
+        }
+    }
+    if (!integer_digits && !fraction_digits) return nullptr;
+    if (at < end && (*at == 'e' || *at == 'E')) {
+        ++at;
+        bool negative = false;
+        if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+        std::int64_t written = 0;
+        int count = 0;
+        for (; at < end && is_digit(*at); ++at) {
+            if (++count > short_exponent_digits) return nullptr;
+            written = written * 10 + (*at - '0');
+        }
+        if (count == 0) return nullptr;
+        into.exponent += negative ? -written : written;
+    }
+    return at;
+}
+
+bool surely_within(const ShortReal& s, const ShortReal& a, const Tolerance& tolerance) {
+    ShortReal absolute;
+    ShortReal relative;
+    if (tolerance.has_absolute && !short_of(tolerance.absolute, absolute)) return false;
+    if (tolerance.has_relative && !short_of(tolerance.relative, relative)) return false;
+    Wide relative_bound = Wide{relative.digits} * a.digits;
+    std::int64_t relative_exponent = relative.exponent + a.exponent;
+    // Every term is brought to the lowest place of the terms that are not
+    // zero.
+    std::int64_t lowest = std::numeric_limits<std::int64_t>::max();
+    auto place = [&](Wide x, std::int64_t exponent) {
+        if (x != 0) lowest = std::min(lowest, exponent);
+    };
+    place(s.digits, s.exponent);
+    place(a.digits, a.exponent);
+    if (tolerance.has_absolute) place(absolute.digits, absolute.exponent);
+    if (tolerance.has_relative) place(relative_bound, relative_exponent);
+    Wide s_scaled = 0;
+    Wide a_scaled = 0;
+    Wide absolute_scaled = 0;
+    Wide relative_scaled = 0;
+    if (!scaled(s.digits, s.exponent, lowest, s_scaled) || !scaled(a.digits, a.exponent, lowest, a_scaled) ||
+        !scaled(absolute.digits, absolute.exponent, lowest, absolute_scaled) ||
+        !scaled(relative_bound, relative_exponent, lowest, relative_scaled)) {
+        return false;
+    }
+    // A zero's sign does not matter: its magnitude is 0 either way.
+    Wide difference = s.negative == a.negative
+                          ? (s_scaled > a_scaled ? s_scaled - a_scaled : a_scaled - s_scaled)
+                          : s_scaled + a_scaled;
+    if (!tolerance.has_absolute && !tolerance.has_relative) return difference == 0;
+    return (tolerance.has_absolute && difference <= absolute_scaled) ||
+           (tolerance.has_relative && difference <= relative_scaled);
 }
 
 ShortText real_value_text(const Decimal& value) {

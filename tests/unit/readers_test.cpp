@@ -55,6 +55,11 @@ std::string followed(const char* head, std::size_t count, char fill) {
     return bytes;
 }
 
+// Each table runs twice: with its values last in their files, where the
+// readers take them byte by byte, and with a line end after them, where a
+// value held whole in the reader's span takes the quick way. Both must agree.
+const char* const endings[] = {"", "\n"};
+
 class ReadersTest : public test_support::FolderTest {
 protected:
     // A stream over a new fixture holding `bytes`.
@@ -85,11 +90,14 @@ TEST_F(ReadersTest, ReadIntegerTakesTheSixtyFourBitEdgesAndLenientForms) {
         {"least_with_zeros", "-009223372036854775808", integer_lenient, min, end_marker},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TestStream s;
-        EXPECT_EQ(read_integer(stream_of(s, row.bytes, role_output), "n", min, max, row.form), row.value);
-        EXPECT_EQ(s.current, row.current_after);
-        s.close();
+        for (const char* ending : endings) {
+            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+            TestStream s;
+            EXPECT_EQ(read_integer(stream_of(s, row.bytes + ending, role_output), "n", min, max, row.form), row.value);
+            bool ends_the_file = row.current_after == end_marker && row.bytes.find('\x1a') == std::string::npos;
+            EXPECT_EQ(s.current, *ending && ends_the_file ? '\n' : row.current_after);
+            s.close();
+        }
     }
 }
 
@@ -119,10 +127,11 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
          head + "\"" + std::string(32, '9') + "...\"" + range},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+        for (const char* ending : endings)
         for (StreamRole role : {role_output, role_answer}) {
+            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
             TestStream s;
-            stream_of(s, row.bytes, role);
+            stream_of(s, row.bytes + ending, role);
             if (row.code == 0) {
                 EXPECT_EQ(read_integer(s, {"n", 3}, -10, 10, row.form), 1);
             } else {
@@ -155,16 +164,18 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
         {"a_million_digits_one_shorter", million.substr(1), "0" + million, integer_lenient, -1},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TestStream output;
-        TestStream answer;
-        stream_of(output, row.output + "\n", role_output);
-        stream_of(answer, row.answer + "\n", role_answer);
-        EXPECT_EQ(compare_integer(output, answer, "sum", row.form), row.order);
-        EXPECT_EQ(output.current, '\n');
-        EXPECT_EQ(answer.current, '\n');
-        output.close();
-        answer.close();
+        for (const char* ending : endings) {
+            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+            TestStream output;
+            TestStream answer;
+            stream_of(output, row.output + ending, role_output);
+            stream_of(answer, row.answer + ending, role_answer);
+            EXPECT_EQ(compare_integer(output, answer, "sum", row.form), row.order);
+            EXPECT_EQ(output.current, *ending ? '\n' : end_marker);
+            EXPECT_EQ(answer.current, *ending ? '\n' : end_marker);
+            output.close();
+            answer.close();
+        }
     }
 }
 
@@ -177,20 +188,24 @@ TEST_F(ReadersTest, SameIntegerFailures) {
         {"answer_malformed_first", "1x", "1.5", 5, "sum: " + expected_integer + instead + "\"1.5\"", true},
         {"answer_missing", "1", "", 5, "sum: " + expected_integer + instead + end_of_file, true},
         {"answer_malformed_output_missing", "", "-", 5, "sum: " + expected_integer + instead + "\"-\"", true},
+        {"the_same_leading_zeros_strict", "007", "007", 5, "sum: " + expected_integer + instead + "\"007\"", true},
+        {"the_same_minus_zero_strict", "-0", "-0", 5, "sum: " + expected_integer + instead + "\"-0\"", true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TestStream output;
-        TestStream answer;
-        stream_of(output, row.output, role_output);
-        stream_of(answer, row.answer, role_answer);
-        std::string text = row.answer_named ? console(checker_error, named(row.message, last_name))
-                           : row.status == 1 ? console(wrong_answer, row.message)
-                                             : console(presentation_error, row.message);
-        EXPECT_EXIT(expect_same_integer(output, answer, "sum"), ::testing::ExitedWithCode(row.status),
-                    ::testing::Eq(text));
-        output.close();
-        answer.close();
+        for (const char* ending : endings) {
+            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+            TestStream output;
+            TestStream answer;
+            stream_of(output, row.output + ending, role_output);
+            stream_of(answer, row.answer + ending, role_answer);
+            std::string text = row.answer_named ? console(checker_error, named(row.message, last_name))
+                               : row.status == 1 ? console(wrong_answer, row.message)
+                                                 : console(presentation_error, row.message);
+            EXPECT_EXIT(expect_same_integer(output, answer, "sum"), ::testing::ExitedWithCode(row.status),
+                        ::testing::Eq(text));
+            output.close();
+            answer.close();
+        }
     }
 }
 
@@ -228,15 +243,18 @@ TEST_F(ReadersTest, RealWithinIsDecidedOnTheDecimals) {
         {"byte_26_after", "2\x1a" "5", "2", none, none, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TestStream output;
-        TestStream answer;
-        stream_of(output, row.output, role_output);
-        stream_of(answer, row.answer, role_answer);
-        EXPECT_EQ(real_within(output, answer, "x", tolerance(row.absolute, row.relative)), row.within);
-        EXPECT_TRUE(output.at_end());
-        output.close();
-        answer.close();
+        for (const char* ending : endings) {
+            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+            TestStream output;
+            TestStream answer;
+            stream_of(output, row.output + ending, role_output);
+            stream_of(answer, row.answer + ending, role_answer);
+            EXPECT_EQ(real_within(output, answer, "x", tolerance(row.absolute, row.relative)), row.within);
+            EXPECT_TRUE(output.only_blanks_left());
+            EXPECT_TRUE(answer.only_blanks_left());
+            output.close();
+            answer.close();
+        }
     }
 }
 
@@ -266,18 +284,20 @@ TEST_F(ReadersTest, CloseRealFailures) {
         {"answer_nan", "1", "nan", 5, "x[2]: " + expected_real + instead + "\"nan\"", true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TestStream output;
-        TestStream answer;
-        stream_of(output, row.output, role_output);
-        stream_of(answer, row.answer, role_answer);
-        std::string text = row.answer_named ? console(checker_error, named(row.message, last_name))
-                           : row.status == 1 ? console(wrong_answer, row.message)
-                                             : console(presentation_error, row.message);
-        EXPECT_EXIT(expect_close_real(output, answer, {"x", 2}, six), ::testing::ExitedWithCode(row.status),
-                    ::testing::Eq(text));
-        output.close();
-        answer.close();
+        for (const char* ending : endings) {
+            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+            TestStream output;
+            TestStream answer;
+            stream_of(output, row.output + ending, role_output);
+            stream_of(answer, row.answer + ending, role_answer);
+            std::string text = row.answer_named ? console(checker_error, named(row.message, last_name))
+                               : row.status == 1 ? console(wrong_answer, row.message)
+                                                 : console(presentation_error, row.message);
+            EXPECT_EXIT(expect_close_real(output, answer, {"x", 2}, six), ::testing::ExitedWithCode(row.status),
+                        ::testing::Eq(text));
+            output.close();
+            answer.close();
+        }
     }
 }
 
