@@ -387,10 +387,11 @@ bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tole
     const unsigned char* a_end = short_real_at_hand(a, a_value);
     if (a_end == nullptr) return false;
     std::int64_t length = a_end - a.at;
-    const unsigned char* o_end = o.at + length;
-    bool same = length < o.end - o.at && std::memcmp(a.at, o.at, static_cast<std::size_t>(length)) == 0 &&
-                blank_chars.contains(*o_end);
-    if (!same) {
+    const unsigned char* o_end = nullptr;
+    if (length < o.end - o.at && std::memcmp(a.at, o.at, static_cast<std::size_t>(length)) == 0 &&
+        blank_chars.contains(o.at[length])) {
+        o_end = o.at + length;
+    } else {
         ShortReal o_value;
         o_end = short_real_at_hand(o, o_value);
         if (o_end == nullptr || !surely_within(o_value, a_value, tolerance)) return false;
