@@ -375,8 +375,8 @@ const unsigned char* short_real_at_hand(const SpanAtHand& span, ShortReal& value
 }
 
 // The quick way of the usual case, in the spans: both reals short and whole
-// there, and the output's value surely within the tolerance (the same bytes
-// are). Both are then taken; otherwise nothing but blanks is.
+// there, and the output's value surely within the tolerance. Both are then
+// taken; otherwise nothing but blanks is.
 bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tolerance) {
     skip_blanks_at_hand(answer);
     skip_blanks_at_hand(output);
@@ -386,16 +386,14 @@ bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tole
     ShortReal a_value;
     const unsigned char* a_end = short_real_at_hand(a, a_value);
     if (a_end == nullptr) return false;
-    std::int64_t length = a_end - a.at;
-    const unsigned char* o_end = nullptr;
-    if (length < o.end - o.at && std::memcmp(a.at, o.at, static_cast<std::size_t>(length)) == 0 &&
-        blank_chars.contains(o.at[length])) {
-        o_end = o.at + length;
-    } else {
-        ShortReal o_value;
-        o_end = short_real_at_hand(o, o_value);
-        if (o_end == nullptr || !surely_within(o_value, a_value, tolerance)) return false;
-    }
+    ShortReal o_value;
+    const unsigned char* o_end = short_real_at_hand(o, o_value);
+    if (o_end == nullptr) return false;
+    // The same digits at the same places are the same value, whatever the
+    // tolerance.
+    bool same = o_value.digits == a_value.digits && o_value.exponent == a_value.exponent &&
+                (o_value.negative == a_value.negative || a_value.digits == 0);
+    if (!same && !surely_within(o_value, a_value, tolerance)) return false;
     move_within_span(answer, a_end);
     move_within_span(output, o_end);
     return true;

@@ -218,36 +218,44 @@ bool scaled(Wide x, std::int64_t exponent, std::int64_t lowest, Wide& into) {
 }  // namespace
 
 const unsigned char* scan_short_real(const unsigned char* at, const unsigned char* end, ShortReal& into) {
-    into = ShortReal{};
+    // Worked on in locals: a store through `into` could change the bytes
+    // read, as far as the compiler knows, and would be made for each digit.
+    bool negative = false;
+    std::uint64_t digits = 0;
+    std::int64_t exponent = 0;
     int significant = 0;
-    if (at < end && (*at == '+' || *at == '-')) into.negative = *at++ == '-';
-    bool integer_digits = false;
+    if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+    const unsigned char* integer_start = at;
     for (; at < end && is_digit(*at); ++at) {
-        if (!short_digit(into.digits, significant, static_cast<unsigned char>(*at - '0'))) return nullptr;
-        integer_digits = true;
+        if (!short_digit(digits, significant, static_cast<unsigned char>(*at - '0'))) return nullptr;
     }
+    bool integer_digits = at != integer_start;
     bool fraction_digits = false;
     if (at < end && *at == '.') {
-        for (++at; at < end && is_digit(*at); ++at) {
-            if (!short_digit(into.digits, significant, static_cast<unsigned char>(*at - '0'))) return nullptr;
-            --into.exponent;
-            fraction_digits = true;
+        const unsigned char* fraction_start = ++at;
+        for (; at < end && is_digit(*at); ++at) {
+            if (!short_digit(digits, significant, static_cast<unsigned char>(*at - '0'))) return nullptr;
         }
+        fraction_digits = at != fraction_start;
+        exponent -= at - fraction_start;
     }
     if (!integer_digits && !fraction_digits) return nullptr;
     if (at < end && (*at == 'e' || *at == 'E')) {
         ++at;
-        bool negative = false;
-        if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+        bool exponent_negative = false;
+        if (at < end && (*at == '+' || *at == '-')) exponent_negative = *at++ == '-';
+        const unsigned char* exponent_start = at;
         std::int64_t written = 0;
-        int count = 0;
         for (; at < end && is_digit(*at); ++at) {
-            if (++count > short_exponent_digits) return nullptr;
+            if (at - exponent_start == short_exponent_digits) return nullptr;
             written = written * 10 + (*at - '0');
         }
-        if (count == 0) return nullptr;
-        into.exponent += negative ? -written : written;
+        if (at == exponent_start) return nullptr;
+        exponent += exponent_negative ? -written : written;
     }
+    into.negative = negative;
+    into.digits = digits;
+    into.exponent = exponent;
     return at;
 }
 
