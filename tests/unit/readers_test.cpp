@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "runtime/readers.h"
 #include "support/death_test_bytes.h"
@@ -69,6 +70,36 @@ protected:
         return stream;
     }
     std::string last_name;
+
+    // A row of a reader of two streams that ends the run: the verdict's exit
+    // status and the message, which names the answer file when it is the
+    // answer's fault.
+    struct PairFailure {
+        const char* name;
+        std::string output;
+        std::string answer;
+        int status;
+        std::string message;
+        bool answer_named;
+    };
+    template <typename Reader>
+    void expect_pair_failures(const std::vector<PairFailure>& rows, Reader reader) {
+        for (const PairFailure& row : rows) {
+            for (const char* ending : endings) {
+                SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+                TestStream output;
+                TestStream answer;
+                stream_of(output, row.output + ending, role_output);
+                stream_of(answer, row.answer + ending, role_answer);
+                std::string text = row.answer_named ? console(checker_error, named(row.message, last_name))
+                                   : row.status == 1 ? console(wrong_answer, row.message)
+                                                     : console(presentation_error, row.message);
+                EXPECT_EXIT(reader(output, answer), ::testing::ExitedWithCode(row.status), ::testing::Eq(text));
+                output.close();
+                answer.close();
+            }
+        }
+    }
 };
 
 // ---- Integers ----
@@ -180,8 +211,7 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
 }
 
 TEST_F(ReadersTest, SameIntegerFailures) {
-    struct Row { const char* name; std::string output; std::string answer; int status; std::string message; bool answer_named; };
-    const Row rows[] = {
+    expect_pair_failures({
         {"differ", "12", "13", 1, "sum: \"12\"" + instead + "\"13\"", false},
         {"output_malformed", "12a", "12", 2, "sum: " + expected_integer + instead + "\"12a\"", false},
         {"output_missing", "", "12", 2, "sum: " + expected_integer + instead + end_of_file, false},
@@ -190,23 +220,9 @@ TEST_F(ReadersTest, SameIntegerFailures) {
         {"answer_malformed_output_missing", "", "-", 5, "sum: " + expected_integer + instead + "\"-\"", true},
         {"the_same_leading_zeros_strict", "007", "007", 5, "sum: " + expected_integer + instead + "\"007\"", true},
         {"the_same_minus_zero_strict", "-0", "-0", 5, "sum: " + expected_integer + instead + "\"-0\"", true},
-    };
-    for (const Row& row : rows) {
-        for (const char* ending : endings) {
-            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
-            TestStream output;
-            TestStream answer;
-            stream_of(output, row.output + ending, role_output);
-            stream_of(answer, row.answer + ending, role_answer);
-            std::string text = row.answer_named ? console(checker_error, named(row.message, last_name))
-                               : row.status == 1 ? console(wrong_answer, row.message)
-                                                 : console(presentation_error, row.message);
-            EXPECT_EXIT(expect_same_integer(output, answer, "sum"), ::testing::ExitedWithCode(row.status),
-                        ::testing::Eq(text));
-            output.close();
-            answer.close();
-        }
-    }
+    }, [](TestStream& output, TestStream& answer) {
+        expect_same_integer(output, answer, "sum");
+    });
 }
 
 // ---- Reals ----
@@ -275,30 +291,15 @@ TEST_F(ReadersTest, MalformedRealsFollowTheRole) {
 
 TEST_F(ReadersTest, CloseRealFailures) {
     const Tolerance six = tolerance("1e-6", "1e-6");
-    struct Row { const char* name; std::string output; std::string answer; int status; std::string message; bool answer_named; };
-    const Row rows[] = {
+    expect_pair_failures({
         {"outside", "0.2", "0.1", 1, "x[2]: \"0.2\"" + instead + "\"0.1\"", false},
         {"output_missing", "  ", "0.1", 2, "x[2]: " + expected_real + instead + end_of_file, false},
         {"answer_too_long", "1", followed("0.", 3000, '1'), 5, "x[2]: " + long_number, true},
         {"answer_exponent_too_large", "1", "1e9999999999999999999", 5, "x[2]: " + long_number, true},
         {"answer_nan", "1", "nan", 5, "x[2]: " + expected_real + instead + "\"nan\"", true},
-    };
-    for (const Row& row : rows) {
-        for (const char* ending : endings) {
-            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
-            TestStream output;
-            TestStream answer;
-            stream_of(output, row.output + ending, role_output);
-            stream_of(answer, row.answer + ending, role_answer);
-            std::string text = row.answer_named ? console(checker_error, named(row.message, last_name))
-                               : row.status == 1 ? console(wrong_answer, row.message)
-                                                 : console(presentation_error, row.message);
-            EXPECT_EXIT(expect_close_real(output, answer, {"x", 2}, six), ::testing::ExitedWithCode(row.status),
-                        ::testing::Eq(text));
-            output.close();
-            answer.close();
-        }
-    }
+    }, [&](TestStream& output, TestStream& answer) {
+        expect_close_real(output, answer, {"x", 2}, six);
+    });
 }
 
 TEST_F(ReadersTest, ReadRealIsCorrectlyRounded) {
