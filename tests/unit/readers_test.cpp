@@ -60,6 +60,9 @@ std::string followed(const char* head, std::size_t count, char fill) {
 // readers take them byte by byte, and with a line end after them, where a
 // value held whole in the reader's span takes the quick way. Both must agree.
 const char* const endings[] = {"", "\n"};
+std::string row_trace(const char* name, const char* ending) {
+    return std::string(name) + (*ending ? " with a line end" : "");
+}
 
 class ReadersTest : public test_support::FolderTest {
 protected:
@@ -70,6 +73,14 @@ protected:
         return stream;
     }
     std::string last_name;
+
+    // The output's and the answer's streams over new fixtures, `ending`
+    // after the bytes of each; last_name is the answer's.
+    void open_pair(TestStream& output, const std::string& output_bytes, TestStream& answer,
+                   const std::string& answer_bytes, const char* ending) {
+        stream_of(output, output_bytes + ending, role_output);
+        stream_of(answer, answer_bytes + ending, role_answer);
+    }
 
     // A row of a reader of two streams that ends the run: the verdict's exit
     // status and the message, which names the answer file when it is the
@@ -86,11 +97,10 @@ protected:
     void expect_pair_failures(const std::vector<PairFailure>& rows, Reader reader) {
         for (const PairFailure& row : rows) {
             for (const char* ending : endings) {
-                SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+                SCOPED_TRACE(row_trace(row.name, ending));
                 TestStream output;
                 TestStream answer;
-                stream_of(output, row.output + ending, role_output);
-                stream_of(answer, row.answer + ending, role_answer);
+                open_pair(output, row.output, answer, row.answer, ending);
                 std::string text = row.answer_named ? console(checker_error, named(row.message, last_name))
                                    : row.status == 1 ? console(wrong_answer, row.message)
                                                      : console(presentation_error, row.message);
@@ -122,7 +132,7 @@ TEST_F(ReadersTest, ReadIntegerTakesTheSixtyFourBitEdgesAndLenientForms) {
     };
     for (const Row& row : rows) {
         for (const char* ending : endings) {
-            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+            SCOPED_TRACE(row_trace(row.name, ending));
             TestStream s;
             EXPECT_EQ(read_integer(stream_of(s, row.bytes + ending, role_output), "n", min, max, row.form), row.value);
             bool ends_the_file = row.current_after == end_marker && row.bytes.find('\x1a') == std::string::npos;
@@ -160,7 +170,7 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
     for (const Row& row : rows) {
         for (const char* ending : endings)
         for (StreamRole role : {role_output, role_answer}) {
-            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+            SCOPED_TRACE(row_trace(row.name, ending));
             TestStream s;
             stream_of(s, row.bytes + ending, role);
             if (row.code == 0) {
@@ -196,11 +206,10 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
     };
     for (const Row& row : rows) {
         for (const char* ending : endings) {
-            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+            SCOPED_TRACE(row_trace(row.name, ending));
             TestStream output;
             TestStream answer;
-            stream_of(output, row.output + ending, role_output);
-            stream_of(answer, row.answer + ending, role_answer);
+            open_pair(output, row.output, answer, row.answer, ending);
             EXPECT_EQ(compare_integer(output, answer, "sum", row.form), row.order);
             EXPECT_EQ(output.current, *ending ? '\n' : end_marker);
             EXPECT_EQ(answer.current, *ending ? '\n' : end_marker);
@@ -260,11 +269,10 @@ TEST_F(ReadersTest, RealWithinIsDecidedOnTheDecimals) {
     };
     for (const Row& row : rows) {
         for (const char* ending : endings) {
-            SCOPED_TRACE(std::string(row.name) + (*ending ? " with a line end" : ""));
+            SCOPED_TRACE(row_trace(row.name, ending));
             TestStream output;
             TestStream answer;
-            stream_of(output, row.output + ending, role_output);
-            stream_of(answer, row.answer + ending, role_answer);
+            open_pair(output, row.output, answer, row.answer, ending);
             EXPECT_EQ(real_within(output, answer, "x", tolerance(row.absolute, row.relative)), row.within);
             EXPECT_TRUE(output.only_blanks_left());
             EXPECT_TRUE(answer.only_blanks_left());
