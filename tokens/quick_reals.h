@@ -29,12 +29,14 @@ struct QuickTolerance {
 
 QuickTolerance quick_tolerance(const Tolerance& tolerance);
 
-// The token whose first byte is `first` and whose next bytes start at
-// `rest`, read as a real: the index in rest of the whitespace that ends it,
-// or -1 when no whitespace ends it before `limit`, or it is no real, or one
-// of more than 18 significant digits or an exponent of more than 5 digits.
-std::int64_t read_quick_real(unsigned char first, const unsigned char* rest, const unsigned char* limit,
-                             QuickReal& real);
+// The token at hand read as a real: its first byte is `first` and its next
+// bytes start at span[position]. The index in the span of the whitespace
+// that ends it, or -1 when no whitespace ends it before span[limit], or it
+// is no real, or one of more than 18 significant digits or an exponent of
+// more than 5 digits. Where the span holds the first byte before position
+// and some 64 bytes from there on, eight digits are read at a time.
+std::int64_t read_quick_real(unsigned char first, const unsigned char* span, std::int64_t position,
+                             std::int64_t limit, QuickReal& real);
 
 enum class QuickVerdict : unsigned char { within, outside, unknown };
 

@@ -284,22 +284,55 @@ void try_alike(TestStream& output, TestStream& answer, Place& place, AlikeTries&
     tries.next_token = place.token + tries.wait;
 }
 
-// Two tokens that are short reals within the tolerance, both followed by
-// whitespace in their spans, are taken at once; false, and nothing taken,
-// for every other pair, which compare_tokens then judges.
-bool take_close_reals(TestStream& output, TestStream& answer, const tokens::QuickTolerance& tolerance) {
+// Takes the whitespace the stream is at while the span holds it: true when
+// a token's byte follows within the span, false when the span ends first or
+// a 0 or a 26 comes, which the stream's own step then takes.
+bool skip_span_space(TestStream& stream, std::int64_t& line) {
+    StreamReader& reader = stream.reader;
+    while (tokens::is_space_byte(stream.current)) {
+        if (reader.position == reader.limit) return false;
+        unsigned char next = reader.bytes[reader.position];
+        if (next == 0 || next == end_marker) return false;
+        line += stream.current == '\n' ? 1 : 0;
+        stream.current = next;
+        ++reader.position;
+    }
+    return true;
+}
+
+// The pair of short reals the streams are at, when it is within the
+// tolerance and each is followed by whitespace in its span.
+bool take_close_pair(TestStream& output, TestStream& answer, const tokens::QuickTolerance& tolerance) {
     StreamReader& o = output.reader;
     StreamReader& a = answer.reader;
     tokens::QuickReal s;
     tokens::QuickReal r;
-    std::int64_t output_end = tokens::read_quick_real(output.current, o.bytes + o.position, o.bytes + o.limit, s);
+    std::int64_t output_end = tokens::read_quick_real(output.current, o.bytes, o.position, o.limit, s);
     if (output_end < 0) return false;
-    std::int64_t answer_end = tokens::read_quick_real(answer.current, a.bytes + a.position, a.bytes + a.limit, r);
+    std::int64_t answer_end = tokens::read_quick_real(answer.current, a.bytes, a.position, a.limit, r);
     if (answer_end < 0 || tokens::quick_compare(s, r, tolerance) != tokens::QuickVerdict::within) return false;
-    output.current = o.bytes[o.position + output_end];
-    answer.current = a.bytes[a.position + answer_end];
-    o.position += output_end + 1;
-    a.position += answer_end + 1;
+    output.current = o.bytes[output_end];
+    answer.current = a.bytes[answer_end];
+    o.position = output_end + 1;
+    a.position = answer_end + 1;
+    return true;
+}
+
+// Pairs of short reals within the tolerance, from the token the streams are
+// at (place.token counts it), taken at once with the whitespace between
+// them while the spans hold them; a few hundred at most, so that the quick
+// way over alike bytes gets its turn. False, and nothing taken, when the
+// first pair is no such pair, which compare_tokens then judges.
+bool take_close_reals(TestStream& output, TestStream& answer, const Options& options,
+                      const tokens::QuickTolerance& tolerance, Place& place) {
+    constexpr int most_pairs = 256;
+    if (!take_close_pair(output, answer, tolerance)) return false;
+    if (options.space_change_sensitive) return true;
+    for (int pair = 1; pair < most_pairs; ++pair) {
+        if (!skip_span_space(output, place.output_line) || !skip_span_space(answer, place.answer_line)) break;
+        if (!take_close_pair(output, answer, tolerance)) break;
+        ++place.token;
+    }
     return true;
 }
 
@@ -324,7 +357,7 @@ bool take_close_reals(TestStream& output, TestStream& answer, const tokens::Quic
             if (output_end) fail(where + text_output_end + text_instead + quoted(token_head(answer)));
             fail(where + quoted(token_head(output)) + text_instead + text_answer_end);
         }
-        if (options.reals && quick.usable && take_close_reals(output, answer, quick)) continue;
+        if (options.reals && quick.usable && take_close_reals(output, answer, options, quick, place)) continue;
         compare_tokens(output, answer, options, place);
     }
 }

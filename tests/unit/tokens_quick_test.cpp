@@ -116,14 +116,29 @@ Exact exact_verdict(const std::string& output, const std::string& answer, const 
     return within ? Exact::within : Exact::outside;
 }
 
-// The token read as a quick real; false when it is not one.
+std::string real_text(const tokens::QuickReal& real) {
+    return (real.negative ? "-" : "+") + std::to_string(real.digits) + "e" + std::to_string(real.exponent);
+}
+
+// The token read as a quick real, both ways: a byte at a time, as at a
+// span's end, and a word at a time, as within a span; false when it is not
+// one.
 bool quick_real(const std::string& token, tokens::QuickReal& real) {
-    std::string text = token + " ";
-    std::int64_t end = tokens::read_quick_real(bytes(text)[0], bytes(text) + 1, bytes(text) + text.size(), real);
-    if (end >= 0) {
-        EXPECT_EQ(static_cast<std::int64_t>(token.size()) - 1, end) << token;
+    std::string alone = token + " ";
+    std::int64_t bytewise = tokens::read_quick_real(bytes(alone)[0], bytes(alone), 1,
+                                                    static_cast<std::int64_t>(alone.size()), real);
+    tokens::QuickReal bytewise_real = real;
+    std::string within = "x" + token + " " + std::string(100, '7');
+    tokens::QuickReal word_wise_real;
+    std::int64_t word_wise = tokens::read_quick_real(bytes(within)[1], bytes(within), 2,
+                                                     static_cast<std::int64_t>(within.size()), word_wise_real);
+    EXPECT_EQ(bytewise < 0, word_wise < 0) << token;
+    if (bytewise >= 0 && word_wise >= 0) {
+        EXPECT_EQ(static_cast<std::int64_t>(token.size()), bytewise) << token;
+        EXPECT_EQ(static_cast<std::int64_t>(token.size()) + 1, word_wise) << token;
+        EXPECT_EQ(real_text(bytewise_real), real_text(word_wise_real)) << token;
     }
-    return end >= 0;
+    return bytewise >= 0;
 }
 
 const char* verdict_name(tokens::QuickVerdict verdict) {
@@ -191,15 +206,14 @@ TEST(QuickReals, VerdictOnTheBoundsAsTheExactOne) {
 // exact way judges.
 TEST(QuickReals, UnknownOrNoQuickRealBeyondTheIntegers) {
     tokens::QuickReal real;
-    for (std::string token : {"1234567890123456789", "0.1234567890123456789", "1e123456", "1.", "nan", "1e", "1e+",
-                              ".", "-", "+-1", "1.5x", "0x1", "1e5.0", "..5", "1..", "e5"}) {
-        std::string text = token + " ";
-        bool quick = tokens::read_quick_real(bytes(text)[0], bytes(text) + 1, bytes(text) + text.size(), real) >= 0;
-        EXPECT_EQ(token == "1.", quick) << token;
+    for (std::string token : {"1234567890123456789", "0.1234567890123456789", "000000000000000000000000001",
+                              "1e123456", "1.", "nan", "1e", "1e+", ".", "-", "+-1", "1.5x", "0x1", "1e5.0", "..5",
+                              "1..", "e5"}) {
+        EXPECT_EQ(token == "1.", quick_real(token, real)) << token;
     }
     // No whitespace before the span's end: the token may go on.
     const std::string cut = "12";
-    EXPECT_EQ(-1, tokens::read_quick_real(bytes(cut)[0], bytes(cut) + 1, bytes(cut) + cut.size(), real));
+    EXPECT_EQ(-1, tokens::read_quick_real(bytes(cut)[0], bytes(cut), 1, 2, real));
     tokens::QuickReal a;
     tokens::QuickReal s;
     tokens::QuickTolerance quick = tokens::quick_tolerance(tolerance("1e-6", nullptr));
@@ -223,8 +237,7 @@ TEST(QuickReals, GrammarAsTheScanners) {
         for (std::size_t i = 0, length = 1 + random() % 7; i < length; ++i) token += alphabet[random() % alphabet.size()];
         tokens::QuickReal real;
         if (!quick_real(token, real)) continue;
-        std::string value = real.negative ? "-" : "";
-        value += std::to_string(real.digits) + "e" + std::to_string(real.exponent);
+        std::string value = real_text(real);
         ASSERT_STREQ("within", verdict_name(exact_verdict(token, value, none))) << token << " read as " << value;
         ++read;
     }
