@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/blank_scan_kernels.h"
+#include "platform/processor.h"
 
 #if (defined(__SSE2__) || defined(_M_X64)) && !defined(BLANK_SCAN_PLAIN_ONLY)
 #define BLANK_SCAN_SSE2 1
@@ -20,7 +21,6 @@
 
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(BLANK_SCAN_PLAIN_ONLY)
 #define BLANK_SCAN_AVX2 1
-#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -69,24 +69,6 @@ const unsigned char* skip_blanks_sse2(const unsigned char* at, const unsigned ch
 #endif
 
 #if BLANK_SCAN_AVX2
-// AVX2 needs the processor's instructions and the system's saving of the
-// wide registers.
-bool avx2_usable() {
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
-    const unsigned osxsave = 1u << 27, avx = 1u << 28;
-    if ((c & osxsave) == 0 || (c & avx) == 0) return false;
-    unsigned low = 0, high = 0;
-    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    const unsigned sse_and_avx_state = 6;
-    if ((low & sse_and_avx_state) != sse_and_avx_state) return false;
-    if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
-    return (b & (1u << 5)) != 0;
-}
-
-enum : signed char { avx2_unknown = -1, avx2_absent = 0, avx2_present = 1 };
-signed char avx2_state = avx2_unknown;
-
 // A byte is a blank when it equals the table entry picked by its low four
 // bits: the blanks 32, 9, 10 and 13 have the distinct low nibbles 0, 9, 10
 // and 13. A byte with its top bit set picks 0, which never equals it; 0xFF
@@ -115,20 +97,13 @@ __attribute__((target("avx2"))) const unsigned char* skip_blanks_avx2(const unsi
 
 bool always_usable() { return true; }
 
-#if BLANK_SCAN_AVX2
-bool avx2_usable_once() {
-    if (avx2_state == avx2_unknown) avx2_state = avx2_usable() ? avx2_present : avx2_absent;
-    return avx2_state == avx2_present;
-}
-#endif
-
 const BlankScanKernel kernels[] = {
     {"plain", skip_blanks_bytewise, always_usable},
 #if BLANK_SCAN_SSE2
     {"sse2", skip_blanks_sse2, always_usable},
 #endif
 #if BLANK_SCAN_AVX2
-    {"avx2", skip_blanks_avx2, avx2_usable_once},
+    {"avx2", skip_blanks_avx2, avx2_usable},
 #endif
 };
 

@@ -23,6 +23,8 @@
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
+#include "tokens/alike_scan.h"
+#include "tokens/quick_reals.h"
 
 using namespace runtime_detail;
 
@@ -237,60 +239,109 @@ void compare_tokens(TestStream& output, TestStream& answer, const Options& optio
     fail(where + text_difference_over + real_value_text(bound));
 }
 
-bool is_space_byte(unsigned char byte) { return byte == ' ' || static_cast<unsigned char>(byte - '\t') < 5; }
-
 // The quick way over what both streams hold alike, whatever the flags: at
 // the start of a whitespace run in both, with the same byte at hand, the
 // bytes both spans hold alike are taken at once up to the end of the last
 // token among them, counting its tokens and lines. The stretch stops before
 // a 0 or a 26, which the streams' own step takes, and a run that follows is
-// left whole to the comparison.
-void skip_alike(TestStream& output, TestStream& answer, Place& place) {
+// left whole to the comparison. False when it took nothing.
+bool skip_alike(TestStream& output, TestStream& answer, Place& place) {
     constexpr std::int64_t least = 256;
-    constexpr std::int64_t chunk = 4096;
-    if (output.at_end() || answer.at_end() || output.current != answer.current) return;
+    if (output.at_end() || answer.at_end() || output.current != answer.current) return false;
     StreamReader& o = output.reader;
     StreamReader& a = answer.reader;
     std::int64_t n = std::min(o.limit - o.position, a.limit - a.position);
-    if (n < least) return;
+    if (n < least) return false;
     const unsigned char* x = o.bytes + o.position;
     const unsigned char* y = a.bytes + a.position;
-    std::int64_t alike = 0;
-    while (alike < n) {
-        std::int64_t step = std::min(chunk, n - alike);
-        if (std::memcmp(x + alike, y + alike, static_cast<std::size_t>(step)) != 0) {
-            while (x[alike] == y[alike]) ++alike;
-            break;
-        }
-        alike += step;
-    }
-    for (int stop : {0, static_cast<int>(end_marker)}) {
-        const void* found = std::memchr(x, stop, static_cast<std::size_t>(alike));
-        if (found != nullptr) alike = static_cast<const unsigned char*>(found) - x;
-    }
-    // x[end]: whitespace after a token's last byte (x[end - 1], or the one at hand).
-    std::int64_t end = alike - 1;
-    while (end >= 0 && !(is_space_byte(x[end]) && !is_space_byte(end > 0 ? x[end - 1] : output.current))) --end;
-    if (end < 0) return;
-    std::int64_t tokens = is_space_byte(output.current) ? 0 : 1;
-    std::int64_t lines = output.current == '\n' ? 1 : 0;
-    tokens += !is_space_byte(x[0]) && is_space_byte(output.current);
-    // Without a branch: a token starts where a byte follows whitespace.
-    for (std::int64_t i = 1; i < end; ++i) tokens += int{!is_space_byte(x[i])} & int{is_space_byte(x[i - 1])};
-    lines += std::count(x, x + end, '\n');
-    place.token += tokens;
+    bool after_space = tokens::is_space_byte(output.current);
+    tokens::AlikeStretch stretch = tokens::scan_alike(x, y, n, after_space);
+    if (stretch.end < 0) return false;
+    std::int64_t lines = stretch.lines + (output.current == '\n' ? 1 : 0);
+    place.token += stretch.tokens + (after_space ? 0 : 1);
     place.output_line += lines;
     place.answer_line += lines;
-    output.current = x[end];
-    answer.current = y[end];
-    o.position += end + 1;
-    a.position += end + 1;
+    output.current = x[stretch.end];
+    answer.current = y[stretch.end];
+    o.position += stretch.end + 1;
+    a.position += stretch.end + 1;
+    return true;
+}
+
+// Where the streams keep differing, the quick way finds nothing and would
+// cost a scan at every token: after each try that took nothing it waits
+// twice as many tokens, up to a limit, and after one that took something it
+// tries at the next token again.
+struct AlikeTries {
+    static constexpr std::int64_t longest_wait = 1024;
+    std::int64_t next_token = 0;
+    std::int64_t wait = 1;
+};
+
+void try_alike(TestStream& output, TestStream& answer, Place& place, AlikeTries& tries) {
+    if (place.token < tries.next_token) return;
+    tries.wait = skip_alike(output, answer, place) ? 1 : std::min(2 * tries.wait, AlikeTries::longest_wait);
+    tries.next_token = place.token + tries.wait;
+}
+
+// Takes the whitespace the stream is at while the span holds it: true when
+// a token's byte follows within the span, false when the span ends first or
+// a 0 or a 26 comes, which the stream's own step then takes.
+bool skip_span_space(TestStream& stream, std::int64_t& line) {
+    StreamReader& reader = stream.reader;
+    while (tokens::is_space_byte(stream.current)) {
+        if (reader.position == reader.limit) return false;
+        unsigned char next = reader.bytes[reader.position];
+        if (next == 0 || next == end_marker) return false;
+        line += stream.current == '\n' ? 1 : 0;
+        stream.current = next;
+        ++reader.position;
+    }
+    return true;
+}
+
+// The pair of short reals the streams are at, when it is within the
+// tolerance and each is followed by whitespace in its span.
+bool take_close_pair(TestStream& output, TestStream& answer, const tokens::QuickTolerance& tolerance) {
+    StreamReader& o = output.reader;
+    StreamReader& a = answer.reader;
+    tokens::QuickReal s;
+    tokens::QuickReal r;
+    std::int64_t output_end = tokens::read_quick_real(output.current, o.bytes, o.position, o.limit, s);
+    if (output_end < 0) return false;
+    std::int64_t answer_end = tokens::read_quick_real(answer.current, a.bytes, a.position, a.limit, r);
+    if (answer_end < 0 || tokens::quick_compare(s, r, tolerance) != tokens::QuickVerdict::within) return false;
+    output.current = o.bytes[output_end];
+    answer.current = a.bytes[answer_end];
+    o.position = output_end + 1;
+    a.position = answer_end + 1;
+    return true;
+}
+
+// Pairs of short reals within the tolerance, from the token the streams are
+// at (place.token counts it), taken at once with the whitespace between
+// them while the spans hold them; a few hundred at most, so that the quick
+// way over alike bytes gets its turn. False, and nothing taken, when the
+// first pair is no such pair, which compare_tokens then judges.
+bool take_close_reals(TestStream& output, TestStream& answer, const Options& options,
+                      const tokens::QuickTolerance& tolerance, Place& place) {
+    constexpr int most_pairs = 256;
+    if (!take_close_pair(output, answer, tolerance)) return false;
+    if (options.space_change_sensitive) return true;
+    for (int pair = 1; pair < most_pairs; ++pair) {
+        if (!skip_span_space(output, place.output_line) || !skip_span_space(answer, place.answer_line)) break;
+        if (!take_close_pair(output, answer, tolerance)) break;
+        ++place.token;
+    }
+    return true;
 }
 
 [[noreturn]] void compare(TestStream& output, TestStream& answer, const Options& options) {
     Place place;
+    AlikeTries tries;
+    tokens::QuickTolerance quick = tokens::quick_tolerance(options.tolerance);
     while (true) {
-        skip_alike(output, answer, place);
+        try_alike(output, answer, place, tries);
         if (options.space_change_sensitive) {
             compare_space(output, answer, place);
         } else {
@@ -306,6 +357,7 @@ void skip_alike(TestStream& output, TestStream& answer, Place& place) {
             if (output_end) fail(where + text_output_end + text_instead + quoted(token_head(answer)));
             fail(where + quoted(token_head(output)) + text_instead + text_answer_end);
         }
+        if (options.reals && quick.usable && take_close_reals(output, answer, options, quick, place)) continue;
         compare_tokens(output, answer, options, place);
     }
 }

@@ -91,6 +91,29 @@ std::string long_alike_stretch() {
     return lines;
 }
 const std::string alike = long_alike_stretch();
+// Lines of "1 2 3" and one empty line, 1 MiB less 3 bytes: a token that
+// follows crosses the edge of the first window after its third byte.
+std::string up_to_a_window_edge() {
+    std::string lines;
+    for (int i = 0; i < 174762; ++i) lines += "1 2 3\n";
+    return lines + "\n";
+}
+const std::string before_edge = up_to_a_window_edge();
+// Reals on lines of their own over some windows, those of the answer with
+// more digits, all within 1e-6 of the output's.
+std::string many_reals(bool answer) {
+    std::string lines;
+    for (int i = 0; i < 250000; ++i) {
+        int value = (i * 7919) % 1000000;
+        if (i % 3 == 0) lines += '-';
+        lines += std::to_string(value % 1000) + "." + std::to_string(100000 + value);
+        if (answer) lines += i % 2 == 0 ? "999" : "000001";
+        lines += '\n';
+    }
+    return lines;
+}
+const std::string output_reals = many_reals(false);
+const std::string answer_reals = many_reals(true);
 const std::vector<std::string> tolerance_6 = {"float_tolerance", "1e-6"};
 const std::vector<std::string> absolute_6 = {"float_absolute_tolerance", "1e-6"};
 const std::vector<std::string> relative_6 = {"float_relative_tolerance", "1e-6"};
@@ -139,6 +162,21 @@ std::vector<Row> rows() {
          .feedback = accepted},
         {.name = "long_alike_stretch_and_a_shorter_answer", .output = alike + "7", .answer = alike, .status = 43,
          .feedback = wrong(place(60001, 20001, 20001) + "\"7\" вместо конца ответа")},
+
+        {.name = "difference_in_a_token_across_a_window_edge", .output = before_edge + "abcdef 1",
+         .answer = before_edge + "abcdxf 1", .status = 43,
+         .feedback = wrong(place(524287, 174764, 174764) + "\"abcdef\" вместо \"abcdxf\", различие в байте 5")},
+        {.name = "difference_in_a_token_across_a_window_edge_piped", .output = before_edge + "abcdef 1",
+         .answer = before_edge + "abcdxf 1", .piped = true, .status = 43,
+         .feedback = wrong(place(524287, 174764, 174764) + "\"abcdef\" вместо \"abcdxf\", различие в байте 5")},
+        {.name = "zero_bytes_within_long_alike_stretches", .output = alike + std::string("a\0b \0 ", 6) + alike + "7",
+         .answer = alike + std::string("a\0b \0 ", 6) + alike + "8", .status = 43,
+         .feedback = wrong(place(120003, 40001, 40001) + "\"7\" вместо \"8\", различие в байте 1")},
+        {.name = "byte_26_after_a_long_alike_stretch_ends_both", .output = alike + "1\x1a 2", .answer = alike + "1\x1a 3",
+         .status = 42, .feedback = accepted},
+        {.name = "byte_26_after_a_long_alike_stretch_ends_the_output", .output = alike + "1\x1a 2",
+         .answer = alike + "1 2", .status = 43,
+         .feedback = wrong(place(60002, 20001, 20001) + "конец вывода вместо \"2\"")},
 
         // case_sensitive.
         {.name = "case_sensitive_letters", .output = "Hello", .answer = "hello", .flags = {"case_sensitive"},
@@ -195,6 +233,18 @@ std::vector<Row> rows() {
          .feedback = wrong(place(2, 1, 1) + "\"0.0011\" вместо \"0\", разность 1.1e-3 больше допуска 1e-3")},
         {.name = "exponents_and_forms_of_one_value", .output = "1E3 .5 +2 3. -0 0.1e1",
          .answer = "1000.0 0.50 2 3 0 1", .flags = {"float_tolerance", "0"}, .status = 42, .feedback = accepted},
+        {.name = "reals_with_more_digits_over_windows", .output = output_reals + "1.5\n",
+         .answer = answer_reals + "1.500002\n", .flags = tolerance_6, .status = 43,
+         .feedback = wrong(place(250001, 250001, 250001) +
+                           "\"1.5\" вместо \"1.500002\", разность 2e-6 больше допуска 1.500002e-6")},
+        {.name = "reals_with_more_digits_over_windows_piped", .output = output_reals + "1.5\n",
+         .answer = answer_reals + "1.500002\n", .flags = tolerance_6, .piped = true, .status = 43,
+         .feedback = wrong(place(250001, 250001, 250001) +
+                           "\"1.5\" вместо \"1.500002\", разность 2e-6 больше допуска 1.500002e-6")},
+        {.name = "reals_one_past_the_bound_among_many", .output = output_reals + "0.999999 1.000001 0.9999989\n",
+         .answer = answer_reals + "1 1 1\n", .flags = absolute_6, .status = 43,
+         .feedback = wrong(place(250003, 250001, 250001) +
+                           "\"0.9999989\" вместо \"1\", разность 1.1e-6 больше допуска 1e-6")},
         {.name = "minus_zero_as_text_without_a_tolerance", .output = "-0", .answer = "0", .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"-0\" вместо \"0\", различие в байте 1")},
         {.name = "reals_as_text_without_a_tolerance", .output = "1.0", .answer = "1", .status = 43,

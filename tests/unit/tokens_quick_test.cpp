@@ -1,0 +1,301 @@
+// The token comparison's quick ways against its exact ones: every kernel of
+// the scan over alike bytes against the plain one, and the short reals'
+// verdict and grammar against the scanners and Decimal.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "runtime/reals.h"
+#include "support/escaped.h"
+#include "tokens/alike_scan.h"
+#include "tokens/quick_reals.h"
+
+namespace {
+
+using namespace runtime_detail;
+
+const unsigned char* bytes(const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+
+std::string stretch_text(const tokens::AlikeStretch& stretch) {
+    return "end " + std::to_string(stretch.end) + ", tokens " + std::to_string(stretch.tokens) + ", lines " +
+           std::to_string(stretch.lines);
+}
+
+struct ScanRow {
+    std::string name;
+    std::string x;
+    std::string y;
+    bool after_space;
+    tokens::AlikeStretch expected;
+};
+
+// The plain kernel, by rows whose answer is seen at a glance.
+TEST(AlikeScan, PlainKernelByRows) {
+    const std::vector<ScanRow> rows = {
+        {"last_end_of_alike_bytes", "ab cd\nef gh", "ab cd\nef gx", false, {8, 2, 1}},
+        {"a_token_at_the_start_after_space", "ab cd ", "ab cd ", true, {5, 2, 0}},
+        {"no_end_within_one_token", "abcdef", "abcdeg", false, {-1, 0, 0}},
+        {"runs_of_every_whitespace", "a\t\v\f\r\n b  ", "a\t\v\f\r\n b  ", true, {8, 2, 1}},
+        {"stops_at_a_zero", "a b\0c d", "a b\0c d", false, {1, 0, 0}},
+        {"stops_at_byte_26", "a b\x1a" "c d", "a b\x1a" "c d", false, {1, 0, 0}},
+        {"line_feeds_after_the_last_end_not_counted", "a\n\n\nb", "a\n\n\nb", false, {1, 0, 0}},
+        {"high_bytes_are_token_bytes", "\xff\x80 \xa0", "\xff\x80 \xa0", false, {2, 0, 0}},
+    };
+    const tokens::AlikeScanKernel& plain = tokens::alike_scan_kernels()[0];
+    for (const ScanRow& row : rows) {
+        tokens::AlikeStretch got = plain.scan(bytes(row.x), bytes(row.y), static_cast<std::int64_t>(row.x.size()),
+                                              row.after_space);
+        EXPECT_EQ(stretch_text(row.expected), stretch_text(got)) << row.name;
+    }
+}
+
+// Bytes of every class the kernels tell apart, often enough whitespace for
+// short tokens, sometimes none for long ones.
+std::string random_text(std::mt19937& random, std::size_t length, int space_share) {
+    static const std::string token_bytes = std::string("az09.-\x80\xff\x1b\x19\x01\x7f\x1a", 13) + std::string(1, '\0');
+    static const std::string space_bytes = " \t\n\v\f\r";
+    std::string text(length, 'a');
+    for (char& byte : text) {
+        bool space = static_cast<int>(random() % 100) < space_share;
+        // The stops (0 and 26) rarely, so that most stretches are long.
+        std::size_t token_choices = random() % 64 == 0 ? token_bytes.size() : token_bytes.size() - 2;
+        byte = space ? space_bytes[random() % space_bytes.size()] : token_bytes[random() % token_choices];
+    }
+    return text;
+}
+
+// Every vector kernel gives the plain kernel's stretch: lengths about the
+// block of 64 and its multiples, the first difference or stop anywhere.
+TEST(AlikeScan, EveryKernelAsThePlainOne) {
+    std::mt19937 random(7);
+    const tokens::AlikeScanKernel& plain = tokens::alike_scan_kernels()[0];
+    int cases = 0;
+    for (const tokens::AlikeScanKernel& kernel : tokens::alike_scan_kernels()) {
+        if (!kernel.usable()) continue;
+        for (int round = 0; round < 4000; ++round) {
+            std::size_t length = static_cast<std::size_t>(random() % 3 == 0 ? 64 * (1 + random() % 4) + random() % 3 - 1
+                                                                            : random() % 700);
+            int space_share = static_cast<int>(random() % 4) * 15;
+            std::string x = random_text(random, length + 1, space_share);
+            std::string y = x;
+            if (length > 0 && random() % 2 == 0) y[random() % length] ^= 1;
+            bool after_space = random() % 2 == 0;
+            auto n = static_cast<std::int64_t>(length);
+            tokens::AlikeStretch expected = plain.scan(bytes(x), bytes(y), n, after_space);
+            tokens::AlikeStretch got = kernel.scan(bytes(x), bytes(y), n, after_space);
+            ASSERT_EQ(stretch_text(expected), stretch_text(got))
+                << kernel.name << " on " << test_support::escaped(x.substr(0, length)) << " and "
+                << test_support::escaped(y.substr(0, length)) << (after_space ? " after a space" : "");
+            ++cases;
+        }
+    }
+    EXPECT_GT(cases, 0);
+}
+
+// --- Short reals --------------------------------------------------------------
+
+// The exact way, as the token comparison takes it when the texts differ.
+enum class Exact { within, outside, not_a_real };
+
+Exact exact_verdict(const std::string& output, const std::string& answer, const Tolerance& tolerance) {
+    static RealScanner s;
+    static RealScanner a;
+    static Decimal bound;
+    static Decimal low;
+    static Decimal high;
+    start_real(s, Decimal::capacity);
+    start_real(a, Decimal::capacity);
+    for (unsigned char byte : output) feed_real(s, byte);
+    for (unsigned char byte : answer) feed_real(a, byte);
+    if (!end_real(s) || !end_real(a)) return Exact::not_a_real;
+    EXPECT_TRUE(tolerance_interval(a.value, tolerance, bound, low, high)) << answer;
+    bool within = compare_prefix(s.value, s.more, low) >= 0 && compare_prefix(s.value, s.more, high) <= 0;
+    return within ? Exact::within : Exact::outside;
+}
+
+std::string real_text(const tokens::QuickReal& real) {
+    return (real.negative ? "-" : "+") + std::to_string(real.digits) + "e" + std::to_string(real.exponent);
+}
+
+// The token read as a quick real, both ways: a byte at a time, as at a
+// span's end, and a word at a time, as within a span; false when it is not
+// one.
+bool quick_real(const std::string& token, tokens::QuickReal& real) {
+    std::string alone = token + " ";
+    std::int64_t bytewise = tokens::read_quick_real(bytes(alone)[0], bytes(alone), 1,
+                                                    static_cast<std::int64_t>(alone.size()), real);
+    tokens::QuickReal bytewise_real = real;
+    std::string within = "x" + token + " " + std::string(100, '7');
+    tokens::QuickReal word_wise_real;
+    std::int64_t word_wise = tokens::read_quick_real(bytes(within)[1], bytes(within), 2,
+                                                     static_cast<std::int64_t>(within.size()), word_wise_real);
+    EXPECT_EQ(bytewise < 0, word_wise < 0) << token;
+    if (bytewise >= 0 && word_wise >= 0) {
+        EXPECT_EQ(static_cast<std::int64_t>(token.size()), bytewise) << token;
+        EXPECT_EQ(static_cast<std::int64_t>(token.size()) + 1, word_wise) << token;
+        EXPECT_EQ(real_text(bytewise_real), real_text(word_wise_real)) << token;
+    }
+    return bytewise >= 0;
+}
+
+const char* verdict_name(tokens::QuickVerdict verdict) {
+    return verdict == tokens::QuickVerdict::within ? "within" : verdict == tokens::QuickVerdict::outside ? "outside" : "unknown";
+}
+const char* verdict_name(Exact verdict) {
+    return verdict == Exact::within ? "within" : verdict == Exact::outside ? "outside" : "not a real";
+}
+
+struct RealRow {
+    std::string output;
+    std::string answer;
+    const char* absolute;
+    const char* relative;
+};
+
+// On and about the bounds, in every form a real is written: the quick
+// verdict is the exact one.
+TEST(QuickReals, VerdictOnTheBoundsAsTheExactOne) {
+    const std::vector<RealRow> rows = {
+        {"1.000001", "1", "1e-6", nullptr},
+        {"1.0000010", "1.000", "0.000001", nullptr},
+        {"1.0000011", "1", "1e-6", nullptr},
+        {"0.999999", "1", "1e-6", nullptr},
+        {"0.9999989999", "1", "1e-6", nullptr},
+        {"-0.000001", "0", "1e-6", nullptr},
+        {"-0.0000010001", "-0", "1e-6", nullptr},
+        {"200.0002", "200", nullptr, "1e-6"},
+        {"200.00020000001", "2e2", nullptr, "1e-6"},
+        {"-199.9998", "-200", nullptr, "1e-6"},
+        {"199.9998", "-200", nullptr, "1e-6"},
+        {"1e-300", "0", nullptr, "1e-6"},
+        {"0", "0.0", nullptr, "1e-6"},
+        {"1000000.9", "1e6", "1e-6", "1e-6"},
+        {"1000001.0", "1e6", "1e-6", "1e-6"},
+        {"1000001.00001", "1e6", "1e-6", "1e-6"},
+        {"0.0011", "0", "1e-3", "1e-6"},
+        {"1E3", "1000.0", "0", "0"},
+        {"+.5", "0.50", "0", nullptr},
+        {"3.", "3", "0", nullptr},
+        {"123.456789", "123.456789500", "5e-7", nullptr},
+        {"123.456789", "123.456789501", "5e-7", nullptr},
+        {"999999999999999999", "1e18", "1", nullptr},
+        {"999999999999999998", "1e18", "1", nullptr},
+        {"0.000000000000000001e-380", "0", "1e-398", nullptr},
+        {"12345678901234567.8", "12345678901234567.9", "0.1", nullptr},
+        {"5e-20", "1e-20", nullptr, "4"},
+        {"5.00000000000000001e-20", "1e-20", nullptr, "4"},
+    };
+    for (const RealRow& row : rows) {
+        Tolerance t = tolerance(row.absolute, row.relative);
+        tokens::QuickTolerance quick = tokens::quick_tolerance(t);
+        ASSERT_TRUE(quick.usable);
+        tokens::QuickReal s;
+        tokens::QuickReal a;
+        ASSERT_TRUE(quick_real(row.output, s)) << row.output;
+        ASSERT_TRUE(quick_real(row.answer, a)) << row.answer;
+        tokens::QuickVerdict got = tokens::quick_compare(s, a, quick);
+        Exact expected = exact_verdict(row.output, row.answer, t);
+        EXPECT_STREQ(verdict_name(expected), verdict_name(got)) << row.output << " against " << row.answer;
+    }
+}
+
+// Beyond what the integers hold, the quick way says it cannot tell, and the
+// exact way judges.
+TEST(QuickReals, UnknownOrNoQuickRealBeyondTheIntegers) {
+    tokens::QuickReal real;
+    for (std::string token : {"1234567890123456789", "0.1234567890123456789", "000000000000000000000000001",
+                              "1e123456", "1.", "nan", "1e", "1e+", ".", "-", "+-1", "1.5x", "0x1", "1e5.0", "..5",
+                              "1..", "e5"}) {
+        EXPECT_EQ(token == "1.", quick_real(token, real)) << token;
+    }
+    // No whitespace before the span's end: the token may go on.
+    const std::string cut = "12";
+    EXPECT_EQ(-1, tokens::read_quick_real(bytes(cut)[0], bytes(cut), 1, 2, real));
+    tokens::QuickReal a;
+    tokens::QuickReal s;
+    tokens::QuickTolerance quick = tokens::quick_tolerance(tolerance("1e-6", nullptr));
+    ASSERT_TRUE(quick_real("1e-401", a) && quick_real("1e-401", s));
+    EXPECT_STREQ("unknown", verdict_name(tokens::quick_compare(s, a, quick)));
+    ASSERT_TRUE(quick_real("1e-6", a) && quick_real("1e15", s));
+    EXPECT_STREQ("unknown", verdict_name(tokens::quick_compare(s, a, quick)));
+    EXPECT_FALSE(tokens::quick_tolerance(tolerance("1.0000000000000000001", nullptr)).usable);
+    EXPECT_FALSE(tokens::quick_tolerance(tolerance(nullptr, "1e-500")).usable);
+}
+
+// Any short string of a real's bytes that the quick way reads is a real to
+// the scanners too, of the same value.
+TEST(QuickReals, GrammarAsTheScanners) {
+    std::mt19937 random(5);
+    static const std::string alphabet = "0123456789.+-eE0.";
+    const Tolerance none = tolerance("0", nullptr);
+    int read = 0;
+    for (int round = 0; round < 100000; ++round) {
+        std::string token;
+        for (std::size_t i = 0, length = 1 + random() % 7; i < length; ++i) token += alphabet[random() % alphabet.size()];
+        tokens::QuickReal real;
+        if (!quick_real(token, real)) continue;
+        std::string value = real_text(real);
+        ASSERT_STREQ("within", verdict_name(exact_verdict(token, value, none))) << token << " read as " << value;
+        ++read;
+    }
+    EXPECT_GT(read, 1000);
+}
+
+// A random real of few digits, written in one of the forms.
+std::string random_real(std::mt19937& random, const std::string& near) {
+    std::string text;
+    if (!near.empty() && random() % 2 == 0) {
+        // The same value with a digit changed, or more digits.
+        text = near;
+        std::size_t at = random() % text.size();
+        if (text[at] >= '0' && text[at] <= '9') text[at] = static_cast<char>('0' + random() % 10);
+        if (random() % 2 == 0 && text.find_first_of("eE") == std::string::npos) {
+            if (text.find('.') == std::string::npos) text += '.';
+            text += std::to_string(random() % 1000);
+        }
+        return text;
+    }
+    static const char* signs[] = {"", "-", "+"};
+    text = signs[random() % 3];
+    int integer_digits = static_cast<int>(random() % 8);
+    int fraction_digits = static_cast<int>(random() % 12);
+    for (int i = 0; i < integer_digits; ++i) text += static_cast<char>('0' + random() % 10);
+    if (fraction_digits > 0 || integer_digits == 0) {
+        text += '.';
+        for (int i = 0; i < std::max(fraction_digits, 1); ++i) text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 4 == 0) text += (random() % 2 ? "e" : "E-") + std::to_string(random() % 25);
+    return text;
+}
+
+// Random pairs near each other and random tolerances: whenever the quick way
+// reads both and decides, it decides as the exact way.
+TEST(QuickReals, RandomPairsAsTheExactWay) {
+    std::mt19937 random(11);
+    static const char* bounds[] = {"1e-6", "0", "5e-7", "0.00001", "1", "2.5e-3", "1e-12"};
+    int decided = 0;
+    for (int round = 0; round < 100000; ++round) {
+        std::string answer = random_real(random, "");
+        std::string output = random_real(random, answer);
+        const char* absolute = random() % 3 == 0 ? nullptr : bounds[random() % 7];
+        const char* relative = absolute != nullptr && random() % 2 == 0 ? nullptr : bounds[random() % 7];
+        Tolerance t = tolerance(absolute, relative);
+        tokens::QuickTolerance quick = tokens::quick_tolerance(t);
+        tokens::QuickReal s;
+        tokens::QuickReal a;
+        if (!quick.usable || !quick_real(output, s) || !quick_real(answer, a)) continue;
+        tokens::QuickVerdict got = tokens::quick_compare(s, a, quick);
+        if (got == tokens::QuickVerdict::unknown) continue;
+        Exact expected = exact_verdict(output, answer, t);
+        ASSERT_STREQ(verdict_name(expected), verdict_name(got))
+            << output << " against " << answer << ", absolute " << (absolute ? absolute : "none") << ", relative "
+            << (relative ? relative : "none");
+        ++decided;
+    }
+    EXPECT_GT(decided, 50000);
+}
+
+}  // namespace
