@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "runtime/heads.h"
+#include "runtime/quick_reals.h"
 #include "runtime/reals.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
@@ -367,11 +368,11 @@ int interval_digits(const Decimal& a, const Tolerance& tolerance) {
     return digits >= Decimal::capacity ? Decimal::capacity : static_cast<int>(digits);
 }
 
-// The short real that the span holds whole from its byte at hand, ended by
-// a blank there: its end, or null.
-const unsigned char* short_real_at_hand(const SpanAtHand& span, ShortReal& value) {
-    const unsigned char* stop = scan_short_real(span.at, span.end, value);
-    return stop != nullptr && stop < span.end && blank_chars.contains(*stop) ? stop : nullptr;
+// The short real at hand in the span, ended by a blank there: the index of
+// that blank in the span, or -1.
+std::int64_t quick_real_at_hand(const TestStream& stream, QuickReal& value) {
+    const StreamReader& reader = stream.reader;
+    return read_quick_real(stream.current, reader.bytes, reader.position, reader.limit, blank_chars, value);
 }
 
 // The quick way of the usual case, in the spans: both reals short and whole
@@ -383,19 +384,17 @@ bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tole
     SpanAtHand a;
     SpanAtHand o;
     if (!span_at_hand(answer, a) || !span_at_hand(output, o)) return false;
-    ShortReal a_value;
-    const unsigned char* a_end = short_real_at_hand(a, a_value);
-    if (a_end == nullptr) return false;
-    ShortReal o_value;
-    const unsigned char* o_end = short_real_at_hand(o, o_value);
-    if (o_end == nullptr) return false;
-    // The same digits at the same places are the same value, whatever the
-    // tolerance.
-    bool same = o_value.digits == a_value.digits && o_value.exponent == a_value.exponent &&
-                (o_value.negative == a_value.negative || a_value.digits == 0);
-    if (!same && !surely_within(o_value, a_value, tolerance)) return false;
-    move_within_span(answer, a_end);
-    move_within_span(output, o_end);
+    QuickReal a_value;
+    QuickReal o_value;
+    std::int64_t a_end = quick_real_at_hand(answer, a_value);
+    if (a_end < 0) return false;
+    std::int64_t o_end = quick_real_at_hand(output, o_value);
+    if (o_end < 0) return false;
+    // Even the same value is left to the exact way where the quick one cannot
+    // tell: an answer far from 1 may be beyond what the exact way holds.
+    if (quick_compare(o_value, a_value, quick_tolerance(tolerance)) != QuickVerdict::within) return false;
+    move_within_span(answer, answer.reader.bytes + a_end);
+    move_within_span(output, output.reader.bytes + o_end);
     return true;
 }
 

@@ -56,26 +56,6 @@ bool end_real(RealScanner& scanner);
 bool tolerance_interval(const Decimal& answer, const Tolerance& tolerance, Decimal& bound, Decimal& low,
                         Decimal& high);
 
-// A real of at most 19 significant digits and a short exponent, held in
-// integers: ±digits × 10^exponent. The readers' quick way for the usual
-// values; every other value takes the Decimal way.
-struct ShortReal {
-    bool negative = false;
-    std::uint64_t digits = 0;
-    std::int64_t exponent = 0;
-};
-
-// The real that starts at `at`, read as far as the readers' grammar of a
-// real goes but not to `end`: where it stops, or null when no real starts
-// there or it does not fit a ShortReal (which is no judgement of the bytes).
-// Whether the token ends where the real does is the caller's to see.
-const unsigned char* scan_short_real(const unsigned char* at, const unsigned char* end, ShortReal& into);
-
-// True when s surely lies within `tolerance` of a, decided exactly in
-// integer arithmetic; false when it does not, or when the values' places lie
-// too far apart for it, and the Decimal way must decide.
-bool surely_within(const ShortReal& s, const ShortReal& a, const Tolerance& tolerance);
-
 // A value for a message: "0", or its first digits in scientific form, such as
 // "1.25e-7", and "..." when more digits follow.
 ShortText real_value_text(const Decimal& value);

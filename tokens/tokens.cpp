@@ -17,6 +17,7 @@
 
 #include "platform/platform.h"
 #include "runtime/heads.h"
+#include "runtime/quick_reals.h"
 #include "runtime/readers.h"
 #include "runtime/reals.h"
 #include "runtime/start_up.h"
@@ -24,7 +25,6 @@
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 #include "tokens/alike_scan.h"
-#include "tokens/quick_reals.h"
 
 using namespace runtime_detail;
 
@@ -302,15 +302,15 @@ bool skip_span_space(TestStream& stream, std::int64_t& line) {
 
 // The pair of short reals the streams are at, when it is within the
 // tolerance and each is followed by whitespace in its span.
-bool take_close_pair(TestStream& output, TestStream& answer, const tokens::QuickTolerance& tolerance) {
+bool take_close_pair(TestStream& output, TestStream& answer, const QuickTolerance& tolerance) {
     StreamReader& o = output.reader;
     StreamReader& a = answer.reader;
-    tokens::QuickReal s;
-    tokens::QuickReal r;
-    std::int64_t output_end = tokens::read_quick_real(output.current, o.bytes, o.position, o.limit, s);
+    QuickReal s;
+    QuickReal r;
+    std::int64_t output_end = read_quick_real(output.current, o.bytes, o.position, o.limit, space_chars, s);
     if (output_end < 0) return false;
-    std::int64_t answer_end = tokens::read_quick_real(answer.current, a.bytes, a.position, a.limit, r);
-    if (answer_end < 0 || tokens::quick_compare(s, r, tolerance) != tokens::QuickVerdict::within) return false;
+    std::int64_t answer_end = read_quick_real(answer.current, a.bytes, a.position, a.limit, space_chars, r);
+    if (answer_end < 0 || quick_compare(s, r, tolerance) != QuickVerdict::within) return false;
     output.current = o.bytes[output_end];
     answer.current = a.bytes[answer_end];
     o.position = output_end + 1;
@@ -324,7 +324,7 @@ bool take_close_pair(TestStream& output, TestStream& answer, const tokens::Quick
 // way over alike bytes gets its turn. False, and nothing taken, when the
 // first pair is no such pair, which compare_tokens then judges.
 bool take_close_reals(TestStream& output, TestStream& answer, const Options& options,
-                      const tokens::QuickTolerance& tolerance, Place& place) {
+                      const QuickTolerance& tolerance, Place& place) {
     constexpr int most_pairs = 256;
     if (!take_close_pair(output, answer, tolerance)) return false;
     if (options.space_change_sensitive) return true;
@@ -339,7 +339,7 @@ bool take_close_reals(TestStream& output, TestStream& answer, const Options& opt
 [[noreturn]] void compare(TestStream& output, TestStream& answer, const Options& options) {
     Place place;
     AlikeTries tries;
-    tokens::QuickTolerance quick = tokens::quick_tolerance(options.tolerance);
+    QuickTolerance quick = quick_tolerance(options.tolerance);
     while (true) {
         try_alike(output, answer, place, tries);
         if (options.space_change_sensitive) {

@@ -3,15 +3,13 @@
 // distance d is exact, and d · 10^e is compared with the bound T · 10^t by
 // scaling the side with the higher exponent, an overflow deciding by itself.
 // Compilers without a 128-bit integer take the exact way for every token.
-#include "tokens/quick_reals.h"
+#include "runtime/quick_reals.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "tokens/alike_scan.h"
-
-namespace tokens {
+namespace runtime_detail {
 namespace {
 
 constexpr int most_digits = 18;
@@ -96,7 +94,7 @@ namespace {
 // The readers' grammar of a real: [sign] (digits [. [digits]] | . digits)
 // [(e | E) [sign] digits], a byte at a time.
 std::int64_t read_bytewise(unsigned char first, const unsigned char* rest, const unsigned char* limit,
-                           QuickReal& real) {
+                           const CharSet& ends, QuickReal& real) {
     const unsigned char* at = rest;
     unsigned char byte = first;
     auto next = [&]() {
@@ -138,7 +136,7 @@ std::int64_t read_bytewise(unsigned char first, const unsigned char* rest, const
         }
         if (exponent_negative) written = -written;
     }
-    if (!is_space_byte(byte)) return -1;
+    if (!ends.contains(byte)) return -1;
     real.negative = negative && digits != 0;
     real.digits = digits;
     real.exponent = digits == 0 ? 0 : written - fraction;
@@ -146,7 +144,7 @@ std::int64_t read_bytewise(unsigned char first, const unsigned char* rest, const
 }
 
 // Eight digits at a time: what the word-wise reader may look at from the
-// token's first byte on. A quick real with its whitespace takes at most 28
+// token's first byte on. A quick real with the byte that ends it takes at most 28
 // bytes, a run of digits at most 24, and each step reads 8 bytes.
 constexpr std::int64_t word_wise_reach = 64;
 
@@ -188,7 +186,8 @@ std::uint64_t eight_digits(std::uint64_t values) {
     return -1;
 }
 
-[[gnu::always_inline]] inline std::int64_t read_word_wise(const unsigned char* token, QuickReal& real) {
+[[gnu::always_inline]] inline std::int64_t read_word_wise(const unsigned char* token, const CharSet& ends,
+                                                          QuickReal& real) {
     const unsigned char* at = token;
     bool negative = *at == '-';
     at += *at == '-' || *at == '+' ? 1 : 0;
@@ -214,7 +213,7 @@ std::uint64_t eight_digits(std::uint64_t values) {
         }
         if (exponent_negative) written = -written;
     }
-    if (!is_space_byte(*at)) return -1;
+    if (!ends.contains(*at)) return -1;
     real.negative = negative && digits != 0;
     real.digits = digits;
     real.exponent = digits == 0 ? 0 : written - fraction;
@@ -224,14 +223,14 @@ std::uint64_t eight_digits(std::uint64_t values) {
 }  // namespace
 
 std::int64_t read_quick_real(unsigned char first, const unsigned char* span, std::int64_t position,
-                             std::int64_t limit, QuickReal& real) {
+                             std::int64_t limit, const CharSet& ends, QuickReal& real) {
     if constexpr (std::endian::native == std::endian::little) {
         if (position >= 1 && span[position - 1] == first && limit - (position - 1) >= word_wise_reach) {
-            std::int64_t end = read_word_wise(span + position - 1, real);
+            std::int64_t end = read_word_wise(span + position - 1, ends, real);
             return end < 0 ? -1 : position - 1 + end;
         }
     }
-    std::int64_t end = read_bytewise(first, span + position, span + limit, real);
+    std::int64_t end = read_bytewise(first, span + position, span + limit, ends, real);
     return end < 0 ? -1 : position + end;
 }
 
@@ -261,4 +260,4 @@ QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, con
 #endif
 }
 
-}  // namespace tokens
+}  // namespace runtime_detail

@@ -2,13 +2,15 @@
 // and an answer's tokens that are both reals of at most 18 significant
 // digits, decided exactly on the decimals as written, as the scanners and
 // Decimal decide. What it cannot tell, it says so, and the exact way judges.
+// The readers and the token comparison take it, each with its own bytes
+// that end a token.
 #pragma once
 
 #include <cstdint>
 
 #include "runtime/readers.h"
 
-namespace tokens {
+namespace runtime_detail {
 
 // digits × 10^exponent, digits below 10^18; zero is never negative.
 struct QuickReal {
@@ -30,13 +32,13 @@ struct QuickTolerance {
 QuickTolerance quick_tolerance(const Tolerance& tolerance);
 
 // The token at hand read as a real: its first byte is `first` and its next
-// bytes start at span[position]. The index in the span of the whitespace
-// that ends it, or -1 when no whitespace ends it before span[limit], or it
+// bytes start at span[position]. The index in the span of the byte of `ends`
+// that ends it, or -1 when none ends it before span[limit], or it
 // is no real, or one of more than 18 significant digits or an exponent of
 // more than 5 digits. Where the span holds the first byte before position
 // and some 64 bytes from there on, eight digits are read at a time.
 std::int64_t read_quick_real(unsigned char first, const unsigned char* span, std::int64_t position,
-                             std::int64_t limit, QuickReal& real);
+                             std::int64_t limit, const CharSet& ends, QuickReal& real);
 
 enum class QuickVerdict : unsigned char { within, outside, unknown };
 
@@ -45,4 +47,4 @@ enum class QuickVerdict : unsigned char { within, outside, unknown };
 // answer far from 1, where the exact way may differ or say more.
 QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance);
 
-}  // namespace tokens
+}  // namespace runtime_detail

@@ -1,6 +1,7 @@
-// The token comparison's quick ways against its exact ones: every kernel of
-// the scan over alike bytes against the plain one, and the short reals'
-// verdict and grammar against the scanners and Decimal.
+// The quick ways against the exact ones: every kernel of the token
+// comparison's scan over alike bytes against the plain one, and the short
+// reals' verdict and grammar, which the readers share, against the scanners
+// and Decimal.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,14 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "runtime/quick_reals.h"
 #include "runtime/reals.h"
 #include "support/escaped.h"
 #include "tokens/alike_scan.h"
-#include "tokens/quick_reals.h"
 
 namespace {
 
 using namespace runtime_detail;
+
+// The bytes that end a token of the comparison.
+constexpr CharSet token_ends = char_set(" \f\n\r\t\v");
 
 const unsigned char* bytes(const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
@@ -116,22 +120,22 @@ Exact exact_verdict(const std::string& output, const std::string& answer, const 
     return within ? Exact::within : Exact::outside;
 }
 
-std::string real_text(const tokens::QuickReal& real) {
+std::string real_text(const QuickReal& real) {
     return (real.negative ? "-" : "+") + std::to_string(real.digits) + "e" + std::to_string(real.exponent);
 }
 
 // The token read as a quick real, both ways: a byte at a time, as at a
 // span's end, and a word at a time, as within a span; false when it is not
 // one.
-bool quick_real(const std::string& token, tokens::QuickReal& real) {
+bool quick_real(const std::string& token, QuickReal& real) {
     std::string alone = token + " ";
-    std::int64_t bytewise = tokens::read_quick_real(bytes(alone)[0], bytes(alone), 1,
-                                                    static_cast<std::int64_t>(alone.size()), real);
-    tokens::QuickReal bytewise_real = real;
+    std::int64_t bytewise = read_quick_real(bytes(alone)[0], bytes(alone), 1,
+                                            static_cast<std::int64_t>(alone.size()), token_ends, real);
+    QuickReal bytewise_real = real;
     std::string within = "x" + token + " " + std::string(100, '7');
-    tokens::QuickReal word_wise_real;
-    std::int64_t word_wise = tokens::read_quick_real(bytes(within)[1], bytes(within), 2,
-                                                     static_cast<std::int64_t>(within.size()), word_wise_real);
+    QuickReal word_wise_real;
+    std::int64_t word_wise = read_quick_real(bytes(within)[1], bytes(within), 2,
+                                             static_cast<std::int64_t>(within.size()), token_ends, word_wise_real);
     EXPECT_EQ(bytewise < 0, word_wise < 0) << token;
     if (bytewise >= 0 && word_wise >= 0) {
         EXPECT_EQ(static_cast<std::int64_t>(token.size()), bytewise) << token;
@@ -141,8 +145,8 @@ bool quick_real(const std::string& token, tokens::QuickReal& real) {
     return bytewise >= 0;
 }
 
-const char* verdict_name(tokens::QuickVerdict verdict) {
-    return verdict == tokens::QuickVerdict::within ? "within" : verdict == tokens::QuickVerdict::outside ? "outside" : "unknown";
+const char* verdict_name(QuickVerdict verdict) {
+    return verdict == QuickVerdict::within ? "within" : verdict == QuickVerdict::outside ? "outside" : "unknown";
 }
 const char* verdict_name(Exact verdict) {
     return verdict == Exact::within ? "within" : verdict == Exact::outside ? "outside" : "not a real";
@@ -190,13 +194,13 @@ TEST(QuickReals, VerdictOnTheBoundsAsTheExactOne) {
     };
     for (const RealRow& row : rows) {
         Tolerance t = tolerance(row.absolute, row.relative);
-        tokens::QuickTolerance quick = tokens::quick_tolerance(t);
+        QuickTolerance quick = quick_tolerance(t);
         ASSERT_TRUE(quick.usable);
-        tokens::QuickReal s;
-        tokens::QuickReal a;
+        QuickReal s;
+        QuickReal a;
         ASSERT_TRUE(quick_real(row.output, s)) << row.output;
         ASSERT_TRUE(quick_real(row.answer, a)) << row.answer;
-        tokens::QuickVerdict got = tokens::quick_compare(s, a, quick);
+        QuickVerdict got = quick_compare(s, a, quick);
         Exact expected = exact_verdict(row.output, row.answer, t);
         EXPECT_STREQ(verdict_name(expected), verdict_name(got)) << row.output << " against " << row.answer;
     }
@@ -205,7 +209,7 @@ TEST(QuickReals, VerdictOnTheBoundsAsTheExactOne) {
 // Beyond what the integers hold, the quick way says it cannot tell, and the
 // exact way judges.
 TEST(QuickReals, UnknownOrNoQuickRealBeyondTheIntegers) {
-    tokens::QuickReal real;
+    QuickReal real;
     for (std::string token : {"1234567890123456789", "0.1234567890123456789", "000000000000000000000000001",
                               "1e123456", "1.", "nan", "1e", "1e+", ".", "-", "+-1", "1.5x", "0x1", "1e5.0", "..5",
                               "1..", "e5"}) {
@@ -213,16 +217,24 @@ TEST(QuickReals, UnknownOrNoQuickRealBeyondTheIntegers) {
     }
     // No whitespace before the span's end: the token may go on.
     const std::string cut = "12";
-    EXPECT_EQ(-1, tokens::read_quick_real(bytes(cut)[0], bytes(cut), 1, 2, real));
-    tokens::QuickReal a;
-    tokens::QuickReal s;
-    tokens::QuickTolerance quick = tokens::quick_tolerance(tolerance("1e-6", nullptr));
+    EXPECT_EQ(-1, read_quick_real(bytes(cut)[0], bytes(cut), 1, 2, token_ends, real));
+    // A real ends at a byte of the set it is read with, and nowhere else:
+    // a vertical tab ends a token of the comparison, not one of the readers.
+    for (std::string padding : {std::string(), std::string(100, '7')}) {
+        const std::string tab = "5\v" + padding;
+        std::int64_t length = static_cast<std::int64_t>(tab.size());
+        EXPECT_EQ(1, read_quick_real(bytes(tab)[0], bytes(tab), 1, length, token_ends, real)) << padding.size();
+        EXPECT_EQ(-1, read_quick_real(bytes(tab)[0], bytes(tab), 1, length, blank_chars, real)) << padding.size();
+    }
+    QuickReal a;
+    QuickReal s;
+    QuickTolerance quick = quick_tolerance(tolerance("1e-6", nullptr));
     ASSERT_TRUE(quick_real("1e-401", a) && quick_real("1e-401", s));
-    EXPECT_STREQ("unknown", verdict_name(tokens::quick_compare(s, a, quick)));
+    EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
     ASSERT_TRUE(quick_real("1e-6", a) && quick_real("1e15", s));
-    EXPECT_STREQ("unknown", verdict_name(tokens::quick_compare(s, a, quick)));
-    EXPECT_FALSE(tokens::quick_tolerance(tolerance("1.0000000000000000001", nullptr)).usable);
-    EXPECT_FALSE(tokens::quick_tolerance(tolerance(nullptr, "1e-500")).usable);
+    EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
+    EXPECT_FALSE(quick_tolerance(tolerance("1.0000000000000000001", nullptr)).usable);
+    EXPECT_FALSE(quick_tolerance(tolerance(nullptr, "1e-500")).usable);
 }
 
 // Any short string of a real's bytes that the quick way reads is a real to
@@ -235,7 +247,7 @@ TEST(QuickReals, GrammarAsTheScanners) {
     for (int round = 0; round < 100000; ++round) {
         std::string token;
         for (std::size_t i = 0, length = 1 + random() % 7; i < length; ++i) token += alphabet[random() % alphabet.size()];
-        tokens::QuickReal real;
+        QuickReal real;
         if (!quick_real(token, real)) continue;
         std::string value = real_text(real);
         ASSERT_STREQ("within", verdict_name(exact_verdict(token, value, none))) << token << " read as " << value;
@@ -283,12 +295,12 @@ TEST(QuickReals, RandomPairsAsTheExactWay) {
         const char* absolute = random() % 3 == 0 ? nullptr : bounds[random() % 7];
         const char* relative = absolute != nullptr && random() % 2 == 0 ? nullptr : bounds[random() % 7];
         Tolerance t = tolerance(absolute, relative);
-        tokens::QuickTolerance quick = tokens::quick_tolerance(t);
-        tokens::QuickReal s;
-        tokens::QuickReal a;
+        QuickTolerance quick = quick_tolerance(t);
+        QuickReal s;
+        QuickReal a;
         if (!quick.usable || !quick_real(output, s) || !quick_real(answer, a)) continue;
-        tokens::QuickVerdict got = tokens::quick_compare(s, a, quick);
-        if (got == tokens::QuickVerdict::unknown) continue;
+        QuickVerdict got = quick_compare(s, a, quick);
+        if (got == QuickVerdict::unknown) continue;
         Exact expected = exact_verdict(output, answer, t);
         ASSERT_STREQ(verdict_name(expected), verdict_name(got))
             << output << " against " << answer << ", absolute " << (absolute ? absolute : "none") << ", relative "
