@@ -269,20 +269,6 @@ void put_test(const Row& row, const fs::path& folder) {
     judge_file(folder / output_name, row.output);
 }
 
-std::string feedback_files(const test_support::FeedbackFiles& files) {
-    std::string all;
-    for (const auto& [name, bytes] : files) all += name + " = " + bytes + "\n";
-    return all;
-}
-
-std::string feedback_files(const fs::path& directory) {
-    test_support::FeedbackFiles files;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        files[entry.path().filename().string()] = test_support::read_file(entry.path()).value_or("(not a file)");
-    }
-    return feedback_files(files);
-}
-
 class ExampleCheckerRun : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ExampleCheckerRun, GivesExactReport) {
@@ -343,7 +329,8 @@ TEST_P(ExampleValidatorRun, GivesExactReport) {
         console = test_support::console_line(test_support::texts::checker_error, row.comment);
     }
     EXPECT_EQ(test_support::exit_status(status), run.status()) << "exit status";
-    EXPECT_PRED_FORMAT2(same_bytes, feedback_files(feedback), feedback_files(folder / feedback_name))
+    EXPECT_PRED_FORMAT2(same_bytes, test_support::folder_contents(feedback),
+                        test_support::folder_contents(folder / feedback_name))
         << "files in the feedback directory";
     EXPECT_PRED_FORMAT2(same_bytes, console, run.standard_error) << "standard error (the console)";
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";

@@ -306,20 +306,6 @@ void judge_file(const fs::path& path, const std::string& bytes) {
                               fs::perms::others_read);
 }
 
-std::string feedback_files(const std::map<std::string, std::string>& files) {
-    std::string all;
-    for (const auto& [name, bytes] : files) all += name + " = " + bytes + "\n";
-    return all;
-}
-
-std::string feedback_files(const fs::path& directory) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        files[entry.path().filename().string()] = test_support::read_file(entry.path()).value_or("(not a file)");
-    }
-    return feedback_files(files);
-}
-
 class TokensRun : public ::testing::TestWithParam<Row> {};
 
 TEST_P(TokensRun, GivesExactReport) {
@@ -348,7 +334,8 @@ TEST_P(TokensRun, GivesExactReport) {
     const test_support::RunResult run = test_support::run_checker(options);
 
     EXPECT_EQ(test_support::exit_status(row.status), run.status()) << "exit status";
-    EXPECT_PRED_FORMAT2(same_bytes, feedback_files(row.feedback), feedback_files(folder / feedback_name))
+    EXPECT_PRED_FORMAT2(same_bytes, test_support::folder_contents(row.feedback),
+                        test_support::folder_contents(folder / feedback_name))
         << "files in the feedback directory";
     EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error) << "standard error (the console)";
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";

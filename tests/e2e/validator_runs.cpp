@@ -369,23 +369,6 @@ std::vector<Row> rows() {
 
 // --- The run ---------------------------------------------------------------
 
-// Every file of the feedback directory, one "name = bytes" a line.
-std::string feedback_files(const test_support::FeedbackFiles& files) {
-    std::string all;
-    for (const auto& [name, bytes] : files) all += name + " = " + bytes + "\n";
-    return all;
-}
-
-std::string feedback_files(const fs::path& directory) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        files[entry.path().filename().string()] =
-            entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
-                               : test_support::read_file(entry.path()).value_or("(not a file)");
-    }
-    return feedback_files(files);
-}
-
 // A file the judge owns, that every user may read.
 void judge_file(const fs::path& path, const std::string& bytes) {
     ASSERT_TRUE(test_support::write_file(path, bytes)) << path;
@@ -439,7 +422,8 @@ TEST_P(ValidatorRun, GivesExactReport) {
     const test_support::RunResult run = test_support::run_checker(options);
 
     EXPECT_EQ(test_support::exit_status(row.status), run.status()) << "exit status";
-    EXPECT_PRED_FORMAT2(same_bytes, feedback_files(row.feedback), feedback_files(folder / row.feedback_folder))
+    EXPECT_PRED_FORMAT2(same_bytes, test_support::folder_contents(row.feedback),
+                        test_support::folder_contents(folder / row.feedback_folder))
         << "files in the feedback directory";
     EXPECT_PRED_FORMAT2(same_bytes, row.console, run.standard_error) << "standard error (the console)";
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";

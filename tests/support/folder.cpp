@@ -66,4 +66,20 @@ std::optional<std::string> read_file(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+std::string folder_contents(const std::map<std::string, std::string>& files) {
+    std::string all;
+    for (const auto& [name, bytes] : files) all += name + " = " + bytes + "\n";
+    return all;
+}
+
+std::string folder_contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] =
+            entry.is_symlink() ? "-> " + std::filesystem::read_symlink(entry.path()).string()
+                               : read_file(entry.path()).value_or("(not a file)");
+    }
+    return folder_contents(files);
+}
+
 }  // namespace test_support

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,5 +40,12 @@ bool write_file(const std::filesystem::path& path, std::string_view bytes);
 
 // The bytes of the regular file `path`; none when there is no such file.
 std::optional<std::string> read_file(const std::filesystem::path& path);
+
+// A folder's files as one text, to compare with the files a test expects:
+// "name = bytes" a line, in the names' order; a link as "-> " and its
+// target, what is no regular file as "(not a file)".
+std::string folder_contents(const std::filesystem::path& folder);
+// The same text for files given by name with their bytes.
+std::string folder_contents(const std::map<std::string, std::string>& files);
 
 }  // namespace test_support
