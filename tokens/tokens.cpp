@@ -336,6 +336,74 @@ bool take_close_reals(TestStream& output, TestStream& answer, const Options& opt
     return true;
 }
 
+std::uint64_t word_at(const unsigned char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+constexpr std::uint64_t every_byte = 0x0101010101010101;
+constexpr std::uint64_t high_bits = 0x8080808080808080;
+
+bool has_byte_below_33(std::uint64_t word) { return ((word - 33 * every_byte) & ~word & high_bits) != 0; }
+
+// The word with its letters A to Z in lower case, as the folding has them:
+// a byte is one when its low seven bits reach 'A' but not past 'Z' and its
+// high bit is clear; its 0x20 bit is then set.
+std::uint64_t lower_case_word(std::uint64_t word) {
+    std::uint64_t low_bits = word & ~high_bits;
+    std::uint64_t from_a = low_bits + (0x80 - 'A') * every_byte;
+    std::uint64_t past_z = low_bits + (0x80 - 'Z' - 1) * every_byte;
+    return word | ((from_a & ~past_z & ~word & high_bits) >> 2);
+}
+
+// The token the streams are at, when both spans hold it whole with the
+// whitespace after it and the two are the same text, letters folded as the
+// flags say: both are taken up to that whitespace. False, and nothing taken,
+// otherwise, and compare_tokens then judges the pair byte by byte.
+bool take_same_token(TestStream& output, TestStream& answer, bool case_sensitive) {
+    const Folding& fold = case_sensitive ? exact_bytes : any_case;
+    SpanAtHand o;
+    SpanAtHand a;
+    if (!span_at_hand(output, o) || !span_at_hand(answer, a)) return false;
+    std::int64_t room = std::min(o.end - o.at, a.end - a.at);
+    std::int64_t i = 0;
+    // Eight bytes at a time while the answer's hold no byte below 33, so no
+    // whitespace, 0 or 26: all of them are its token's.
+    for (; i + 8 <= room; i += 8) {
+        std::uint64_t y = word_at(a.at + i);
+        if (has_byte_below_33(y)) break;
+        std::uint64_t x = word_at(o.at + i);
+        if (case_sensitive ? x != y : lower_case_word(x) != lower_case_word(y)) return false;
+    }
+    // A 0 or a 26 in the answer's token leaves the pair to the streams' own
+    // step; in the output's, it differs from the answer's byte.
+    for (; i < room && !tokens::is_space_byte(a.at[i]); ++i) {
+        unsigned char byte = a.at[i];
+        if (byte == 0 || byte == end_marker || fold.to[o.at[i]] != fold.to[byte]) return false;
+    }
+    if (i == room || !tokens::is_space_byte(o.at[i])) return false;
+    move_within_span(output, o.at + i);
+    move_within_span(answer, a.at + i);
+    return true;
+}
+
+// Tokens the same as texts, from the one the streams are at (place.token
+// counts it), taken with the whitespace between them while the spans hold
+// them; a few hundred at most, so that the quick way over alike bytes gets
+// its turn. False, and nothing taken, when the first is not the same.
+bool take_same_tokens(TestStream& output, TestStream& answer, const Options& options, Place& place) {
+    constexpr int most_tokens = 256;
+    if (!take_same_token(output, answer, options.case_sensitive)) return false;
+    if (options.space_change_sensitive) return true;
+    for (int token = 1; token < most_tokens; ++token) {
+        if (!skip_span_space(output, place.output_line) || !skip_span_space(answer, place.answer_line)) break;
+        if (!take_same_token(output, answer, options.case_sensitive)) break;
+        ++place.token;
+    }
+    return true;
+}
+
 [[noreturn]] void compare(TestStream& output, TestStream& answer, const Options& options) {
     Place place;
     AlikeTries tries;
@@ -357,6 +425,7 @@ bool take_close_reals(TestStream& output, TestStream& answer, const Options& opt
             if (output_end) fail(where + text_output_end + text_instead + quoted(token_head(answer)));
             fail(where + quoted(token_head(output)) + text_instead + text_answer_end);
         }
+        if (take_same_tokens(output, answer, options, place)) continue;
         if (options.reals && quick.usable && take_close_reals(output, answer, options, quick, place)) continue;
         compare_tokens(output, answer, options, place);
     }

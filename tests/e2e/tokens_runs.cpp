@@ -125,6 +125,25 @@ std::vector<Row> rows() {
          .status = 42, .feedback = accepted},
         {.name = "letters_in_either_case", .output = "HeLLo wORLD", .answer = "hello World", .status = 42,
          .feedback = accepted},
+        // Letters of either case eight bytes at a time, and the bytes next to
+        // them that are no letters: '@' and '[' differ from '`' and '{' by the
+        // case bit alone, and so do 0xC1 and 0xE1. Each stands eight bytes or
+        // more before its token's end, where the words are compared.
+        {.name = "every_letter_in_either_case_in_long_tokens",
+         .output = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[01234567 abcdefghijklmnopqrstuvwxyz01234567\n",
+         .answer = "@abcdefghijklmnopqrstuvwxyz[01234567\nABCDEFGHIJKLMNOPQRSTUVWXYZ01234567 ", .status = 42,
+         .feedback = accepted},
+        {.name = "bracket_is_no_letter_in_a_long_token", .output = "abcdefgh[ijklmnop q", .answer = "ABCDEFGH{IJKLMNOP q",
+         .status = 43,
+         .feedback = wrong(place(1, 1, 1) + "\"abcdefgh[ijklmnop\" вместо \"ABCDEFGH{IJKLMNOP\", различие в байте 9")},
+        {.name = "at_sign_is_no_letter_in_a_long_token", .output = "x abcdefg@01234567\n",
+         .answer = "x\nABCDEFG`01234567 ",
+         .status = 43,
+         .feedback = wrong(place(2, 1, 2) + "\"abcdefg@01234567\" вместо \"ABCDEFG`01234567\", различие в байте 8")},
+        {.name = "high_bytes_are_no_letters_in_a_long_token", .output = "abcdefgh\xc1\xc1xxxxxx z",
+         .answer = "abcdefgh\xe1\xe1xxxxxx z", .status = 43,
+         .feedback = wrong(place(1, 1, 1) + "\"abcdefgh\\xC1\\xC1xxxxxx\" вместо \"abcdefgh\\xE1\\xE1xxxxxx\", "
+                                            "различие в байте 9")},
         {.name = "no_case_beyond_ascii", .output = "ЖУК", .answer = "жук", .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"ЖУК\" вместо \"жук\", различие в байте 2")},
         {.name = "differing_token_on_later_lines", .output = "a\nb\nc d\n", .answer = "a\n\nb\n\nc e\n",
