@@ -12,6 +12,7 @@
 // Every difference is a wrong answer, whose message names the token by its
 // number and by the lines it stands on in the output and in the answer.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -345,7 +346,9 @@ std::uint64_t word_at(const unsigned char* at) {
 constexpr std::uint64_t every_byte = 0x0101010101010101;
 constexpr std::uint64_t high_bits = 0x8080808080808080;
 
-bool has_byte_below_33(std::uint64_t word) { return ((word - 33 * every_byte) & ~word & high_bits) != 0; }
+// The high bit of each byte below 33 of the word, and maybe of bytes after
+// the first such one, which a borrow reaches; none when there is none.
+std::uint64_t bytes_below_33(std::uint64_t word) { return (word - 33 * every_byte) & ~word & high_bits; }
 
 // The word with its letters A to Z in lower case, as the folding has them:
 // a byte is one when its low seven bits reach 'A' but not past 'Z' and its
@@ -369,12 +372,28 @@ bool take_same_token(TestStream& output, TestStream& answer, bool case_sensitive
     std::int64_t room = std::min(o.end - o.at, a.end - a.at);
     std::int64_t i = 0;
     // Eight bytes at a time while the answer's hold no byte below 33, so no
-    // whitespace, 0 or 26: all of them are its token's.
+    // whitespace, 0 or 26: all of them are its token's. In the word that
+    // holds one, the bytes before the first are compared, and when that one
+    // is whitespace the token ends there.
     for (; i + 8 <= room; i += 8) {
         std::uint64_t y = word_at(a.at + i);
-        if (has_byte_below_33(y)) break;
         std::uint64_t x = word_at(o.at + i);
-        if (case_sensitive ? x != y : lower_case_word(x) != lower_case_word(y)) return false;
+        std::uint64_t differ = case_sensitive ? x ^ y : lower_case_word(x) ^ lower_case_word(y);
+        std::uint64_t low = bytes_below_33(y);
+        if (low == 0) {
+            if (differ != 0) return false;
+            continue;
+        }
+        if constexpr (std::endian::native != std::endian::little) break;
+        // The lowest mark is exact: a borrow only reaches the bytes after it.
+        int first = std::countr_zero(low) / 8;
+        if (!tokens::is_space_byte(a.at[i + first])) break;
+        std::uint64_t before = first == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * first);
+        if ((differ & before) != 0 || !tokens::is_space_byte(o.at[i + first])) return false;
+        i += first;
+        move_within_span(output, o.at + i);
+        move_within_span(answer, a.at + i);
+        return true;
     }
     // A 0 or a 26 in the answer's token leaves the pair to the streams' own
     // step; in the output's, it differs from the answer's byte.

@@ -144,6 +144,14 @@ std::vector<Row> rows() {
          .answer = "abcdefgh\xe1\xe1xxxxxx z", .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"abcdefgh\\xC1\\xC1xxxxxx\" вместо \"abcdefgh\\xE1\\xE1xxxxxx\", "
                                             "различие в байте 9")},
+        // A token that ends inside a word of eight bytes: its last byte, and
+        // whether the output's ends there too.
+        {.name = "last_byte_of_a_token_inside_a_word", .output = "abcdefghiX 0123456789\n",
+         .answer = "ABCDEFGHIY 0123456789\n", .status = 43,
+         .feedback = wrong(place(1, 1, 1) + "\"abcdefghiX\" вместо \"ABCDEFGHIY\", различие в байте 10")},
+        {.name = "output_token_longer_inside_a_word", .output = "abcdefghijk 0123456789\n",
+         .answer = "abcdefghij 0123456789\n", .status = 43,
+         .feedback = wrong(place(1, 1, 1) + "\"abcdefghijk\" вместо \"abcdefghij\", различие в байте 11")},
         {.name = "no_case_beyond_ascii", .output = "ЖУК", .answer = "жук", .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"ЖУК\" вместо \"жук\", различие в байте 2")},
         {.name = "differing_token_on_later_lines", .output = "a\nb\nc d\n", .answer = "a\n\nb\n\nc e\n",
