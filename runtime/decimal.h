@@ -26,6 +26,13 @@ struct Decimal {
     unsigned char digits[capacity];
 };
 
+inline bool is_digit(unsigned char byte) { return static_cast<unsigned char>(byte - '0') < 10; }
+
+// Whether a value's exponent is within what is computed with.
+inline bool exponent_in_limit(const Decimal& value) {
+    return value.exponent >= -Decimal::exponent_limit && value.exponent <= Decimal::exponent_limit;
+}
+
 // `from` into `to`, its digits only: a Decimal is mostly room.
 void assign(Decimal& to, const Decimal& from);
 // -1, 0 or 1 as |x| is below, equal to or above |y|.

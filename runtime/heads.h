@@ -75,16 +75,28 @@ inline void move_within_span(TestStream& stream, const unsigned char* to) {
     stream.reader.position = to - stream.reader.bytes + 1;
 }
 
-// Skips the blanks at hand in the span: the blanks after them, if the span
-// ends first, are left to skip_over.
-inline void skip_blanks_at_hand(TestStream& stream) {
+// Skips the bytes of `set` at hand in the span, counting the line feeds
+// among them into `lines`: true when another byte follows them there, false
+// when the span ends first or a 0 or a 26 comes, which the stream's own step
+// then takes.
+inline bool skip_at_hand(TestStream& stream, const CharSet& set, std::int64_t& lines) {
     runtime_detail::StreamReader& reader = stream.reader;
-    while (blank_chars.contains(stream.current) && reader.position < reader.limit) {
+    while (set.contains(stream.current)) {
+        if (reader.position == reader.limit) return false;
         unsigned char next = reader.bytes[reader.position];
-        if (next == 0 || next == end_marker) return;
+        if (next == 0 || next == end_marker) return false;
+        lines += stream.current == '\n' ? 1 : 0;
         stream.current = next;
         ++reader.position;
     }
+    return true;
+}
+
+// The blanks at hand in the span: those after them, if the span ends first,
+// are left to skip_over.
+inline void skip_blanks_at_hand(TestStream& stream) {
+    std::int64_t lines = 0;
+    skip_at_hand(stream, blank_chars, lines);
 }
 
 }  // namespace runtime_detail

@@ -23,8 +23,6 @@ constexpr std::int64_t farthest_apart = 20;
 // after the point.
 constexpr int longest_run = 24;
 
-bool is_digit(unsigned char byte) { return static_cast<unsigned char>(byte - '0') < 10; }
-
 bool near_one(const QuickReal& real) {
     return real.digits == 0 || (real.exponent >= -farthest_exponent && real.exponent <= farthest_exponent);
 }

@@ -27,10 +27,8 @@ constexpr ShortText text_end_of_file = cp866("конца файла");
 constexpr ShortText text_out_of_range = cp866(" вне диапазона [");
 constexpr ShortText text_range_separator = cp866(", ");
 constexpr ShortText text_range_end = cp866("]");
-constexpr ShortText text_first_difference = cp866(", различие в байте ");
 constexpr ShortText text_long_token = cp866("слишком длинная лексема");
 constexpr ShortText text_long_line = cp866("слишком длинная строка");
-constexpr ShortText text_long_number = cp866("слишком длинное число");
 constexpr ShortText text_bad_tolerance = cp866("Неверный допуск ");
 constexpr ShortText text_bad_range = cp866("Неверный диапазон ");
 constexpr ShortText text_bad_flag_value = cp866("Неверное значение флага ");
@@ -50,8 +48,6 @@ ShortText label(const ValueName& name) {
     }
     return text + text_name_end;
 }
-
-bool is_digit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
 
 bool in_run(const TestStream& stream, const CharSet& stop) { return !stream.at_end() && !stop.contains(stream.current); }
 bool in_token(const TestStream& stream) { return in_run(stream, blank_chars); }
@@ -277,10 +273,6 @@ void scan_real(Source& source, int keep, RealScan& scan) {
     scan.malformed = !end_real(scan.scanner);
 }
 
-bool exponent_in_limit(const Decimal& value) {
-    return value.exponent >= -Decimal::exponent_limit && value.exponent <= Decimal::exponent_limit;
-}
-
 // A real from the stream with its first `keep` significant digits.
 void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan) {
     start_value(stream, name, text_expected_real);
@@ -381,9 +373,6 @@ std::int64_t quick_real_at_hand(const TestStream& stream, QuickReal& value) {
 bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tolerance) {
     skip_blanks_at_hand(answer);
     skip_blanks_at_hand(output);
-    SpanAtHand a;
-    SpanAtHand o;
-    if (!span_at_hand(answer, a) || !span_at_hand(output, o)) return false;
     QuickReal a_value;
     QuickReal o_value;
     std::int64_t a_end = quick_real_at_hand(answer, a_value);

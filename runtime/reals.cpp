@@ -7,8 +7,6 @@ namespace {
 
 constexpr std::int64_t written_exponent_saturation = 4 * Decimal::exponent_limit;
 
-bool is_digit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
-
 void digit(RealScanner& s, unsigned char d, bool integer_part) {
     Decimal& value = s.value;
     if (!s.seen) {

@@ -24,6 +24,10 @@ inline constexpr ShortText text_usage = cp866("Тестирующая прогр
 inline constexpr ShortText text_usage_parameters = cp866(" <input file> <output file> <answer file> [<result file>]");
 
 inline constexpr ShortText text_instead = cp866(" вместо ");
+// The typed readers' and the token comparison's: where two tokens first
+// differ, and an answer's number beyond what is computed with.
+inline constexpr ShortText text_first_difference = cp866(", различие в байте ");
+inline constexpr ShortText text_long_number = cp866("слишком длинное число");
 
 inline constexpr ShortText text_result_number = cp866(".Result Number = ");
 inline constexpr ShortText text_result_description = cp866(".Result Description = ");

@@ -39,12 +39,10 @@ constexpr ShortText text_space_after = cp866("пробелы после лекс
 constexpr ShortText text_space_at_start = cp866("пробелы в начале");
 constexpr ShortText text_output_end = cp866("конец вывода");
 constexpr ShortText text_answer_end = cp866("конца ответа");
-constexpr ShortText text_first_difference = cp866(", различие в байте ");
 constexpr ShortText text_not_a_real = cp866(", ожидалось вещественное число");
 constexpr ShortText text_difference = cp866(", разность ");
 constexpr ShortText text_difference_over = cp866(", разность больше допуска ");
 constexpr ShortText text_over_tolerance = cp866(" больше допуска ");
-constexpr ShortText text_long_number = cp866("слишком длинное число");
 constexpr ShortText text_unknown_flag = cp866("Неизвестный флаг ");
 
 constexpr CharSet space_chars = char_set(" \f\n\r\t\v");
@@ -165,10 +163,6 @@ Head token_head(TestStream& stream) {
     return head;
 }
 
-bool exponent_in_limit(const Decimal& value) {
-    return value.exponent >= -Decimal::exponent_limit && value.exponent <= Decimal::exponent_limit;
-}
-
 // The scanners of both tokens: each holds a Decimal, too large for the
 // stack of every token's call.
 RealScanner output_real;
@@ -262,10 +256,8 @@ bool skip_alike(TestStream& output, TestStream& answer, Place& place) {
     place.token += stretch.tokens + (after_space ? 0 : 1);
     place.output_line += lines;
     place.answer_line += lines;
-    output.current = x[stretch.end];
-    answer.current = y[stretch.end];
-    o.position += stretch.end + 1;
-    a.position += stretch.end + 1;
+    move_within_span(output, x + stretch.end);
+    move_within_span(answer, y + stretch.end);
     return true;
 }
 
@@ -285,22 +277,6 @@ void try_alike(TestStream& output, TestStream& answer, Place& place, AlikeTries&
     tries.next_token = place.token + tries.wait;
 }
 
-// Takes the whitespace the stream is at while the span holds it: true when
-// a token's byte follows within the span, false when the span ends first or
-// a 0 or a 26 comes, which the stream's own step then takes.
-bool skip_span_space(TestStream& stream, std::int64_t& line) {
-    StreamReader& reader = stream.reader;
-    while (tokens::is_space_byte(stream.current)) {
-        if (reader.position == reader.limit) return false;
-        unsigned char next = reader.bytes[reader.position];
-        if (next == 0 || next == end_marker) return false;
-        line += stream.current == '\n' ? 1 : 0;
-        stream.current = next;
-        ++reader.position;
-    }
-    return true;
-}
-
 // The pair of short reals the streams are at, when it is within the
 // tolerance and each is followed by whitespace in its span.
 bool take_close_pair(TestStream& output, TestStream& answer, const QuickTolerance& tolerance) {
@@ -312,28 +288,8 @@ bool take_close_pair(TestStream& output, TestStream& answer, const QuickToleranc
     if (output_end < 0) return false;
     std::int64_t answer_end = read_quick_real(answer.current, a.bytes, a.position, a.limit, space_chars, r);
     if (answer_end < 0 || quick_compare(s, r, tolerance) != QuickVerdict::within) return false;
-    output.current = o.bytes[output_end];
-    answer.current = a.bytes[answer_end];
-    o.position = output_end + 1;
-    a.position = answer_end + 1;
-    return true;
-}
-
-// Pairs of short reals within the tolerance, from the token the streams are
-// at (place.token counts it), taken at once with the whitespace between
-// them while the spans hold them; a few hundred at most, so that the quick
-// way over alike bytes gets its turn. False, and nothing taken, when the
-// first pair is no such pair, which compare_tokens then judges.
-bool take_close_reals(TestStream& output, TestStream& answer, const Options& options,
-                      const QuickTolerance& tolerance, Place& place) {
-    constexpr int most_pairs = 256;
-    if (!take_close_pair(output, answer, tolerance)) return false;
-    if (options.space_change_sensitive) return true;
-    for (int pair = 1; pair < most_pairs; ++pair) {
-        if (!skip_span_space(output, place.output_line) || !skip_span_space(answer, place.answer_line)) break;
-        if (!take_close_pair(output, answer, tolerance)) break;
-        ++place.token;
-    }
+    move_within_span(output, o.bytes + output_end);
+    move_within_span(answer, a.bytes + answer_end);
     return true;
 }
 
@@ -407,17 +363,24 @@ bool take_same_token(TestStream& output, TestStream& answer, bool case_sensitive
     return true;
 }
 
-// Tokens the same as texts, from the one the streams are at (place.token
-// counts it), taken with the whitespace between them while the spans hold
-// them; a few hundred at most, so that the quick way over alike bytes gets
-// its turn. False, and nothing taken, when the first is not the same.
-bool take_same_tokens(TestStream& output, TestStream& answer, const Options& options, Place& place) {
-    constexpr int most_tokens = 256;
-    if (!take_same_token(output, answer, options.case_sensitive)) return false;
+// Pairs of tokens that `take_pair` takes (the same texts, or short reals
+// within the tolerance), from the pair the streams are at (place.token counts
+// it), with the whitespace between them while the spans hold it; a few
+// hundred at most, so that the quick way over alike bytes gets its turn.
+// False, and nothing taken, when it does not take the first pair, which
+// compare_tokens then judges. Whitespace that must match is compare_space's,
+// so then one pair is taken.
+template <typename TakePair>
+bool take_run(TestStream& output, TestStream& answer, const Options& options, Place& place, TakePair take_pair) {
+    constexpr int most_pairs = 256;
+    if (!take_pair()) return false;
     if (options.space_change_sensitive) return true;
-    for (int token = 1; token < most_tokens; ++token) {
-        if (!skip_span_space(output, place.output_line) || !skip_span_space(answer, place.answer_line)) break;
-        if (!take_same_token(output, answer, options.case_sensitive)) break;
+    for (int pair = 1; pair < most_pairs; ++pair) {
+        if (!skip_at_hand(output, space_chars, place.output_line) ||
+            !skip_at_hand(answer, space_chars, place.answer_line)) {
+            break;
+        }
+        if (!take_pair()) break;
         ++place.token;
     }
     return true;
@@ -444,8 +407,10 @@ bool take_same_tokens(TestStream& output, TestStream& answer, const Options& opt
             if (output_end) fail(where + text_output_end + text_instead + quoted(token_head(answer)));
             fail(where + quoted(token_head(output)) + text_instead + text_answer_end);
         }
-        if (take_same_tokens(output, answer, options, place)) continue;
-        if (options.reals && quick.usable && take_close_reals(output, answer, options, quick, place)) continue;
+        auto same = [&] { return take_same_token(output, answer, options.case_sensitive); };
+        if (take_run(output, answer, options, place, same)) continue;
+        auto close = [&] { return take_close_pair(output, answer, quick); };
+        if (options.reals && quick.usable && take_run(output, answer, options, place, close)) continue;
         compare_tokens(output, answer, options, place);
     }
 }
