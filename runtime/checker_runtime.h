@@ -5,8 +5,7 @@
 // and its main reads as the story of the run:
 //
 //     int main(int argc, char** argv) {
-//         platform::keep_command_line(argc, argv);
-//         start_up();
+//         start_up(argc, argv);
 //         ShortText output_line = output_stream.read_line();
 //         ShortText answer_line = answer_stream.read_line();
 //         if (output_line == answer_line) finish(verdict_ok, ShortText{});
@@ -14,8 +13,8 @@
 //     }
 //
 // What the main body may call:
-// - platform::keep_command_line(argc, argv), first, then start_up(): checks the
-//   command line and opens input_stream, output_stream and answer_stream, in
+// - start_up(argc, argv), first: keeps main's command line for the runtime,
+//   checks it and opens input_stream, output_stream and answer_stream, in
 //   that order, each with its first character loaded. A missing input or
 //   answer file reads as empty; a missing output file is a presentation error.
 // - The streams' reading operations: at_end, peek, advance, skip_over,

@@ -8,8 +8,7 @@
 #include "runtime/checker_runtime.h"
 
 int main(int argc, char** argv) {
-    platform::keep_command_line(argc, argv);
-    start_up();
+    start_up(argc, argv);
     ShortText number = input_stream.read_until(blank_chars, blank_chars);
     if (number == cp866("score")) {
         constexpr long long most = std::numeric_limits<long long>::max();
