@@ -70,6 +70,9 @@
 // other verdict 43, with the verdict text, a blank and the comment in
 // "judgemessage.txt" of the feedback directory, in UTF-8; a checker error is
 // exit status 1, with its text in "judgeerror.txt" and on the console.
+// Linked with checker_runtime::ejudge or checker_runtime::cms, it is a
+// checker as those judges call one (README.md: "Under ejudge", "Under
+// CMS").
 #pragma once
 
 #include "platform/platform.h"
