@@ -57,15 +57,10 @@ int report_verdict(const Verdict& decided) {
         write_log(failed);
         return exit_status_ejudge_check_failed;
     }
-    if (verdict.code == verdict_checker_error) {
-        write_log(verdict);
-        return exit_status_ejudge_check_failed;
-    }
-    if (scored && verdict.code == verdict_ok && given_score.points < given_score.maximum) {
-        write_log(partial_points(verdict));
-        return exit_status_ejudge_wrong_answer;
-    }
-    write_log(verdict);
+    const bool short_of_full = scored && verdict.code == verdict_ok && given_score.points < given_score.maximum;
+    write_log(short_of_full ? partial_points(verdict) : verdict);
+    if (verdict.code == verdict_checker_error) return exit_status_ejudge_check_failed;
+    if (short_of_full) return exit_status_ejudge_wrong_answer;
     return judged_status(verdict.code);
 }
 
