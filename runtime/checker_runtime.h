@@ -36,8 +36,9 @@
 //   verdict_partial_credit (6, no number) or any code from 7 to 127 or -128
 //   to -1 (partial credit numbered code - 6). 3 and 4 are not valid and end
 //   the run as a checker error.
-// - feedback_directory(): an output validator's feedback directory, null in
-//   a checker, for a file of the main body's own beside the report.
+// - feedback_directory(): an output validator's feedback directory, null
+//   under every other protocol, for a file of the main body's own beside
+//   the report.
 // - ShortText for every text: outside_text() for bytes from the test files
 //   or the command line, cp866("...") for the checker's own texts (written in
 //   UTF-8, held as code page 866), + to join, == to compare; texts are cut at
