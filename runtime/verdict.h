@@ -18,12 +18,10 @@ inline constexpr VerdictCode verdict_checker_error = 5;
 // -1) is partial credit numbered code - verdict_partial_credit.
 inline constexpr VerdictCode verdict_partial_credit = 6;
 
-// The exit status that each protocol gives a verdict is its own, in its
-// folder: runtime/<protocol>/exit_status.h.
-
 // Reports `code` with `comment` the way of the protocol the program was
 // linked for (the console or the result file of a checker, the feedback
 // files of an output validator, the standard streams of a checker of ejudge
-// or CMS), closes the test streams and ends the
-// process with the matching exit status.
+// or CMS), closes the test streams and ends the process with the exit
+// status that protocol gives the verdict (README.md: "The four protocols
+// side by side").
 [[noreturn]] void finish(VerdictCode code, const ShortText& comment);
