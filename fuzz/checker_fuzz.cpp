@@ -37,6 +37,7 @@
 
 #include "comparator/comparator.h"
 #include "platform/platform.h"
+#include "runtime/classic/exit_status.h"
 #include "runtime/classic/result_file.h"
 #include "runtime/start_up.h"
 #include "runtime/test_stream.h"

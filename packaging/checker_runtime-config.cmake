@@ -1,5 +1,23 @@
 # The checker runtime: link checker_runtime::checker_runtime to build a
 # checker on it, checker_runtime::validator to build the same main body as
 # an output validator, or checker_runtime::ejudge or checker_runtime::cms
-# for a checker that ejudge or CMS calls.
+# for a checker that ejudge or CMS calls. checker_runtime_protocols lists
+# them by protocol: "classic" is checker_runtime::checker_runtime, any other
+# checker_runtime::<protocol>.
+set(checker_runtime_protocols "@checker_protocols@")
 include(${CMAKE_CURRENT_LIST_DIR}/checker_runtime-targets.cmake)
+
+# checker_runtime_add_programs(NAME SOURCE...): one main body built for every
+# protocol, NAME as a checker and NAME_<protocol> for the others
+# (NAME_validator, NAME_ejudge, NAME_cms).
+function(checker_runtime_add_programs name)
+  foreach(protocol IN LISTS checker_runtime_protocols)
+    if(protocol STREQUAL "classic")
+      add_executable(${name} ${ARGN})
+      target_link_libraries(${name} PRIVATE checker_runtime::checker_runtime)
+    else()
+      add_executable(${name}_${protocol} ${ARGN})
+      target_link_libraries(${name}_${protocol} PRIVATE checker_runtime::${protocol})
+    endif()
+  endforeach()
+endfunction()

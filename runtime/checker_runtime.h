@@ -5,8 +5,7 @@
 // and its main reads as the story of the run:
 //
 //     int main(int argc, char** argv) {
-//         platform::keep_command_line(argc, argv);
-//         start_up();
+//         start_up(argc, argv);
 //         ShortText output_line = output_stream.read_line();
 //         ShortText answer_line = answer_stream.read_line();
 //         if (output_line == answer_line) finish(verdict_ok, ShortText{});
@@ -14,8 +13,8 @@
 //     }
 //
 // What the main body may call:
-// - platform::keep_command_line(argc, argv), first, then start_up(): checks the
-//   command line and opens input_stream, output_stream and answer_stream, in
+// - start_up(argc, argv), first: keeps main's command line for the runtime,
+//   checks it and opens input_stream, output_stream and answer_stream, in
 //   that order, each with its first character loaded. A missing input or
 //   answer file reads as empty; a missing output file is a presentation error.
 // - The streams' reading operations: at_end, peek, advance, skip_over,
@@ -37,8 +36,9 @@
 //   verdict_partial_credit (6, no number) or any code from 7 to 127 or -128
 //   to -1 (partial credit numbered code - 6). 3 and 4 are not valid and end
 //   the run as a checker error.
-// - feedback_directory(): an output validator's feedback directory, null in
-//   a checker, for a file of the main body's own beside the report.
+// - feedback_directory(): an output validator's feedback directory, null
+//   under every other protocol, for a file of the main body's own beside
+//   the report.
 // - ShortText for every text: outside_text() for bytes from the test files
 //   or the command line, cp866("...") for the checker's own texts (written in
 //   UTF-8, held as code page 866), + to join, == to compare; texts are cut at
@@ -71,6 +71,9 @@
 // other verdict 43, with the verdict text, a blank and the comment in
 // "judgemessage.txt" of the feedback directory, in UTF-8; a checker error is
 // exit status 1, with its text in "judgeerror.txt" and on the console.
+// Linked with checker_runtime::ejudge or checker_runtime::cms, it is a
+// checker as those judges call one (README.md: "Under ejudge", "Under
+// CMS").
 #pragma once
 
 #include "platform/platform.h"

@@ -1,17 +1,35 @@
-// The seam between `finish` and the protocol the program was linked for.
+// The seam between the shared runtime and the protocol a program was linked
+// for.
 //
-// A program links one protocol library: checker_runtime (the classic
-// "<input> <output> <answer> [<result>]", in classic/: the console or a
-// result file) or checker_runtime_validator (an output validator, in
-// validator/: the output on standard input, the report in files of a
-// feedback directory). Each defines `start_up` and `report_verdict`, and
-// keeps its state to itself; nothing is chosen at run time. `finish`
-// decides the verdict alike for both and is the one caller of
-// report_verdict, which builds the report from the pieces in report.h and
-// never calls back up.
+// A protocol is a folder of runtime/ with the same files as the others,
+// each for the same job: start_up.cpp (the command line and the test
+// streams), score.cpp (the judge's flags and a score), report.cpp (the
+// verdict the judge's way) and exit_status.h (the statuses the judge reads).
+// Its library is the shared runtime and that folder: a program links one,
+// and nothing is chosen at run time. The protocols today:
+// - classic/: a checker, "<input> <output> <answer> [<result>]", the
+//   console or a result file (checker_runtime);
+// - validator/: an output validator, the output on standard input, the
+//   report in files of a feedback directory (checker_runtime::validator);
+// - ejudge/ and cms/: a checker as ejudge and CMS call one
+//   (checker_runtime::ejudge, checker_runtime::cms).
+// The build lists them once (cmake/protocols.cmake); a new one is a folder
+// and one word there.
+//
+// The hooks every protocol folder defines, and nothing else:
+// - start_up() and feedback_directory(), which a main body calls
+//   (runtime/start_up.h);
+// - judge_flags(), the flags the judge gave (runtime/readers.h);
+// - report_score() and report_verdict(), below.
+// `finish` decides the verdict alike for every protocol and is the one
+// caller of report_verdict, which builds the report from the pieces in
+// report.h (and score.h, for a protocol that carries points) and never
+// calls back up.
 #pragma once
 
+#include "runtime/readers.h"
 #include "runtime/report.h"
+#include "runtime/start_up.h"
 
 namespace runtime_detail {
 
@@ -19,5 +37,15 @@ namespace runtime_detail {
 // that cannot be written is reported instead as the checker error that says
 // so.
 int report_verdict(const Verdict& verdict);
+
+// The protocol's part of finish_with_score, for 0 <= points <= maximum
+// (declared with it in readers.h): none is a wrong answer in every
+// protocol.
+[[noreturn]] void report_score(long long points, long long maximum, const ShortText& comment);
+
+// As finish, but extra output after the values is a presentation error
+// whatever `code` is, as it is for "ok": for a score that a protocol
+// reports as a verdict of its own.
+[[noreturn]] void finish_after_output(VerdictCode code, const ShortText& comment);
 
 }  // namespace runtime_detail

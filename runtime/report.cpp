@@ -1,4 +1,4 @@
-// The pieces of both protocols' reports. Each protocol's report_verdict
+// The pieces of every protocol's report. Each protocol's report_verdict
 // builds on them; none of them calls up into `finish` but report_usage,
 // which is a verdict of its own, as a main body's would be.
 #include "runtime/report.h"

@@ -1,4 +1,4 @@
-// What the reports of both protocols are made of: a verdict as `finish`
+// What the reports of every protocol are made of: a verdict as `finish`
 // decided it, the console report, a report file and the usage error.
 #pragma once
 

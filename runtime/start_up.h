@@ -11,11 +11,20 @@
 //   file> <feedback directory> [<flags>...]" with the output on standard
 //   input; the flags are left to the main body (platform::argument). The
 //   test files are opened only for reading.
+// - A checker of ejudge (checker_runtime::ejudge): "<input file> <output
+//   file> [<answer file>]"; without the answer file the answer reads as
+//   empty.
+// - A checker of CMS (checker_runtime::cms): "<input file> <answer file>
+//   <output file>".
+// A main body starts with start_up(argc, argv), which keeps main's command
+// line for the runtime first (platform::keep_command_line); start_up()
+// alone is for one that has kept it already.
+void start_up(int argc, char** argv);
 void start_up();
 
 // The feedback directory as the command line gave it, for a file of the
 // main body's own beside the report: an output validator's once start-up
-// has found that it is a directory, null before. A checker has none and
-// always gets null, so one main body links with either protocol and can
-// tell which it was built for.
+// has found that it is a directory, null before. The other protocols have
+// none and always give null, so one main body links with any protocol and
+// can tell whether it was built for an output validator.
 const char* feedback_directory();

@@ -50,5 +50,9 @@ inline constexpr ShortText text_standard_output = cp866("<standard output>");
 inline constexpr ShortText text_standard_error = cp866("<standard error>");
 // Partial credit that a judge of points cannot take without them.
 inline constexpr ShortText text_unscored_partial_credit = cp866("Нет числа баллов для результата ");
+// Between the points and the maximum of a score: "3 из 4".
+inline constexpr ShortText text_points_of = cp866(" из ");
+// A verdict reported before start-up has found where a report goes.
+inline constexpr ShortText text_report_before_start_up = cp866("Результат проверки сообщён до вызова start_up");
 inline constexpr ShortText text_ejudge_usage_parameters = cp866(" <input file> <output file> [<answer file>]");
 inline constexpr ShortText text_cms_usage_parameters = cp866(" <input file> <answer file> <output file>");

@@ -9,14 +9,17 @@ namespace {
 
 using namespace runtime_detail;
 
+Verdict extra_output_verdict() {
+    return Verdict{verdict_presentation_error, colour_light_cyan, text_presentation_error, text_extra_output};
+}
+
 // The verdict for `code`, alike for every protocol: extra output turns "ok"
 // into a presentation error, 3 and 4 into a checker error.
 Verdict decide(VerdictCode code, const ShortText& comment) {
     switch (code) {
         case verdict_ok:
             if (output_stream.only_blanks_left()) return Verdict{code, colour_light_green, text_ok, comment};
-            return Verdict{verdict_presentation_error, colour_light_cyan, text_presentation_error,
-                           text_extra_output};
+            return extra_output_verdict();
         case verdict_wrong_answer:
             return Verdict{code, colour_light_red, text_wrong_answer, comment};
         case verdict_presentation_error:
@@ -35,15 +38,9 @@ Verdict decide(VerdictCode code, const ShortText& comment) {
     }
 }
 
-}  // namespace
-
-// The one caller of the protocol: decides, closes the streams, has the
-// protocol report and ends the process with the status it returns. Deciding
-// "ok" reads the rest of the output, and a read failure met there re-enters
-// finish with the checker error and ends the run inside; no other call
-// leads back up.
-void finish(VerdictCode code, const ShortText& comment) {
-    Verdict verdict = decide(code, comment);
+// The one caller of the protocol: closes the streams, has the protocol
+// report the verdict and ends the process with the status it returns.
+[[noreturn]] void end_with(const Verdict& verdict) {
     // The verdict is known, and the test files are read no more. They are
     // closed before the report is written: a result file may be one of them,
     // and Windows will not cut a file while a window of it is mapped. After a
@@ -54,4 +51,15 @@ void finish(VerdictCode code, const ShortText& comment) {
         answer_stream.close();
     }
     platform::end_process(report_verdict(verdict));
+}
+
+}  // namespace
+
+// Deciding "ok" reads the rest of the output, and a read failure met there
+// re-enters finish with the checker error and ends the run inside; no other
+// call leads back up.
+void finish(VerdictCode code, const ShortText& comment) { end_with(decide(code, comment)); }
+
+void runtime_detail::finish_after_output(VerdictCode code, const ShortText& comment) {
+    end_with(output_stream.only_blanks_left() ? decide(code, comment) : extra_output_verdict());
 }

@@ -4,8 +4,7 @@
 #include "runtime/checker_runtime.h"
 
 int main(int argc, char** argv) {
-    platform::keep_command_line(argc, argv);
-    start_up();
+    start_up(argc, argv);
     expect_same_integer(output_stream, answer_stream, "sum", integer_lenient);
     finish(verdict_ok, ShortText{});
 }

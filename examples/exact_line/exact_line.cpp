@@ -3,8 +3,7 @@
 #include "runtime/checker_runtime.h"
 
 int main(int argc, char** argv) {
-    platform::keep_command_line(argc, argv);
-    start_up();
+    start_up(argc, argv);
     ShortText output_line = output_stream.read_line();
     ShortText answer_line = answer_stream.read_line();
     if (output_line == answer_line) finish(verdict_ok, ShortText{});

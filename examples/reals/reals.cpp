@@ -4,8 +4,7 @@
 #include "runtime/checker_runtime.h"
 
 int main(int argc, char** argv) {
-    platform::keep_command_line(argc, argv);
-    start_up();
+    start_up(argc, argv);
     Tolerance within = judge_tolerance(tolerance("1e-6", "1e-6"));
     for (long long i = 1; !answer_stream.only_blanks_left(); ++i) {
         expect_close_real(output_stream, answer_stream, {"x", i}, within);

@@ -44,8 +44,7 @@ std::int64_t edge_weight(int from, int to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::keep_command_line(argc, argv);
-    start_up();
+    start_up(argc, argv);
     const int n = static_cast<int>(read_integer(input_stream, "n", 1, max_vertices));
     const int m = static_cast<int>(read_integer(input_stream, "m", 0, max_edges));
     const int s = static_cast<int>(read_integer(input_stream, "s", 1, n));

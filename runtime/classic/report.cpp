@@ -2,6 +2,7 @@
 // named. A checker error always goes to the console.
 #include <algorithm>
 
+#include "runtime/classic/exit_status.h"
 #include "runtime/classic/result_file.h"
 #include "runtime/protocol.h"
 #include "runtime/texts.h"

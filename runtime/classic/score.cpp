@@ -1,13 +1,12 @@
 // A checker's flags and score: no flags on its command line, and a score as
 // a verdict, partial credit numbered by the points.
-#include "runtime/readers.h"
+#include "runtime/protocol.h"
+#include "runtime/score.h"
 #include "runtime/texts.h"
-#include "runtime/verdict.h"
 
 namespace {
 
 constexpr ShortText text_score_not_carried = cp866("Баллы не передаются кодом результата: ");
-constexpr ShortText text_score_out_of = cp866(" из ");
 
 // The largest partial credit number a verdict code carries: code 127.
 constexpr long long most_points = 127 - verdict_partial_credit;
@@ -19,8 +18,8 @@ JudgeFlags judge_flags() { return JudgeFlags{}; }
 void runtime_detail::report_score(long long points, long long maximum, const ShortText& comment) {
     if (points == 0) finish(verdict_wrong_answer, comment);
     if (points == maximum) finish(verdict_ok, comment);
-    if (points > most_points) {
-        finish(verdict_checker_error, text_score_not_carried + decimal_text(points) + text_score_out_of + decimal_text(maximum));
-    }
-    finish(static_cast<VerdictCode>(points + verdict_partial_credit), comment);
+    if (points > most_points) finish(verdict_checker_error, text_score_not_carried + points_of_maximum(points, maximum));
+    // Partial credit as a score costs extra output a presentation error, as
+    // full points do and as every other protocol's score does.
+    finish_after_output(static_cast<VerdictCode>(points + verdict_partial_credit), comment);
 }

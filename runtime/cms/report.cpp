@@ -7,10 +7,12 @@
 // output, its text on standard error and a non-zero exit status: a failed
 // evaluation, which CMS shows to the administrators only.
 #include "platform/platform.h"
+#include <cmath>
+
 #include "runtime/cms/escape.h"
-#include "runtime/cms/score.h"
+#include "runtime/cms/exit_status.h"
 #include "runtime/protocol.h"
-#include "runtime/readers.h"
+#include "runtime/score.h"
 #include "runtime/texts.h"
 
 namespace runtime_detail {
@@ -41,11 +43,16 @@ struct Message {
 
 // The outcome line of a verdict with points: points / maximum as the
 // shortest real that reads back as the same double, "1.0" and "0.0" at the
-// ends as for the verdicts without points.
+// ends as for the verdicts without points. CMS gives the whole score for an
+// outcome of 1, so a quotient that rounds up to 1 (2^62 - 1 of 2^62) is the
+// largest double below it: fewer points never earn full marks. One that
+// rounds down to 0 cannot be: the smallest, 1 of 2^63 - 1, is a normal
+// double.
 ShortText scored_outcome(long long points, long long maximum) {
     if (points == maximum) return cp866(outcome_full);
     if (points == 0) return cp866(outcome_none);
-    return real_text(static_cast<double>(points) / static_cast<double>(maximum)) + cp866("\n");
+    const double share = static_cast<double>(points) / static_cast<double>(maximum);
+    return real_text(std::fmin(share, std::nextafter(1.0, 0.0))) + cp866("\n");
 }
 
 // A checker error: its text alone on standard error. One that cannot be
@@ -69,14 +76,14 @@ int report_verdict(const Verdict& decided) {
     const bool accepted = verdict.code == verdict_ok;
     // Points count where the verdict stands; extra output, a presentation
     // error, has none.
-    const bool scored = cms_score.given && (accepted || verdict.code == verdict_wrong_answer);
-    const ShortText outcome = scored ? scored_outcome(cms_score.points, cms_score.maximum)
+    const bool scored = score_stands(verdict);
+    const ShortText outcome = scored ? scored_outcome(given_score.points, given_score.maximum)
                                      : accepted ? cp866(outcome_full) : cp866(outcome_none);
     if (!platform::write_standard(platform::StandardStream::output, outcome.bytes,
                                   static_cast<std::size_t>(outcome.length))) {
         return report_error(checker_error_verdict(text_cannot_write_result + text_standard_output));
     }
-    const bool partial = scored && cms_score.points > 0 && cms_score.points < cms_score.maximum;
+    const bool partial = scored && given_score.points > 0 && given_score.points < given_score.maximum;
     Message message;
     message.put(partial ? stock_partial : accepted ? stock_success : stock_wrong);
     message.put(admin_message);

@@ -4,8 +4,9 @@
 // which the judge keeps as the checker's log. Standard output stays empty:
 // it is where a scoring checker's points go.
 #include "platform/platform.h"
-#include "runtime/ejudge/score.h"
+#include "runtime/ejudge/exit_status.h"
 #include "runtime/protocol.h"
+#include "runtime/score.h"
 #include "runtime/texts.h"
 
 namespace runtime_detail {
@@ -25,6 +26,15 @@ int judged_status(VerdictCode code) {
     return exit_status_ejudge_wrong_answer;
 }
 
+// Fewer than full points, whose status is a wrong answer's: the log says
+// what was given, "PC Частично верный ответ (3 из 4)", and the comment.
+Verdict partial_points(const Verdict& verdict) {
+    Verdict partial = verdict;
+    partial.description = text_partial_credit_prefix + text_partial_credit + text_opening_parenthesis +
+                          points_of_maximum(given_score.points, given_score.maximum) + text_closing_parenthesis;
+    return partial;
+}
+
 // The points in decimal and a line feed, on standard output.
 bool write_points(long long points) {
     ShortText text = decimal_text(points) + cp866("\n");
@@ -41,15 +51,16 @@ int report_verdict(const Verdict& decided) {
     // A verdict with points, for a problem set up with scoring_checker: the
     // points on standard output, exit 0 for full points and 5 for fewer. A
     // presentation error (extra output) carries none.
-    const bool scored = ejudge_score.given && (verdict.code == verdict_ok || verdict.code == verdict_wrong_answer);
-    if (scored && !write_points(ejudge_score.points)) {
+    const bool scored = score_stands(verdict);
+    if (scored && !write_points(given_score.points)) {
         const Verdict failed = checker_error_verdict(text_cannot_write_result + text_standard_output);
         write_log(failed);
         return exit_status_ejudge_check_failed;
     }
-    write_log(verdict);
+    const bool short_of_full = scored && verdict.code == verdict_ok && given_score.points < given_score.maximum;
+    write_log(short_of_full ? partial_points(verdict) : verdict);
     if (verdict.code == verdict_checker_error) return exit_status_ejudge_check_failed;
-    if (scored && ejudge_score.points < ejudge_score.maximum) return exit_status_ejudge_wrong_answer;
+    if (short_of_full) return exit_status_ejudge_wrong_answer;
     return judged_status(verdict.code);
 }
 

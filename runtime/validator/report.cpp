@@ -6,7 +6,9 @@
 // line, except on Windows, where they are written from their UTF-16 form.
 #include "platform/platform.h"
 #include "runtime/protocol.h"
+#include "runtime/score.h"
 #include "runtime/texts.h"
+#include "runtime/validator/exit_status.h"
 #include "runtime/validator/feedback_folder.h"
 
 namespace runtime_detail {
@@ -30,7 +32,7 @@ const platform::JudgeName score_file{feedback_folder_argument, "score.txt"};
 
 // The points, in decimal, alone in score.txt.
 bool write_score() {
-    ShortText points = decimal_text(given_score);
+    ShortText points = decimal_text(given_score.points);
     return write_report_file(score_file, points.bytes, points.length, platform::Links::refused);
 }
 
@@ -48,7 +50,12 @@ int report_judge_error(const Verdict& verdict) {
 
 int report_verdict(const Verdict& verdict) {
     if (verdict.code == verdict_checker_error) return report_judge_error(verdict);
-    if (verdict.code == verdict_ok && score_given && !write_score()) {
+    // Before start-up has found the feedback directory (a main body that
+    // ends before it starts up) there is no place for the report: a name
+    // joined to a missing argument would be a file of the current folder.
+    if (!feedback_folder_found) return report_judge_error(checker_error_verdict(text_report_before_start_up));
+    // The points stand beside an accepting verdict only.
+    if (verdict.code == verdict_ok && given_score.given && !write_score()) {
         return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(score_file)));
     }
     if (write_feedback(judge_message, verdict)) {

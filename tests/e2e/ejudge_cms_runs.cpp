@@ -225,6 +225,8 @@ std::vector<Row> ejudge_rows() {
          .status = 0,
          .standard_output = "4\n",
          .standard_error = log_line(accepted, "all of it")},
+        // Fewer than full points share a wrong answer's status; the log
+        // says what was given.
         {.name = "score_below_full_points_is_wrong_answer_with_its_points",
          .judge = e,
          .program = Program::verdict_checker,
@@ -232,7 +234,7 @@ std::vector<Row> ejudge_rows() {
          .output = "three of four\n",
          .status = 5,
          .standard_output = "3\n",
-         .standard_error = log_line(accepted, "three of four")},
+         .standard_error = log_line(partial_credit("") + test_support::cp866(" (3 из 4)"), "three of four")},
         {.name = "score_of_no_points_is_wrong_answer_with_its_points",
          .judge = e,
          .program = Program::verdict_checker,
@@ -436,6 +438,16 @@ std::vector<Row> cms_rows() {
          .status = 0,
          .standard_output = "0.0\n",
          .standard_error = cms_message("wrong", log_line(wrong_answer, "none of it"))},
+        // A quotient that rounds up to 1 would be the whole score: fewer
+        // points are the largest outcome below it.
+        {.name = "score_one_point_short_of_a_huge_maximum_is_below_one",
+         .judge = c,
+         .program = Program::verdict_checker,
+         .input = "score 4611686018427387903 4611686018427387904\n",
+         .output = "almost\n",
+         .status = 0,
+         .standard_output = "0.9999999999999999\n",
+         .standard_error = cms_message("partial", log_line(accepted, "almost"))},
         {.name = "score_of_a_third_is_the_shortest_real_of_it",
          .judge = c,
          .program = Program::verdict_checker,

@@ -3,15 +3,17 @@
 // perhaps negative) and the first line of the output file as the comment, so
 // that a test can make `finish` report any code at all; or, when the input
 // holds "score", then the points and the maximum, with that score.
+#include <limits>
+
 #include "runtime/checker_runtime.h"
 
 int main(int argc, char** argv) {
-    platform::keep_command_line(argc, argv);
-    start_up();
+    start_up(argc, argv);
     ShortText number = input_stream.read_until(blank_chars, blank_chars);
     if (number == cp866("score")) {
-        long long points = read_integer(input_stream, "points", -1000, 1000);
-        long long maximum = read_integer(input_stream, "maximum", -1000, 1000);
+        constexpr long long most = std::numeric_limits<long long>::max();
+        long long points = read_integer(input_stream, "points", -most, most);
+        long long maximum = read_integer(input_stream, "maximum", -most, most);
         finish_with_score(points, maximum, output_stream.read_line());
     }
     bool negative = number.length > 0 && number.bytes[0] == '-';

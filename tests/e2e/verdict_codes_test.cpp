@@ -98,6 +98,36 @@ TEST_P(Finish, ColoursTheDescriptionOnATerminal) {
                         terminal.standard_error);
 }
 
+// finish_with_score: partial credit numbered by the points, and under it,
+// as under full points, extra output after the values is a presentation
+// error.
+TEST(FinishWithScore, ReportsPointsUnlessTheOutputGoesOn) {
+    struct ScoreRow {
+        const char* name;
+        const char* input;
+        const char* output;
+        int status;
+        std::string description;
+        std::string comment;
+    };
+    const ScoreRow rows[] = {
+        {"half", "score 2 4\n", "half of it\n", 8, partial_credit("2"), "half of it"},
+        {"half_beside_extra_output", "score 2 4\n", "half of it\nthanks\n", 2, presentation_error, extra_output},
+        {"all_beside_extra_output", "score 4 4\n", "all of it\nthanks\n", 2, presentation_error, extra_output},
+    };
+    for (const ScoreRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Folder folder;
+        write_file(folder / input_name, row.input);
+        write_file(folder / output_name, row.output);
+        const RunResult run = run_checker({.arguments = {input_name, output_name, answer_name},
+                                           .folder = folder.path(),
+                                           .program = verdict_checker()});
+        EXPECT_EQ(exit_status(row.status), run.status());
+        EXPECT_PRED_FORMAT2(same_bytes, console_line(row.description, row.comment), run.standard_error);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, Finish, ::testing::ValuesIn(rows),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 

@@ -107,4 +107,23 @@ TEST_F(ValidatorReaders, ScoreGoesIntoScoreTxt) {
     output_stream.set_end(false);
 }
 
+// Points stand beside an accepting verdict alone: extra output after the
+// values is a presentation error, and no score.txt goes with it.
+TEST_F(ValidatorReaders, ScoreBesideExtraOutputIsRejectedWithoutScoreTxt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the feedback directory is an argument, and Windows reads a process's own command line";
+#endif
+    command_line({});
+    const std::string output = fixture("3 of 10\nthanks\n");
+    EXPECT_EXIT(
+        {
+            output_stream.open(output.c_str(), role_output);
+            static_cast<void>(output_stream.read_line());
+            finish_with_score(3, 10, ShortText{});
+        },
+        ::testing::ExitedWithCode(43), ::testing::Eq(std::string()));
+    EXPECT_EQ(file("judgemessage.txt"), "PE Неверный формат вывода Лишняя информация в выходном файле");
+    EXPECT_FALSE(std::filesystem::exists(directory + "score.txt"));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "runtime/validator/feedback_folder.h"
 #include "runtime/verdict.h"
+#include "support/cp866.h"
 #include "support/report.h"
 #include "support/test_folder.h"
 #include "support/vocabulary.h"
@@ -56,6 +57,31 @@ TEST_F(ValidatorReport, WritesVerdictAndCommentToJudgeMessage) {
         std::ostringstream bytes;
         bytes << file.rdbuf();
         EXPECT_EQ(row.judge_message, bytes.str());
+    }
+}
+
+// A main body that ends before it starts up: there is no feedback directory
+// yet, and the report must not land in the current folder or in the folder
+// that the command line names before start-up has looked at it.
+TEST_F(ValidatorReport, ReportBeforeStartUpIsACheckerErrorOnTheConsole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the feedback directory is an argument, and Windows reads a process's own command line";
+#endif
+    const std::string directory = folder + "/";
+    char* arguments[] = {const_cast<char*>("validator"), nullptr, nullptr, const_cast<char*>(directory.c_str())};
+    const int counts[] = {1, 4};
+    for (int count : counts) {
+        SCOPED_TRACE(count);
+        platform::keep_command_line(count, arguments);
+        runtime_detail::feedback_folder_found = false;
+        EXPECT_EXIT(
+            {
+                std::filesystem::current_path(folder);
+                finish(verdict_wrong_answer, outside_text("early"));
+            },
+            ::testing::ExitedWithCode(1),
+            ::testing::Eq(test_support::console_line(checker_error, test_support::cp866("Результат проверки сообщён до вызова start_up"))));
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
     }
 }
 

@@ -1,0 +1,36 @@
+# The protocols a program speaks, each a folder of runtime/ with the same
+# files as the others (runtime/protocol.h says which). Everything built per
+# protocol (the runtime's libraries, the programs, the pkg-config files, the
+# manual pages, the tests' checkers) is built from this list, so a new
+# protocol is its folder, its manual pages and one line here: its name and
+# whom its runtime serves, as the pkg-config file says it.
+set(checker_protocols)
+macro(checker_protocol name users)
+  list(APPEND checker_protocols ${name})
+  set(checker_protocol_users_${name} "${users}")
+endmacro()
+
+checker_protocol(classic "checkers")
+checker_protocol(validator "output validators")
+checker_protocol(ejudge "ejudge checkers")
+checker_protocol(cms "CMS checkers")
+
+# The runtime library of `protocol`, into `variable`: checker_runtime for the
+# classic checker, checker_runtime_<protocol> for the others.
+function(checker_runtime_library protocol variable)
+  if(protocol STREQUAL "classic")
+    set(${variable} checker_runtime PARENT_SCOPE)
+  else()
+    set(${variable} checker_runtime_${protocol} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The program `base` built for `protocol`, into `variable`: `base` itself for
+# the classic checker, `base`-<protocol> for the others.
+function(checker_protocol_program base protocol variable)
+  if(protocol STREQUAL "classic")
+    set(${variable} ${base} PARENT_SCOPE)
+  else()
+    set(${variable} ${base}-${protocol} PARENT_SCOPE)
+  endif()
+endfunction()
