@@ -38,28 +38,29 @@ std::vector<std::string> names_of_this_build() {
 #endif
 }
 
+std::string usable_text(bool usable) { return usable ? " usable" : " not usable"; }
+
 // A table's names and usable answers (asked twice: the second is the cached
-// one), the best kernel's name, and whether each usable kernel is forced by
-// name and a name no kernel has is not, all in one line.
+// one), whether each is forced by name, the best kernel's name, and whether
+// a name no kernel has is forced, all in one line.
 template <typename Scan>
 std::string table_seen(std::span<const platform::ScanKernel<Scan>> kernels, bool (*force)(const char*)) {
     std::string seen;
     for (const platform::ScanKernel<Scan>& kernel : kernels) {
-        seen += std::string(kernel.name) + (kernel.usable() ? " usable" : " not usable") +
-                (kernel.usable() ? " usable" : " not usable") + (force(kernel.name) ? " forced, " : " refused, ");
+        seen += kernel.name + usable_text(kernel.usable()) + ", again" + usable_text(kernel.usable()) +
+                (force(kernel.name) ? ", forced; " : ", refused; ");
     }
     seen += std::string("best ") + platform::best_kernel(kernels).name;
     return seen + (force("avx3") ? ", avx3 forced" : ", avx3 refused");
 }
 
 std::string table_expected() {
-    const bool avx2 = processor_runs_avx2();
     std::string expected;
     std::string best;
     for (const std::string& name : names_of_this_build()) {
-        const bool usable = name != "avx2" || avx2;
-        const std::string answer = usable ? " usable" : " not usable";
-        expected += name + answer + answer + (usable ? " forced, " : " refused, ");
+        const bool usable = name != "avx2" || processor_runs_avx2();
+        expected += name + usable_text(usable) + ", again" + usable_text(usable);
+        expected += usable ? ", forced; " : ", refused; ";
         if (usable) best = name;
     }
     return expected + "best " + best + ", avx3 refused";
