@@ -57,12 +57,13 @@ TEST(AlikeScan, EveryKernelByRows) {
         {"high_bytes_are_token_bytes", "\xff\x80 \xa0", "\xff\x80 \xa0", false, {2, 0, 0}},
         {"tokens_and_lines_over_three_blocks", repeated("ab\n", 50) + "z", repeated("ab\n", 50) + "y", true,
          {149, 50, 49}},
-        {"a_difference_in_a_block_keeps_the_ends_before_it", repeated("ab ", 40), repeated("ab ", 20) + "ax",
-         false, {59, 19, 0}},
+        {"a_difference_in_a_block_keeps_the_ends_before_it", repeated("ab ", 40),
+         repeated("ab ", 20) + "ax " + repeated("ab ", 19), false, {59, 19, 0}},
     };
     for (const tokens::AlikeScanKernel& kernel : test_support::usable_kernels(tokens::alike_scan_kernels())) {
         ASSERT_TRUE(tokens::force_alike_scan(kernel.name));
         for (const ScanRow& row : rows) {
+            ASSERT_EQ(row.x.size(), row.y.size()) << row.name;
             tokens::AlikeStretch got = tokens::scan_alike(bytes(row.x), bytes(row.y),
                                                           static_cast<std::int64_t>(row.x.size()), row.after_space);
             EXPECT_EQ(stretch_text(row.expected), stretch_text(got)) << row.name << ", " << kernel.name;
