@@ -5,16 +5,12 @@
 
 #include <span>
 
+#include "platform/scan_kernels.h"
+
 namespace platform {
 
 using BlankScan = const unsigned char* (*)(const unsigned char* from, const unsigned char* to);
-
-struct BlankScanKernel {
-    const char* name;  // "plain", "sse2", "avx2"
-    BlankScan scan;
-    // Whether this processor can run it.
-    bool (*usable)();
-};
+using BlankScanKernel = ScanKernel<BlankScan>;
 
 // Every kernel this build holds, plainest first.
 std::span<const BlankScanKernel> blank_scan_kernels();

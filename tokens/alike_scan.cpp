@@ -4,21 +4,17 @@
 // branch only where the stretch ends; the bytes after the last whole block
 // are taken one by one, as the plain kernel takes them all. A 0 ends the
 // stretch because a page the file lost reads as zeros, which the stream's
-// own step reports; a 26 because it ends the file. A build made with
-// ALIKE_SCAN_PLAIN_ONLY holds the plain kernel alone.
+// own step reports; a 26 because it ends the file.
 #include "tokens/alike_scan.h"
 
 #include <bit>
 
 #include "platform/processor.h"
 
-#if (defined(__SSE2__) || defined(_M_X64)) && !defined(ALIKE_SCAN_PLAIN_ONLY)
-#define ALIKE_SCAN_SSE2 1
+#if SCAN_KERNELS_SSE2
 #include <emmintrin.h>
 #endif
-
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(ALIKE_SCAN_PLAIN_ONLY)
-#define ALIKE_SCAN_AVX2 1
+#if SCAN_KERNELS_AVX2
 #include <immintrin.h>
 #endif
 
@@ -56,7 +52,7 @@ AlikeStretch scan_plain(const unsigned char* x, const unsigned char* y, std::int
     return finish_bytewise(x, y, 0, n, tally);
 }
 
-#if ALIKE_SCAN_SSE2 || ALIKE_SCAN_AVX2
+#if SCAN_KERNELS_SSE2 || SCAN_KERNELS_AVX2
 // A block of 64 bytes, bit i for byte i.
 struct BlockMasks {
     std::uint64_t alike = 0;  // the same in both, and neither 0 nor 26
@@ -134,7 +130,7 @@ template <MasksOf masks_of>
 }
 #endif
 
-#if ALIKE_SCAN_SSE2
+#if SCAN_KERNELS_SSE2
 std::uint64_t bits_of(__m128i mask, int block) {
     return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(mask))} << (16 * block);
 }
@@ -161,7 +157,7 @@ AlikeStretch scan_sse2(const unsigned char* x, const unsigned char* y, std::int6
 }
 #endif
 
-#if ALIKE_SCAN_AVX2
+#if SCAN_KERNELS_AVX2
 // A byte belongs to a set when it equals the table entry its low four bits
 // pick: the whitespace 32, 9, 10, 11, 12 and 13 have distinct low nibbles,
 // and so do the stops 0 and 26. A byte with its top bit set picks 0, which
@@ -197,14 +193,12 @@ ALIKE_SCAN_AVX2_TARGET AlikeStretch scan_avx2(const unsigned char* x, const unsi
 }
 #endif
 
-bool always_usable() { return true; }
-
 const AlikeScanKernel kernels[] = {
-    {"plain", scan_plain, always_usable},
-#if ALIKE_SCAN_SSE2
-    {"sse2", scan_sse2, always_usable},
+    {"plain", scan_plain, platform::always_usable},
+#if SCAN_KERNELS_SSE2
+    {"sse2", scan_sse2, platform::always_usable},
 #endif
-#if ALIKE_SCAN_AVX2
+#if SCAN_KERNELS_AVX2
     {"avx2", scan_avx2, platform::avx2_usable},
 #endif
 };
@@ -212,11 +206,9 @@ const AlikeScanKernel kernels[] = {
 AlikeStretch first_scan(const unsigned char* x, const unsigned char* y, std::int64_t n, bool after_space);
 AlikeScan chosen = first_scan;
 
-// Chooses the last usable kernel of the list and hands this scan to it.
+// Chooses the kernel and hands this scan to it.
 AlikeStretch first_scan(const unsigned char* x, const unsigned char* y, std::int64_t n, bool after_space) {
-    for (const AlikeScanKernel& kernel : kernels) {
-        if (kernel.usable()) chosen = kernel.scan;
-    }
+    chosen = platform::best_kernel(alike_scan_kernels()).scan;
     return chosen(x, y, n, after_space);
 }
 
@@ -227,5 +219,7 @@ AlikeStretch scan_alike(const unsigned char* x, const unsigned char* y, std::int
 }
 
 std::span<const AlikeScanKernel> alike_scan_kernels() { return kernels; }
+
+bool force_alike_scan(const char* name) { return platform::force_kernel(alike_scan_kernels(), name, chosen); }
 
 }  // namespace tokens

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/scan_kernels.h"
+
 namespace tokens {
 
 // Whitespace between tokens: space, \t, \n, \v, \f, \r.
@@ -32,14 +34,12 @@ AlikeStretch scan_alike(const unsigned char* x, const unsigned char* y, std::int
 using AlikeScan = AlikeStretch (*)(const unsigned char* x, const unsigned char* y, std::int64_t n,
                                    bool after_space);
 
-struct AlikeScanKernel {
-    const char* name;  // "plain", "sse2", "avx2"
-    AlikeScan scan;
-    // Whether this processor can run it.
-    bool (*usable)();
-};
+using AlikeScanKernel = platform::ScanKernel<AlikeScan>;
 
 // Every kernel this build holds, plainest first.
 std::span<const AlikeScanKernel> alike_scan_kernels();
+// Makes scan_alike use the named kernel from now on; false, and nothing
+// changes, when this build or this processor lacks it.
+bool force_alike_scan(const char* name);
 
 }  // namespace tokens

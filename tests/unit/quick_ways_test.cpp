@@ -12,6 +12,7 @@
 #include "runtime/quick_reals.h"
 #include "runtime/reals.h"
 #include "support/escaped.h"
+#include "support/usable_kernels.h"
 #include "tokens/alike_scan.h"
 
 namespace {
@@ -36,23 +37,74 @@ struct ScanRow {
     tokens::AlikeStretch expected;
 };
 
-// The plain kernel, by rows whose answer is seen at a glance.
-TEST(AlikeScan, PlainKernelByRows) {
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// Every kernel, forced as the token comparison would run it, by rows whose
+// answer is seen at a glance; the last two span whole blocks of 64.
+TEST(AlikeScan, EveryKernelByRows) {
     const std::vector<ScanRow> rows = {
         {"last_end_of_alike_bytes", "ab cd\nef gh", "ab cd\nef gx", false, {8, 2, 1}},
         {"a_token_at_the_start_after_space", "ab cd ", "ab cd ", true, {5, 2, 0}},
         {"no_end_within_one_token", "abcdef", "abcdeg", false, {-1, 0, 0}},
         {"runs_of_every_whitespace", "a\t\v\f\r\n b  ", "a\t\v\f\r\n b  ", true, {8, 2, 1}},
-        {"stops_at_a_zero", "a b\0c d", "a b\0c d", false, {1, 0, 0}},
+        {"stops_at_a_zero", std::string("a b\0c d", 7), std::string("a b\0c d", 7), false, {1, 0, 0}},
         {"stops_at_byte_26", "a b\x1a" "c d", "a b\x1a" "c d", false, {1, 0, 0}},
         {"line_feeds_after_the_last_end_not_counted", "a\n\n\nb", "a\n\n\nb", false, {1, 0, 0}},
         {"high_bytes_are_token_bytes", "\xff\x80 \xa0", "\xff\x80 \xa0", false, {2, 0, 0}},
+        {"tokens_and_lines_over_three_blocks", repeated("ab\n", 50) + "z", repeated("ab\n", 50) + "y", true,
+         {149, 50, 49}},
+        {"a_difference_in_a_block_keeps_the_ends_before_it", repeated("ab ", 40),
+         repeated("ab ", 20) + "ax " + repeated("ab ", 19), false, {59, 19, 0}},
     };
+    for (const tokens::AlikeScanKernel& kernel : test_support::usable_kernels(tokens::alike_scan_kernels())) {
+        ASSERT_TRUE(tokens::force_alike_scan(kernel.name));
+        for (const ScanRow& row : rows) {
+            ASSERT_EQ(row.x.size(), row.y.size()) << row.name;
+            tokens::AlikeStretch got = tokens::scan_alike(bytes(row.x), bytes(row.y),
+                                                          static_cast<std::int64_t>(row.x.size()), row.after_space);
+            EXPECT_EQ(stretch_text(row.expected), stretch_text(got)) << row.name << ", " << kernel.name;
+        }
+    }
+}
+
+// Every vector kernel gives the plain kernel's stretch whatever byte stands
+// in each place of two whole blocks, alike in both spans or not: on token
+// bytes, where it may end a token; on whitespace, where it may start one; on
+// short tokens and lines, where it may end the stretch among them.
+TEST(AlikeScan, EveryKernelAsThePlainOneOnEveryByteInEveryPlace) {
+    constexpr std::int64_t length = 160;  // two blocks, then bytes taken one by one
+    std::string backgrounds[] = {std::string(length, 'a'), std::string(length, ' '), repeated("ab \n", 40)};
+    // An end past the blocks, so that whatever the blocks hold is counted.
+    backgrounds[0][140] = ' ';
+    backgrounds[1][140] = 'a';
     const tokens::AlikeScanKernel& plain = tokens::alike_scan_kernels()[0];
-    for (const ScanRow& row : rows) {
-        tokens::AlikeStretch got = plain.scan(bytes(row.x), bytes(row.y), static_cast<std::int64_t>(row.x.size()),
-                                              row.after_space);
-        EXPECT_EQ(stretch_text(row.expected), stretch_text(got)) << row.name;
+    for (const tokens::AlikeScanKernel& kernel : test_support::usable_kernels(tokens::alike_scan_kernels())) {
+        for (const std::string& background : backgrounds) {
+            std::string x = background;
+            std::string y = background;
+            for (int place = 0; place < 128; ++place) {
+                for (int value = 0; value < 256; ++value) {
+                    for (int flips : {0, 1, 2, 3}) {
+                        const bool alike = (flips & 1) == 0;
+                        const bool after_space = (flips & 2) != 0;
+                        x[place] = static_cast<char>(value);
+                        y[place] = static_cast<char>(alike ? value : value ^ 1);
+                        tokens::AlikeStretch expected = plain.scan(bytes(x), bytes(y), length, after_space);
+                        tokens::AlikeStretch got = kernel.scan(bytes(x), bytes(y), length, after_space);
+                        ASSERT_EQ(stretch_text(expected), stretch_text(got))
+                            << kernel.name << ": byte " << value << (alike ? " in both" : " against another")
+                            << " at " << place << (after_space ? " after a space" : "") << " in "
+                            << test_support::escaped(background);
+                    }
+                }
+                x[place] = background[place];
+                y[place] = background[place];
+            }
+        }
     }
 }
 

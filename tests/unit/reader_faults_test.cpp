@@ -23,6 +23,7 @@
 #include "support/report.h"
 #include "support/short_text_bytes.h"
 #include "support/test_folder.h"
+#include "support/usable_kernels.h"
 
 namespace {
 
@@ -159,8 +160,8 @@ TEST_F(ReaderFaultTest, CutUnderAVectorRoundPastTheFirstNonBlankIsAReadError) {
     // is all that tells of the cut: the bytes the scan stops at are still
     // the file's.
     const std::int64_t page = ::sysconf(_SC_PAGESIZE);
-    for (const platform::BlankScanKernel& kernel : platform::blank_scan_kernels()) {
-        if (!kernel.usable() || std::string(kernel.name) == "plain") continue;
+    for (const platform::BlankScanKernel& kernel : test_support::usable_kernels(platform::blank_scan_kernels())) {
+        if (std::string(kernel.name) == "plain") continue;
         ASSERT_TRUE(platform::force_blank_scan(kernel.name));
         const std::string path = fixture(file_with_spaces(page - 6, "x", 2 * window));
         TestStream stream;

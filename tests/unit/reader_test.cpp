@@ -32,6 +32,7 @@
 #include "support/report.h"
 #include "support/short_text_bytes.h"
 #include "support/test_folder.h"
+#include "support/usable_kernels.h"
 
 namespace {
 
@@ -61,11 +62,7 @@ std::string file_with_mixed_blanks(std::int64_t at, const std::string& tail, std
 
 // The kernels this processor runs: every one of them must be right.
 std::vector<platform::BlankScanKernel> usable_kernels() {
-    std::vector<platform::BlankScanKernel> usable;
-    for (const platform::BlankScanKernel& kernel : platform::blank_scan_kernels()) {
-        if (kernel.usable()) usable.push_back(kernel);
-    }
-    return usable;
+    return test_support::usable_kernels(platform::blank_scan_kernels());
 }
 
 // Where a scan meets its one non-blank: `place` bytes after `start` in a run
@@ -86,11 +83,15 @@ void add_probes(std::size_t length, std::vector<ScanProbe>& probes) {
     }
 }
 
-// A short run and a long one.
+// A short run and a long one, and in the short one the byte in every place
+// of the first two vector rounds of the widest kernel.
 std::vector<ScanProbe> scan_probes() {
     std::vector<ScanProbe> probes;
     add_probes(300, probes);
     add_probes(5000, probes);
+    for (std::size_t start : {0, 1}) {
+        for (std::size_t place = 0; place < 256; ++place) probes.push_back({300, start, place});
+    }
     return probes;
 }
 
@@ -127,14 +128,6 @@ TEST(BlankScan, LooksAtNothingPastItsEnd) {
             EXPECT_EQ(kernel.scan(bytes, bytes + count), bytes + count) << kernel.name << " " << count;
         }
     }
-}
-
-TEST(BlankScan, EveryKernelCanBeChosenByNameAndNoOther) {
-    std::vector<platform::BlankScanKernel> usable = usable_kernels();
-    ASSERT_FALSE(usable.empty());
-    EXPECT_STREQ(usable.front().name, "plain");
-    for (const platform::BlankScanKernel& kernel : usable) EXPECT_TRUE(platform::force_blank_scan(kernel.name));
-    EXPECT_FALSE(platform::force_blank_scan("avx3"));
 }
 
 // What the comparator's reading sees: the first line, whether only blanks
