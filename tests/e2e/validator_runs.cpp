@@ -337,8 +337,8 @@ std::vector<Row> rows() {
          .status = 1,
          .feedback = judge_error(long_line, "\U0001F600.txt"),
          .console = error_console(test_support::named(long_line, "??.txt"))},
-        // Both names are "?????.txt" in code page 1252: the one opened last,
-        // the answer, is the one the message is about.
+        // Both names are "?????.txt" in code page 1252: the message names
+        // the answer, the file it is about.
         {.name = "answer_named_not_input_of_the_same_bytes_under_code_page_1252",
          .only_on = System::windows,
          .output = "42\n",
