@@ -49,6 +49,11 @@ struct JudgeName {
 // when cut.
 bool judge_name_bytes(JudgeName name, char* into, std::size_t capacity);
 
+// Where the file's own name starts in argument `index`'s bytes: after its
+// last folder separator ("/" or "\\"), judged by characters on Windows,
+// where the second byte of a double-byte character may be a backslash.
+std::size_t file_name_start(int index);
+
 // True if a file operation failed since the last call; clears the status.
 bool file_failed();
 
@@ -143,32 +148,56 @@ constexpr void mark_outside(unsigned char* outside, std::size_t at, bool from_ou
     outside[at / 8] = static_cast<unsigned char>(from_outside ? outside[at / 8] | bit : outside[at / 8] & ~bit);
 }
 
+// Where a text shows a name that the judge gave: its `length` bytes from
+// byte `start` are the bytes of argument `argument` (as argument() gives
+// them) from the argument's byte `from`, perhaps cut. The name is known as
+// a name where it is put into a text, so that a system whose bytes cannot
+// spell every name (Windows' ANSI code page) writes the argument's own
+// characters there, and never takes other bytes for a name.
+struct NameSpan {
+    std::uint32_t from = 0;
+    unsigned char argument = 0;
+    unsigned char start = 0;
+    unsigned char length = 0;
+};
+
+// The bytes of a text and where they came from: the bits of `outside`
+// (marked_outside) mark the bytes from the command line or the test files,
+// and `names` the judge's names among them.
+struct TextBytes {
+    const unsigned char* bytes = nullptr;
+    std::size_t count = 0;
+    const unsigned char* outside = nullptr;
+    const NameSpan* names = nullptr;
+    std::size_t name_count = 0;
+};
+
 // Writes up to console_text_limit bytes to the console in a colour of the
 // 16-colour text palette, where the console shows colour, with the program's
-// own code page 866 bytes in the console's character set. The bytes marked in
-// `outside` (marked_outside) are written unchanged (on a Windows console,
-// read in the ANSI code page, and a name from the command line shown in its
-// own characters, "?" or not).
-void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
-                   const unsigned char* outside);
+// own code page 866 bytes in the console's character set. The outside bytes
+// are written unchanged (on a Windows console, read in the ANSI code page,
+// and a judge's name shown in its own characters, "?" or not).
+void console_write(unsigned colour, TextBytes text);
 // The most bytes that utf8_text writes for one byte: a name's character that
 // the ANSI code page shows as one "?" takes four in UTF-8 when it lies beyond
 // the first 65536.
 inline constexpr std::size_t utf8_bytes_per_byte = 4;
-// `count` bytes of a text in UTF-8, for a file that a judge shows: the
-// program's own code page 866 bytes converted, the bytes marked in `outside`
-// as they are, except on Windows, where a name from the command line is
-// written from its UTF-16 form, as console_write shows it. `into` holds
-// count * utf8_bytes_per_byte bytes; returns the length written.
-std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
-                      unsigned char* into);
+// A text in UTF-8, for a file that a judge shows: the program's own code
+// page 866 bytes converted, the outside bytes as they are, except on
+// Windows, where a judge's name is written from its UTF-16 form, as
+// console_write shows it. `into` holds count * utf8_bytes_per_byte bytes;
+// returns the length written.
+std::size_t utf8_text(TextBytes text, unsigned char* into);
 
 // The standard streams that a judge reads a report from, beside the exit
 // status.
 enum class StandardStream : unsigned char { output, error };
 // Writes `bytes` to standard output or standard error as they are: no
-// colour, no conversion. True when every byte was written; a stream that
-// would block is waited for as a console write is.
+// colour, no conversion, but for a Windows console, which is given the
+// characters of the UTF-8 bytes that a judge's report is written in. True
+// when every byte was written; a stream that would block is waited for as a
+// console write is. A process started without the stream writes into
+// nothing, as into the null device that stands in for it.
 bool write_standard(StandardStream stream, const unsigned char* bytes, std::size_t count);
 
 // Sounds a tone, where the console has one (a terminal's bell, the speaker of

@@ -25,7 +25,9 @@ struct WindowSlot {
 // signal handler.
 const WindowSlot* window_slot_holding(const unsigned char* at);
 
-// Opens /dev/null as each of descriptors 0, 1 and 2 that is closed.
+// Opens the null device as each of standard input, output and error that
+// the process was started without (on Windows, output and error; standard
+// input is then no file to read).
 void reserve_standard_streams();
 
 // Each system's own part of the shared operations.

@@ -14,17 +14,16 @@ namespace {
 constexpr unsigned checker_error_tone_hertz = 100;
 constexpr unsigned checker_error_tone_milliseconds = 30;
 
-void console_write(unsigned colour, const ShortText& text) {
-    platform::console_write(colour, text.bytes, text.length, text.outside);
+platform::TextBytes text_bytes(const ShortText& text) {
+    return {text.bytes, text.length, text.outside, text.names, text.name_count};
 }
 
-// Argument 0 without its directories: "/" and "\" both separate them.
-const char* file_name_part(const char* path) {
-    const char* name = path;
-    for (const char* at = path; *at != 0; ++at) {
-        if (*at == '/' || *at == '\\') name = at + 1;
-    }
-    return name;
+void console_write(unsigned colour, const ShortText& text) { platform::console_write(colour, text_bytes(text)); }
+
+std::size_t length_of(const char* string) {
+    std::size_t length = 0;
+    while (string[length] != 0) ++length;
+    return length;
 }
 
 }  // namespace
@@ -51,7 +50,10 @@ ShortText judge_name_text(platform::JudgeName name) {
     // Cut at 255 bytes, as every text is.
     char bytes[ShortText::capacity + 1];
     platform::judge_name_bytes(name, bytes, sizeof bytes);
-    return outside_text(bytes);
+    ShortText text = outside_text(bytes);
+    const std::size_t folder = length_of(platform::argument(name.argument));
+    mark_name(text, 0, static_cast<int>(folder < text.length ? folder : text.length), name.argument, 0);
+    return text;
 }
 
 bool is_partial_credit(VerdictCode code) { return code < verdict_ok || code >= verdict_partial_credit; }
@@ -63,7 +65,7 @@ Verdict unscored_partial_credit(const Verdict& verdict) {
 Utf8Verdict utf8_verdict(const Verdict& verdict) {
     Utf8Verdict text;
     auto put = [&text](const ShortText& part) {
-        text.length += platform::utf8_text(part.bytes, part.length, part.outside, text.bytes + text.length);
+        text.length += platform::utf8_text(text_bytes(part), text.bytes + text.length);
     };
     put(verdict.description);
     if (verdict.comment.length != 0) {
@@ -74,7 +76,10 @@ Utf8Verdict utf8_verdict(const Verdict& verdict) {
 }
 
 void report_usage(const ShortText& parameters) {
-    ShortText program_name = outside_text(file_name_part(platform::argument(0)));
+    // Argument 0 without its folders.
+    const std::size_t from = platform::file_name_start(0);
+    ShortText program_name = outside_text(platform::argument(0) + from);
+    mark_name(program_name, 0, program_name.length, 0, static_cast<std::uint32_t>(from));
     finish(verdict_checker_error, text_usage + text_line_end + program_name + parameters);
 }
 

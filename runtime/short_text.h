@@ -4,20 +4,29 @@
 //
 // Beside its bytes a text remembers which of them came from outside the
 // program (the command line or a test file), so that the console can convert
-// the program's own code page 866 texts and pass outside bytes unchanged.
-// Equality looks at the length and the bytes only.
+// the program's own code page 866 texts and pass outside bytes unchanged,
+// and where it shows a name that the judge gave (platform::NameSpan), so
+// that a system that spells names in bytes of their own shows the name
+// there and nowhere else. Joins and cuts keep both with the bytes. Equality
+// looks at the length and the bytes only.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/platform.h"
 
 struct ShortText {
     static constexpr int capacity = 255;
+    // More names than any message shows: a test file's and the program's.
+    // A name beyond them is shown by its bytes.
+    static constexpr int name_capacity = 4;
 
     unsigned char length = 0;
+    unsigned char name_count = 0;
     unsigned char bytes[capacity] = {};
     unsigned char outside[platform::outside_marks_size(capacity)] = {};
+    platform::NameSpan names[name_capacity] = {};
 };
 
 // A text of the given bytes, all marked as coming from outside the program.
@@ -37,9 +46,26 @@ constexpr bool is_outside(const ShortText& text, int at) {
     return platform::marked_outside(text.outside, static_cast<std::size_t>(at));
 }
 
-// The two texts joined, cut at 255 bytes.
+// Marks the `length` bytes from `start`, already in the text, as showing
+// argument `argument`'s bytes from its byte `from`.
+constexpr void mark_name(ShortText& text, int start, int length, int argument, std::uint32_t from) {
+    if (length <= 0 || argument < 0 || argument > 255 || text.name_count == ShortText::name_capacity) return;
+    text.names[text.name_count++] = platform::NameSpan{from, static_cast<unsigned char>(argument),
+                                                       static_cast<unsigned char>(start),
+                                                       static_cast<unsigned char>(length)};
+}
+
+// The two texts joined, cut at 255 bytes; the right one's names move with
+// its bytes, and a name cut short keeps the part that stays.
 constexpr ShortText operator+(ShortText left, const ShortText& right) {
+    const int at = left.length;
     for (int i = 0; i < right.length; ++i) append(left, right.bytes[i], is_outside(right, i));
+    for (int n = 0; n < right.name_count; ++n) {
+        const platform::NameSpan& name = right.names[n];
+        const int start = at + name.start;
+        const int kept = start + name.length > left.length ? left.length - start : name.length;
+        mark_name(left, start, kept, name.argument, name.from);
+    }
     return left;
 }
 

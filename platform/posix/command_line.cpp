@@ -24,4 +24,15 @@ const char* argument(int index) {
     return saved_argv[index];
 }
 
+// A backslash separates folders too, as a judge that runs Windows programs
+// alike may write them.
+std::size_t file_name_start(int index) {
+    const char* path = argument(index);
+    std::size_t start = 0;
+    for (std::size_t at = 0; path[at] != 0; ++at) {
+        if (path[at] == '/' || path[at] == '\\') start = at + 1;
+    }
+    return start;
+}
+
 }  // namespace platform

@@ -40,19 +40,18 @@ const Console& the_console() {
 
 }  // namespace
 
-std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
-                      unsigned char* into) {
-    return convert_for_console(ConsoleCharset{CharsetKind::utf8}, bytes, count, outside, into);
+// A name's bytes are the name here: they go as every outside byte does.
+std::size_t utf8_text(TextBytes text, unsigned char* into) {
+    return convert_for_console(ConsoleCharset{CharsetKind::utf8}, text.bytes, text.count, text.outside, into);
 }
 
-void console_write(unsigned colour, const unsigned char* bytes, std::size_t count,
-                   const unsigned char* outside) {
+void console_write(unsigned colour, TextBytes text) {
     const Console& facts = the_console();
     // One text at most, converted, behind its colour: one write.
     unsigned char shown[colour_sequence_capacity + console_text_limit * console_bytes_per_byte];
-    if (count > console_text_limit) count = console_text_limit;
+    const std::size_t count = text.count > console_text_limit ? console_text_limit : text.count;
     std::size_t length = facts.colour ? put_colour_sequence(colour, shown) : 0;
-    length += convert_for_console(facts.charset, bytes, count, outside, shown + length);
+    length += convert_for_console(facts.charset, text.bytes, count, text.outside, shown + length);
     write_all(STDERR_FILENO, shown, length);
 }
 

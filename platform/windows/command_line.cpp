@@ -20,8 +20,6 @@ char** saved_argv = nullptr;
 int wide_count = 0;
 wchar_t** wide_arguments = nullptr;
 const char** byte_arguments = nullptr;
-// The argument that wide_path opened last, or -1.
-int last_opened = -1;
 
 // Each argument's bytes, the terminating zero included.
 int bytes_with_zero(const wchar_t* argument) {
@@ -78,26 +76,6 @@ bool joins_without_separator(const wchar_t* folder) {
     return length == 2 && folder[1] == L':' && drive >= L'a' && drive <= L'z';
 }
 
-// The file last opened in a folder argument, as messages show it: its
-// bytes, and the folder's own UTF-16 form followed by the rest.
-char joined_bytes[longest_path + 1];
-wchar_t joined_units[longest_path + 1];
-bool joined_kept = false;
-
-// Keeps `name`, a leaf in a folder argument, for named_arguments.
-void keep_joined(JudgeName name) {
-    int units = 0;
-    for (const wchar_t* unit = wide_arguments[name.argument]; *unit != L'\0' && units < static_cast<int>(longest_path);
-         ++unit) {
-        joined_units[units++] = *unit;
-    }
-    std::size_t taken = 0;
-    while (byte_arguments[name.argument][taken] != '\0') ++taken;
-    bool whole = judge_name_bytes(name, joined_bytes, sizeof joined_bytes);
-    int rest = MultiByteToWideChar(CP_ACP, 0, joined_bytes + taken, -1, joined_units + units, longest_path + 1 - units);
-    joined_kept = rest > 0 && whole;
-}
-
 // The folder argument's full path, as Windows resolves its own UTF-16 form
 // (trailing blanks and points dropped, a drive alone taken as that drive's
 // current folder), followed by the leaf, with one backslash between: a "/"
@@ -132,11 +110,7 @@ const wchar_t* wide_name(JudgeName name) {
         static char bytes[longest_path + 1];
         return judge_name_bytes(name, bytes, sizeof bytes) ? wide_bytes(bytes) : nullptr;
     }
-    if (name.leaf == nullptr) {
-        last_opened = name.argument;
-        return wide_arguments[name.argument];
-    }
-    keep_joined(name);
+    if (name.leaf == nullptr) return wide_arguments[name.argument];
     return in_folder(name);
 }
 
@@ -160,6 +134,7 @@ int ansi_bytes(unsigned code_page, const wchar_t* units, int count, char* into, 
 }
 
 void keep_command_line(int argc, char** argv) {
+    reserve_standard_streams();
     saved_argc = argc;
     saved_argv = argv;
     int count = 0;
@@ -213,16 +188,26 @@ bool joins_without_separator(int folder) {
     return wide == nullptr || joins_without_separator(wide);
 }
 
-std::size_t named_arguments(NamedArgument* into, std::size_t capacity) {
-    std::size_t written = 0;
-    if (last_opened >= 0 && written < capacity) {
-        into[written++] = NamedArgument{byte_arguments[last_opened], wide_arguments[last_opened]};
+WideArguments command_line_arguments() {
+    return {wide_arguments, wide_arguments != nullptr ? static_cast<std::size_t>(wide_count) : 0};
+}
+
+std::size_t file_name_start(int index) {
+    if (wide_arguments == nullptr || index < 0 || index >= wide_count) {
+        // The bytes alone, stepped through a character at a time.
+        const char* path = argument(index);
+        const char* start = path;
+        for (const char* at = path; *at != '\0'; at = CharNextExA(CP_ACP, at, 0)) {
+            if (*at == '/' || *at == '\\') start = at + 1;
+        }
+        return static_cast<std::size_t>(start - path);
     }
-    if (joined_kept && written < capacity) into[written++] = NamedArgument{joined_bytes, joined_units};
-    for (int i = 0; i < wide_count && written < capacity; ++i) {
-        if (i != last_opened) into[written++] = NamedArgument{byte_arguments[i], wide_arguments[i]};
+    const wchar_t* wide = wide_arguments[index];
+    int after = 0;
+    for (int at = 0; wide[at] != L'\0'; ++at) {
+        if (is_separator(wide[at])) after = at + 1;
     }
-    return written;
+    return static_cast<std::size_t>(ansi_bytes(GetACP(), wide, after, nullptr, 0));
 }
 
 }  // namespace platform

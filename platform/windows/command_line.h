@@ -24,16 +24,12 @@ int ansi_bytes(unsigned code_page, const wchar_t* units, int count, char* into, 
 const wchar_t* wide_path(JudgeName name);
 const wchar_t* wide_path(const char* name);
 
-// An argument, as the messages show it and as the command line gave it.
-struct NamedArgument {
-    const char* bytes;
-    const wchar_t* wide;
+// The arguments of the wide command line, argument 0 included; none when it
+// could not be had.
+struct WideArguments {
+    const wchar_t* const* arguments = nullptr;
+    std::size_t count = 0;
 };
-
-// Writes up to `capacity` of the arguments, argument 0 included: first the
-// argument that wide_path opened last, then the leaf it last opened inside
-// a folder argument (as the folder's own form and the rest), then the rest
-// in order. Returns how many.
-std::size_t named_arguments(NamedArgument* into, std::size_t capacity);
+WideArguments command_line_arguments();
 
 }  // namespace platform

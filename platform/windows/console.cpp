@@ -49,9 +49,6 @@ std::size_t convert_run(unsigned code_page, const unsigned char* bytes, std::siz
 // once: a name's character outside the ANSI code page may take two units,
 // where its bytes show one "?".
 constexpr std::size_t longest_console_text = 2 * console_text_limit;
-// The arguments that a console text may name: the runtime's messages name
-// arguments 0 to 4, and the one opened last comes first.
-constexpr std::size_t console_names = 6;
 
 // The UTF-16 units of the character at `units`: two for a surrogate pair.
 std::size_t character_units(const wchar_t* units) {
@@ -78,68 +75,64 @@ const wchar_t* wide_at(unsigned code_page, const wchar_t* wide, std::size_t from
     return at == from ? wide : nullptr;
 }
 
-// Where a run of outside bytes starts in `name`'s bytes when it shows the
-// name, as the runtime's messages do: from its start or from after its last
-// "\" or "/", to its end or, at the end of the text, cut. -1 otherwise.
-long run_in_name(const unsigned char* run, std::size_t length, bool ends_text, const char* name) {
-    std::size_t name_length = 0;
-    std::size_t after_separator = 0;
-    for (; name[name_length] != '\0'; ++name_length) {
-        if (name[name_length] == '\\' || name[name_length] == '/') after_separator = name_length + 1;
-    }
-    const std::size_t starts[] = {0, after_separator};
-    for (std::size_t from : starts) {
-        if (from + length > name_length || (from + length < name_length && !ends_text)) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < length && same; ++i) same = static_cast<unsigned char>(name[from + i]) == run[i];
-        if (same) return static_cast<long>(from);
-    }
-    return -1;
-}
-
-// The real characters of a name that a run of outside bytes shows: the
-// UTF-16 units of the characters whose bytes lie whole in the run. Returns
-// false, having written nothing, when the run shows none of the names.
-bool show_name(const unsigned char* run, std::size_t length, bool ends_text, unsigned code_page,
-               const NamedArgument* names, std::size_t name_count, wchar_t* into, std::size_t capacity,
-               std::size_t& written) {
-    for (std::size_t n = 0; n < name_count; ++n) {
-        long from = run_in_name(run, length, ends_text, names[n].bytes);
-        const wchar_t* wide = from < 0 ? nullptr : wide_at(code_page, names[n].wide, static_cast<std::size_t>(from));
-        if (wide == nullptr) continue;
-        std::size_t shown = 0;
-        for (;;) {
-            std::size_t bytes = character_bytes(code_page, wide);
-            std::size_t units = character_units(wide);
-            if (bytes == 0 || shown + bytes > length || written + units > capacity) break;
-            for (std::size_t i = 0; i < units; ++i) into[written++] = wide[i];
-            shown += bytes;
-            wide += units;
-        }
-        return true;
-    }
-    return false;
-}
-
-// The UTF-16 units of a run of bytes, `start` to `end`, of the same origin:
-// the program's own read in code page 866, an outside run as the name it
-// shows. False, having written nothing, for an outside run that shows none.
-bool run_units(const unsigned char* bytes, std::size_t start, std::size_t end, bool from_outside, bool ends_text,
-               unsigned code_page, const NamedArgument* names, std::size_t name_count, wchar_t* into,
-               std::size_t capacity, std::size_t& written) {
-    if (from_outside) {
-        return show_name(bytes + start, end - start, ends_text, code_page, names, name_count, into, capacity, written);
-    }
-    for (std::size_t i = start; i < end && written < capacity; ++i) {
-        into[written++] = static_cast<wchar_t>(cp866_to_unicode(bytes[i]));
+// The real characters of the name that `span` marks: those whose bytes lie
+// whole in its bytes, which a cut may have shortened. False, having written
+// nothing, when the argument has no UTF-16 form to show.
+bool name_units(const NameSpan& span, unsigned code_page, const WideArguments& wide, wchar_t* into,
+                std::size_t capacity, std::size_t& written) {
+    const wchar_t* name = span.argument < wide.count ? wide.arguments[span.argument] : nullptr;
+    if (name != nullptr) name = wide_at(code_page, name, span.from);
+    if (name == nullptr) return false;
+    for (std::size_t shown = 0;;) {
+        std::size_t bytes = character_bytes(code_page, name);
+        std::size_t units = character_units(name);
+        if (bytes == 0 || shown + bytes > span.length || written + units > capacity) break;
+        for (std::size_t i = 0; i < units; ++i) into[written++] = name[i];
+        shown += bytes;
+        name += units;
     }
     return true;
 }
 
-// Where the run of bytes of the same origin that starts at `start` ends.
-std::size_t run_end(const unsigned char* outside, std::size_t start, std::size_t count) {
+// The name that starts at byte `at` of the text, or null.
+const NameSpan* name_at(const TextBytes& text, std::size_t at) {
+    for (std::size_t n = 0; n < text.name_count; ++n) {
+        if (text.names[n].start == at && text.names[n].length != 0) return &text.names[n];
+    }
+    return nullptr;
+}
+
+// Where the run of bytes of the same origin that starts at `start` ends: at
+// a change of origin or where a name starts.
+std::size_t run_end(const TextBytes& text, std::size_t start) {
     std::size_t end = start + 1;
-    while (end < count && marked_outside(outside, end) == marked_outside(outside, start)) ++end;
+    bool from_outside = marked_outside(text.outside, start);
+    while (end < text.count && marked_outside(text.outside, end) == from_outside && name_at(text, end) == nullptr) {
+        ++end;
+    }
+    return end;
+}
+
+// The UTF-16 units of the piece of the text that starts at `start`: a name
+// in its real characters, or a run of bytes of one origin, the program's own
+// read in code page 866 and the outside bytes in `code_page`, converted as a
+// whole so that a double-byte character stays whole. Returns where the
+// piece ends.
+std::size_t piece_units(const TextBytes& text, std::size_t start, unsigned code_page, const WideArguments& wide,
+                        wchar_t* into, std::size_t capacity, std::size_t& written) {
+    const NameSpan* name = name_at(text, start);
+    std::size_t end = run_end(text, start);
+    if (name != nullptr) {
+        end = start + name->length < text.count ? start + name->length : text.count;
+        if (name_units(*name, code_page, wide, into, capacity, written)) return end;
+    }
+    if (marked_outside(text.outside, start)) {
+        written += convert_run(code_page, text.bytes + start, end - start, into + written, capacity - written);
+        return end;
+    }
+    for (std::size_t i = start; i < end && written < capacity; ++i) {
+        into[written++] = static_cast<wchar_t>(cp866_to_unicode(text.bytes[i]));
+    }
     return end;
 }
 
@@ -149,59 +142,50 @@ std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour) {
     return static_cast<std::uint16_t>((at_start & ~0x000Fu) | (colour & 0x000Fu));
 }
 
-std::size_t console_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
-                         unsigned outside_code_page, const NamedArgument* names, std::size_t name_count,
-                         wchar_t* into, std::size_t capacity) {
+std::size_t console_text(TextBytes text, unsigned outside_code_page, const WideArguments& wide, wchar_t* into,
+                         std::size_t capacity) {
     std::size_t written = 0;
     // A capacity of 0 would make MultiByteToWideChar report the room needed.
-    for (std::size_t start = 0; start < count && written < capacity;) {
-        std::size_t end = run_end(outside, start, count);
-        if (!run_units(bytes, start, end, marked_outside(outside, start), end == count, outside_code_page, names,
-                       name_count, into, capacity, written)) {
-            written += convert_run(outside_code_page, bytes + start, end - start, into + written, capacity - written);
-        }
-        start = end;
+    for (std::size_t start = 0; start < text.count && written < capacity;) {
+        start = piece_units(text, start, outside_code_page, wide, into, capacity, written);
     }
     return written;
 }
 
-std::size_t utf8_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
-                      unsigned char* into) {
-    NamedArgument names[console_names];
-    std::size_t name_count = named_arguments(names, console_names);
+std::size_t utf8_text(TextBytes text, unsigned char* into) {
     std::size_t length = 0;
-    for (std::size_t start = 0; start < count;) {
-        std::size_t end = run_end(outside, start, count);
+    for (std::size_t start = 0; start < text.count;) {
+        if (name_at(text, start) == nullptr && marked_outside(text.outside, start)) {
+            std::size_t end = run_end(text, start);
+            for (; start < end; ++start) into[length++] = text.bytes[start];
+            continue;
+        }
         wchar_t units[longest_console_text];
         std::size_t unit_count = 0;
-        if (run_units(bytes, start, end, marked_outside(outside, start), end == count, GetACP(), names, name_count, units,
-                      longest_console_text, unit_count)) {
-            int got = unit_count == 0 ? 0
-                                      : WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(unit_count),
-                                                            reinterpret_cast<char*>(into + length),
-                                                            static_cast<int>((end - start) * utf8_bytes_per_byte),
-                                                            nullptr, nullptr);
-            length += got > 0 ? static_cast<std::size_t>(got) : 0;
-        } else {
-            for (std::size_t i = start; i < end; ++i) into[length++] = bytes[i];
-        }
+        std::size_t end = piece_units(text, start, GetACP(), command_line_arguments(), units, longest_console_text,
+                                      unit_count);
+        int got = unit_count == 0 ? 0
+                                  : WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(unit_count),
+                                                        reinterpret_cast<char*>(into + length),
+                                                        static_cast<int>((end - start) * utf8_bytes_per_byte),
+                                                        nullptr, nullptr);
+        length += got > 0 ? static_cast<std::size_t>(got) : 0;
         start = end;
     }
     return length;
 }
 
-void console_write(unsigned colour, const unsigned char* bytes, std::size_t count, const unsigned char* outside) {
+void console_write(unsigned colour, TextBytes text) {
     Console& c = the_console();
+    if (text.count > console_text_limit) text.count = console_text_limit;
     if (!c.is_console) {
-        write_all(c.handle, bytes, count);
+        write_all(c.handle, text.bytes, text.count);
         return;
     }
     SetConsoleTextAttribute(c.handle, console_attribute(c.at_start, colour));
     c.coloured = true;
-    NamedArgument names[console_names];
-    std::size_t name_count = named_arguments(names, console_names);
     wchar_t wide[longest_console_text];
-    std::size_t units = console_text(bytes, count, outside, GetACP(), names, name_count, wide, longest_console_text);
+    std::size_t units = console_text(text, GetACP(), command_line_arguments(), wide, longest_console_text);
     DWORD shown = 0;
     WriteConsoleW(c.handle, wide, static_cast<DWORD>(units), &shown, nullptr);
 }

@@ -14,17 +14,16 @@ namespace platform {
 // `at_start`: its foreground bits replaced, its background and the rest kept.
 std::uint16_t console_attribute(std::uint16_t at_start, unsigned colour);
 
-// `bytes` as UTF-16 for the console: the program's own bytes read in code page
-// 866, the bytes marked in `outside` (marked_outside) in
-// `outside_code_page`, each run of them converted as a whole so that a
-// double-byte character stays whole. A run that shows one of `names` (the
-// bytes of the whole name or of the part after its last "\" or "/", cut
-// only at the end of the text) shows its real characters instead, the first
-// such name in the list winning. Writes at most `capacity` units, which is
-// enough when it is at least twice `count`, and returns how many it wrote.
-std::size_t console_text(const unsigned char* bytes, std::size_t count, const unsigned char* outside,
-                         unsigned outside_code_page, const NamedArgument* names, std::size_t name_count,
-                         wchar_t* into, std::size_t capacity);
+// A text as UTF-16 for the console: the program's own bytes read in code
+// page 866, the outside bytes in `outside_code_page`, each run of them
+// converted as a whole so that a double-byte character stays whole, and
+// each name that the text marks in the characters of its argument in `wide`
+// (those whose bytes lie whole in the name's bytes), or as its bytes when
+// `wide` has no such argument. Writes at most `capacity` units, which is
+// enough when it is at least twice the text's count, and returns how many
+// it wrote.
+std::size_t console_text(TextBytes text, unsigned outside_code_page, const WideArguments& wide, wchar_t* into,
+                         std::size_t capacity);
 
 // Gives the console back the colour it had when the run first wrote to it.
 void restore_console_colour();

@@ -15,12 +15,8 @@ extern const DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_D
 
 HANDLE handle_of(File file) { return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(file.handle)); }
 
-namespace {
-
 // INVALID_HANDLE_VALUE is -1, so a failed open is the File of no file.
-File file_of(HANDLE handle) { return File{static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(handle))}; }
-
-}  // namespace
+File file_of(void* handle) { return File{static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(handle))}; }
 
 // Writes everything it can; returns how many bytes were written, fewer than
 // `count` after a failure.
@@ -66,13 +62,6 @@ OpenedFile open_path_for_reading(const wchar_t* path) {
 OpenedFile open_for_reading(JudgeName name) { return open_path_for_reading(wide_path(name)); }
 
 OpenedFile open_for_reading(const char* name) { return open_path_for_reading(wide_path(name)); }
-
-File standard_input() {
-    HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
-    if (is_open_handle(handle)) return file_of(handle);
-    note_failure();
-    return File{};
-}
 
 bool is_directory(JudgeName name) {
     DWORD attributes = GetFileAttributesW(wide_path(name));

@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// The system's handle of an open file.
+// The system's handle of an open file, and the file of a handle.
 void* handle_of(File file);
+File file_of(void* handle);
 
 // Writes all `count` bytes to `handle`; returns how many it wrote, fewer
 // after a failure.

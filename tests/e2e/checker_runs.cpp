@@ -1290,6 +1290,20 @@ TEST_P(CheckerRun, GivesExactReport) {
 INSTANTIATE_TEST_SUITE_P(Table, CheckerRun, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return info.param.name; });
 
+// The usage line names the program by its file's name: in code page 932 the
+// second byte of "ソ" is a backslash, which separates no folder.
+TEST(ProgramName, DoubleByteCharacterEndingInABackslashByteStaysWhole) {
+    if (checker_system() != System::windows) GTEST_SKIP() << "a code page of Windows";
+    Folder folder;
+    const fs::path program = folder / "\u30BD.exe";
+    fs::copy_file(checker_path(), program);
+    RunOptions options{.folder = folder.path(), .environment = code_page_environment(932), .program = program.string()};
+    ASSERT_FALSE(options.environment.empty()) << "no locale for code page 932";
+    const RunResult run = run_checker(options);
+    EXPECT_EQ(exit_status(5), run.status());
+    EXPECT_PRED_FORMAT2(same_bytes, usage_error("\x83\x5C.exe"), run.standard_error);
+}
+
 // A console whose reader has gone (a judge that closed its end of the pipe):
 // the writes fail unseen, and the exit status still carries the verdict.
 TEST(ClosedConsole, ExitStatusCarriesTheVerdict) {

@@ -54,8 +54,13 @@ struct Row {
     std::optional<std::string> output = "";
     std::optional<std::string> answer = "42\n";
     std::string answer_path = answer_name;
+    std::string output_path = output_name;
     std::optional<std::vector<std::string>> arguments = std::nullopt;
+    bool output_closed = false;
+    bool output_full = false;  // standard output a device where every write fails
     test_support::ErrorTo error_to = test_support::ErrorTo::capture;
+    // The ANSI code page of a Windows program; 0: the one of this environment.
+    unsigned code_page = 0;
     int status = 0;
     std::string standard_output = "";
     std::string standard_error = "";
@@ -87,6 +92,10 @@ std::vector<std::string> judge_arguments(Judge judge) {
 // --- The reports -----------------------------------------------------------
 
 const std::string line_of_256(256, '1');
+
+// The token comparison's message for the output "x" and the answer "?????".
+const std::string name_bytes_quoted = test_support::cp866("лексема 1 (строка 1 вывода, строка 1 ответа): \"x\"") +
+                                      instead + "\"?????\"" + test_support::cp866(", различие в байте 1");
 
 // The usage error's comment, for the program `judge` calls; CMS gets its CR
 // LF escaped.
@@ -171,6 +180,20 @@ std::vector<Row> ejudge_rows() {
          .output = "41\n",
          .error_to = test_support::ErrorTo::pipe_reader_gone,
          .status = 5},
+
+        // Under code page 1252 the output's name "выход" is "?????": an
+        // answer of the same bytes is quoted as it is, never taken for the
+        // name.
+        {.name = "answer_of_a_file_names_bytes_quoted_as_it_is_under_code_page_1252",
+         .judge = e,
+         .program = Program::tokens,
+         .output = "x\n",
+         .answer = "?????\n",
+         .output_path = "выход",
+         .arguments = std::vector<std::string>{input_name, "выход", answer_name},
+         .code_page = 1252,
+         .status = 5,
+         .standard_error = log_line(wrong_answer, name_bytes_quoted)},
 
         // The verdicts of a jury's own checker.
         {.name = "verdict_checker_presentation_error",
@@ -310,6 +333,31 @@ std::vector<Row> cms_rows() {
          .status = 0,
          .standard_output = "0.0\n",
          .standard_error = cms_message("wrong", log_line(presentation_error, missing_file + output_name))},
+        {.name = "answer_of_a_file_names_bytes_quoted_as_it_is_under_code_page_1252",
+         .judge = c,
+         .program = Program::tokens,
+         .output = "x\n",
+         .answer = "?????\n",
+         .output_path = "выход",
+         .arguments = std::vector<std::string>{input_name, answer_name, "выход"},
+         .code_page = 1252,
+         .status = 0,
+         .standard_output = "0.0\n",
+         .standard_error = cms_message("wrong", log_line(wrong_answer, name_bytes_quoted))},
+        // Without standard output the outcome goes into nothing, as into the
+        // null device that stands in for it.
+        {.name = "closed_standard_output_takes_the_outcome",
+         .judge = c,
+         .output = "42\n",
+         .output_closed = true,
+         .status = 0,
+         .standard_error = cms_message("success", log_line(accepted, ""))},
+        {.name = "outcome_that_cannot_be_written_is_a_checker_error",
+         .judge = c,
+         .output = "42\n",
+         .output_full = true,
+         .status = 1,
+         .standard_error = log_line(checker_error, cannot_create + "<standard output>")},
         {.name = "missing_answer_reads_as_empty",
          .judge = c,
          .output = "42\n",
@@ -493,7 +541,7 @@ TEST_P(JudgeRun, GivesExactReport) {
         GTEST_SKIP() << "a case of the other system";
     test_support::Folder folder;
     if (row.input) read_only_file(folder / input_name, *row.input);
-    if (row.output) read_only_file(folder / output_name, *row.output);
+    if (row.output) read_only_file(folder / row.output_path, *row.output);
     if (row.answer) read_only_file(folder / row.answer_path, *row.answer);
     const fs::perms read_and_enter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
@@ -504,6 +552,12 @@ TEST_P(JudgeRun, GivesExactReport) {
     options.program = program;
     options.unprivileged = true;
     options.error_to = row.error_to;
+    options.output_closed = row.output_closed;
+    options.output_full = row.output_full;
+    if (row.code_page != 0 && test_support::system_of(program) == System::windows) {
+        options.environment = test_support::code_page_environment(row.code_page);
+        ASSERT_FALSE(options.environment.empty()) << "no locale for code page " << row.code_page;
+    }
     const test_support::RunResult run = test_support::run_checker(options);
     // The folder is removed with its files.
     fs::permissions(folder.path(), fs::perms::all);
@@ -511,12 +565,36 @@ TEST_P(JudgeRun, GivesExactReport) {
     EXPECT_EQ(test_support::exit_status(row.status), run.status()) << "exit status";
     EXPECT_PRED_FORMAT2(same_bytes, row.standard_output, run.standard_output) << "standard output";
     EXPECT_PRED_FORMAT2(same_bytes, row.standard_error, run.standard_error) << "standard error";
-    if (row.judge == Judge::cms && row.status == 0) expect_outcome_is_a_real(run.standard_output);
+    if (row.judge == Judge::cms && row.status == 0 && !row.output_closed) expect_outcome_is_a_real(run.standard_output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ejudge, JudgeRun, ::testing::ValuesIn(ejudge_rows()),
                          [](const auto& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(Cms, JudgeRun, ::testing::ValuesIn(cms_rows()),
                          [](const auto& info) { return info.param.name; });
+
+// In a console window the reports in UTF-8 show their characters, as the
+// checker's own console texts do. Under Wine a terminal is a console, which
+// Wine writes in the locale's UTF-8 among sequences of its own.
+TEST(JudgeConsole, ShowsTheReportInItsCharacters) {
+    for (Judge judge : {Judge::ejudge, Judge::cms}) {
+        const std::string program = program_path(judge, Program::comparator);
+        if (test_support::system_of(program) != System::windows) GTEST_SKIP() << "a console window of Windows";
+        test_support::Folder folder;
+        ASSERT_TRUE(test_support::write_file(folder / input_name, "6 7\n"));
+        ASSERT_TRUE(test_support::write_file(folder / output_name, "41\n"));
+        ASSERT_TRUE(test_support::write_file(folder / answer_name, "42\n"));
+        test_support::RunOptions options{.arguments = judge_arguments(judge),
+                                         .folder = folder.path(),
+                                         .environment = test_support::code_page_environment(1252),
+                                         .error_to = test_support::ErrorTo::terminal,
+                                         .program = program};
+        ASSERT_FALSE(options.environment.empty()) << "no locale for code page 1252";
+        const test_support::RunResult run = test_support::run_checker(options);
+        const std::string line = log_line(wrong_answer, "41" + instead + "42");
+        EXPECT_NE(run.standard_error.find(line.substr(0, line.size() - 1)), std::string::npos)
+            << (judge == Judge::ejudge ? "ejudge: " : "CMS: ") << test_support::escaped(run.standard_error);
+    }
+}
 
 }  // namespace

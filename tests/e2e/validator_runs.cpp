@@ -172,7 +172,6 @@ std::vector<Row> rows() {
         // judge: neither the input file, which would otherwise take
         // descriptor 0, nor the empty /dev/null put there is one.
         {.name = "closed_standard_input_is_a_judge_error",
-         .only_on = System::posix,
          .output_from = OutputFrom::closed,
          .input = "42\n",
          .answer = "",
@@ -326,8 +325,20 @@ std::vector<Row> rows() {
          .status = 1,
          .feedback = judge_error(long_line, "ответ.txt"),
          .console = error_console(test_support::named(long_line, "\xEE\xF2\xE2\xE5\xF2.txt"))},
-        // Both names are "?????.txt" in code page 1252: the one opened last,
-        // the answer, is the one the message is about.
+        // A character beyond the first 65536 is a pair of UTF-16 units, and
+        // one character in UTF-8.
+        {.name = "answer_named_beyond_the_first_65536_characters_in_utf8_under_code_page_1252",
+         .only_on = System::windows,
+         .output = "42\n",
+         .answer = line_of_256 + "\n",
+         .answer_path = "\U0001F600.txt",
+         .arguments = {input_name, "\U0001F600.txt", feedback_name + "/"},
+         .code_page = 1252,
+         .status = 1,
+         .feedback = judge_error(long_line, "\U0001F600.txt"),
+         .console = error_console(test_support::named(long_line, "??.txt"))},
+        // Both names are "?????.txt" in code page 1252: the message names
+        // the answer, the file it is about.
         {.name = "answer_named_not_input_of_the_same_bytes_under_code_page_1252",
          .only_on = System::windows,
          .output = "42\n",
@@ -431,5 +442,31 @@ TEST_P(ValidatorRun, GivesExactReport) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ValidatorRun, ::testing::ValuesIn(rows()),
                          [](const auto& info) { return info.param.name; });
+
+// In a console window a message shows a feedback folder in its own
+// characters before the file in it, where its bytes in code page 1252 are
+// "???". Under Wine a terminal is a console, which Wine writes in the
+// locale's UTF-8 among sequences of its own.
+TEST(ValidatorConsole, ShowsTheFeedbackFolderInItsCharacters) {
+    if (test_support::system_of(validator_path()) != System::windows) GTEST_SKIP() << "a console window of Windows";
+    test_support::Folder folder;
+    ASSERT_TRUE(test_support::write_file(folder / input_name, "6 7\n"));
+    ASSERT_TRUE(test_support::write_file(folder / answer_name, "42\n"));
+    fs::create_directory(folder / "абв");
+    fs::permissions(folder / "абв", fs::perms::owner_read | fs::perms::owner_exec);
+    test_support::RunOptions options{.arguments = {input_name, answer_name, "абв"},
+                                     .folder = folder.path(),
+                                     .environment = test_support::code_page_environment(1252),
+                                     .input_from = test_support::InputFrom::pipe,
+                                     .input = "42\n",
+                                     .error_to = test_support::ErrorTo::terminal,
+                                     .program = validator_path()};
+    ASSERT_FALSE(options.environment.empty()) << "no locale for code page 1252";
+    const test_support::RunResult run = test_support::run_checker(options);
+    fs::permissions(folder / "абв", fs::perms::all);
+    EXPECT_EQ(test_support::exit_status(1), run.status());
+    EXPECT_NE(run.standard_error.find("абв/" + judge_message_name), std::string::npos)
+        << test_support::escaped(run.standard_error);
+}
 
 }  // namespace

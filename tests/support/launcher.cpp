@@ -601,7 +601,12 @@ RunResult run_checker(const RunOptions& options) {
     std::vector<char*> argv = pointers_to(command.argv), envp = pointers_to(command.environment);
     Ends ends;
     if (!open_input(options, ends)) return not_started("no standard input");
-    if (!options.output_closed && (ends.output = capture_file()).fd() < 0) return not_started("no capture file");
+    if (options.output_full) {
+        if ((ends.output = Descriptor(::open("/dev/full", O_WRONLY | O_CLOEXEC))).fd() < 0)
+            return not_started("no /dev/full");
+    } else if (!options.output_closed && (ends.output = capture_file()).fd() < 0) {
+        return not_started("no capture file");
+    }
     Descriptor report_read, report_write;
     if (!open_error(options, ends) || !make_pipe(report_read, report_write)) return not_started("no standard error");
 
@@ -621,7 +626,7 @@ RunResult run_checker(const RunOptions& options) {
     sigemptyset(&plan.blocked);
     for (int signal : options.blocked_signals) sigaddset(&plan.blocked, signal);
     RunResult result = run_child(plan, options, ends, report_read, report_write);
-    if (ends.output.fd() >= 0) result.standard_output = bytes_in(ends.output);
+    if (ends.output.fd() >= 0 && !options.output_full) result.standard_output = bytes_in(ends.output);
     if (ends.captured.fd() >= 0) result.standard_error = bytes_in(ends.captured);
     result.standard_error.erase(0, std::min(ends.filled, result.standard_error.size()));
     return result;

@@ -73,6 +73,7 @@ struct RunOptions {
     // program starts, as by a judge or a wrapper that reads some first.
     std::int64_t input_read = 0;
     bool output_closed = false;  // no descriptor 1; else standard output is captured
+    bool output_full = false;    // standard output /dev/full, where every write fails
     ErrorTo error_to = ErrorTo::capture;
     bool nonblocking_error = false;  // O_NONBLOCK on standard error
     std::vector<int> blocked_signals = {};  // the child starts with these blocked

@@ -27,6 +27,36 @@ TEST(ShortText, JoiningKeepsTheOriginOfEachByte) {
     EXPECT_FALSE(is_outside(joined, at + 5));
 }
 
+// A judge's name is known as a name where it was put in: the join moves its
+// mark with its bytes, the cut at 255 shortens it, and a name that the cut
+// leaves out is gone.
+TEST(ShortText, NameMarksMoveWithTheirBytes) {
+    ShortText name = outside_string("abc");
+    mark_name(name, 0, 3, 2, 5);
+    const ShortText filler = outside_string(std::string(253, 'f'));
+    struct Row {
+        const char* name;
+        ShortText text;
+        std::string marks;  // "argument from start length" for each mark
+    };
+    const Row rows[] = {
+        {"joined_after_a_text", text_blank + text_blank + name + text_blank, "2 5 2 3;"},
+        {"two_names_kept_apart", name + text_blank + name, "2 5 0 3;2 5 4 3;"},
+        {"cut_inside_the_name", filler + name, "2 5 253 2;"},
+        {"left_out_by_the_cut", filler + text_blank + text_blank + name, ""},
+        {"value_of_the_same_bytes_is_no_name", outside_string("abc") + text_blank + name, "2 5 4 3;"},
+    };
+    for (const Row& row : rows) {
+        std::string marks;
+        for (int n = 0; n < row.text.name_count; ++n) {
+            const platform::NameSpan& span = row.text.names[n];
+            marks += std::to_string(span.argument) + " " + std::to_string(span.from) + " " +
+                     std::to_string(span.start) + " " + std::to_string(span.length) + ";";
+        }
+        EXPECT_EQ(marks, row.marks) << row.name;
+    }
+}
+
 TEST(ShortText, EqualityLooksAtLengthAndBytesOnly) {
     EXPECT_TRUE(outside_string("ok") == text_ok);
     EXPECT_FALSE(outside_string("ok ") == text_ok);

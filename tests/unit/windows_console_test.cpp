@@ -23,11 +23,19 @@ std::string hex(const std::wstring& units) {
 }
 
 std::wstring console_text_of(const ShortText& text, unsigned outside_code_page,
-                             std::vector<platform::NamedArgument> names = {}) {
+                             std::vector<const wchar_t*> arguments = {}) {
     wchar_t units[2 * ShortText::capacity];
-    std::size_t count = platform::console_text(text.bytes, text.length, text.outside, outside_code_page,
-                                               names.data(), names.size(), units, 2 * ShortText::capacity);
+    const platform::TextBytes bytes{text.bytes, text.length, text.outside, text.names, text.name_count};
+    std::size_t count = platform::console_text(bytes, outside_code_page, {arguments.data(), arguments.size()}, units,
+                                               2 * ShortText::capacity);
     return std::wstring(units, count);
+}
+
+// The bytes of argument `argument` from byte `from`, marked as its name.
+ShortText name_text(const std::string& bytes, int argument, std::uint32_t from = 0) {
+    ShortText text = outside_text(bytes.c_str());
+    mark_name(text, 0, text.length, argument, from);
+    return text;
 }
 
 TEST(WindowsConsoleTest, ColourReplacesOnlyTheForeground) {
@@ -66,53 +74,52 @@ TEST(WindowsConsoleTest, DoubleByteCharacterStaysWhole) {
     EXPECT_EQ(hex(console_text_of(text_blank + outside_text(name, 4), 932)), hex(L" a\u3042b"));
 }
 
-// A name from the wide command line shows its real characters, where its
-// bytes in the ANSI code page show "?" for those that the code page lacks.
-TEST(WindowsConsoleTest, NamesShowTheirRealCharacters) {
-    const std::string long_bytes = std::string(250, 'd') + "\\?????.txt";
+// A name that the judge gave shows its real characters where the text marks
+// it, and nowhere else: its bytes in the ANSI code page show "?" for those
+// that the code page lacks, and other bytes that happen to be the same are
+// no name.
+TEST(WindowsConsoleTest, NamesShowTheirRealCharactersWhereMarked) {
+    const wchar_t* output = L"\u0432\u044B\u0445\u043E\u0434";  // "выход", "?????" in code page 1252
+    const wchar_t* smiling = L"a\U0001F600b";  // a character beyond the first 65536
+    char smiling_bytes[8] = {};
+    platform::ansi_bytes(1252, smiling, -1, smiling_bytes, sizeof smiling_bytes);
     const std::wstring long_wide = std::wstring(250, L'd') + L"\\\u0432\u044B\u0432\u043E\u0434.txt";
-    // A character beyond the first 65536, as its name's bytes spell it.
-    const wchar_t* pair = L"a\U0001F600b";
-    char pair_bytes[8] = {};
-    platform::ansi_bytes(1252, pair, -1, pair_bytes, sizeof pair_bytes);
+    const std::string long_bytes = std::string(250, 'd') + "\\?????.txt";
     struct Row {
         const char* name;
         ShortText text;
-        std::vector<platform::NamedArgument> names;
+        std::vector<const wchar_t*> arguments;
         std::wstring shown;
     };
     const Row rows[] = {
-        {"whole_name",
-         text_blank + outside_text("?????.txt") + text_blank,
-         {{"?????.txt", L"\u0432\u044B\u0432\u043E\u0434.txt"}},
-         L" \u0432\u044B\u0432\u043E\u0434.txt "},
-        {"first_of_names_with_the_same_bytes",
-         text_blank + outside_text("?????.txt"),
-         {{"?????.txt", L"\u043E\u0442\u0432\u0435\u0442.txt"}, {"?????.txt", L"\u0432\u044B\u0432\u043E\u0434.txt"}},
-         L" \u043E\u0442\u0432\u0435\u0442.txt"},
-        {"part_after_last_separator",
-         outside_text("?.exe") + text_blank,
-         {{"C:/jury\\?.exe", L"C:/jury\\\u0447.exe"}},
-         L"\u0447.exe "},
-        {"cut_at_the_end_of_the_text",
-         text_blank + outside_text(long_bytes.c_str()),
-         {{long_bytes.c_str(), long_wide.c_str()}},
+        {"marked_name", text_blank + name_text("?????", 2) + text_blank, {L"c", L"in", output}, L" \u0432\u044B\u0445\u043E\u0434 "},
+        // The answer "??" beside the output "выход": a value, not a name.
+        {"value_of_a_name's_bytes_shows_its_own",
+         outside_text("x") + text_instead + outside_text("??"),
+         {L"c", L"in", output},
+         L"x \u0432\u043C\u0435\u0441\u0442\u043E ??"},
+        {"value_beside_the_name_it_resembles",
+         name_text("?????", 2) + text_blank + outside_text("?????"),
+         {L"c", L"in", output},
+         L"\u0432\u044B\u0445\u043E\u0434 ?????"},
+        // A feedback folder and the leaf inside it.
+        {"folder_shown_before_its_leaf",
+         name_text("???", 3) + outside_text("/judgemessage.txt"),
+         {L"c", L"in", L"ans", L"\u0430\u0431\u0432"},
+         L"\u0430\u0431\u0432/judgemessage.txt"},
+        {"program_name_after_its_folders",
+         text_blank + name_text("?.exe", 0, 8),
+         {L"C:\\jury\\\u0447.exe"},
+         L" \u0447.exe"},
+        {"surrogate_pair_shown_whole", name_text(smiling_bytes, 1), {L"c", smiling}, smiling},
+        {"name_cut_with_its_text",
+         text_blank + name_text(long_bytes, 1),
+         {L"c", long_wide.c_str()},
          L" " + long_wide.substr(0, 254)},
-        {"cut_name_not_at_the_end_shows_its_bytes",
-         outside_text("??") + text_blank,
-         {{"???", L"\u0430\u0431\u0432"}},
-         L"?? "},
-        {"other_bytes_show_as_they_are",
-         outside_text("?.txt"),
-         {{"??.txt", L"\u0430\u0431.txt"}},
-         L"?.txt"},
-        {"pair_of_surrogates_shown_whole",
-         outside_text(pair_bytes),
-         {{pair_bytes, pair}},
-         pair},
+        {"argument_without_wide_form_shows_its_bytes", name_text("?????", 2), {L"c"}, L"?????"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(hex(console_text_of(row.text, 1252, row.names)), hex(row.shown)) << row.name;
+        EXPECT_EQ(hex(console_text_of(row.text, 1252, row.arguments)), hex(row.shown)) << row.name;
     }
 }
 
