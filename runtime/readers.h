@@ -16,9 +16,9 @@
 
 #include <cstdint>
 
-#include "runtime/decimal.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
+#include "runtime/tolerance.h"
 
 // How messages call a value: the jury's name, in ASCII or UTF-8, and a
 // number when there are many ("a[3]"); no number when it is negative.
@@ -89,17 +89,8 @@ void expect_same_integer(TestStream& output, TestStream& answer, ValueName name,
 
 // A real is {sign}? ({digit}* "." {digit}+ | {digit}+ "." | {digit}+)
 // ([eE] {sign}? {digit}+)?, the sign "+" or "-"; "nan", "inf", hexadecimal
-// and a comma are malformed.
-//
-// A tolerance: an output value s is within it of the answer's a when
-// |s - a| <= absolute, or |s - a| <= relative * |a|, for the bounds it has;
-// with neither, s must equal a. Decided exactly on the decimals as written.
-struct Tolerance {
-    bool has_absolute = false;
-    bool has_relative = false;
-    runtime_detail::Decimal absolute;
-    runtime_detail::Decimal relative;
-};
+// and a comma are malformed. A Tolerance (runtime/tolerance.h) says how
+// near the answer's an output's real must be.
 // A tolerance from decimal texts, such as tolerance("1e-6", "1e-6"); a null
 // text is no bound of that kind. A text that is no real, or negative, is a
 // checker error.

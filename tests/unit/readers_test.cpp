@@ -136,7 +136,7 @@ TEST_F(ReadersTest, ReadIntegerTakesTheSixtyFourBitEdgesAndLenientForms) {
             TestStream s;
             EXPECT_EQ(read_integer(stream_of(s, row.bytes + ending, role_output), "n", min, max, row.form), row.value);
             bool ends_the_file = row.current_after == end_marker && row.bytes.find('\x1a') == std::string::npos;
-            EXPECT_EQ(s.current, *ending && ends_the_file ? '\n' : row.current_after);
+            EXPECT_EQ(s.current(), *ending && ends_the_file ? '\n' : row.current_after);
             s.close();
         }
     }
@@ -211,8 +211,8 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
             TestStream answer;
             open_pair(output, row.output, answer, row.answer, ending);
             EXPECT_EQ(compare_integer(output, answer, "sum", row.form), row.order);
-            EXPECT_EQ(output.current, *ending ? '\n' : end_marker);
-            EXPECT_EQ(answer.current, *ending ? '\n' : end_marker);
+            EXPECT_EQ(output.current(), *ending ? '\n' : end_marker);
+            EXPECT_EQ(answer.current(), *ending ? '\n' : end_marker);
             output.close();
             answer.close();
         }
@@ -414,7 +414,7 @@ TEST_F(ReadersTest, SameTokenAndLine) {
         if (row.status == 0) {
             compare();
             if (row.lines) {
-                EXPECT_EQ(output.current, 'z');
+                EXPECT_EQ(output.current(), 'z');
             }
         } else {
             std::string text = row.status == 5   ? console(checker_error, named(row.message, last_name))
@@ -490,7 +490,7 @@ TEST_F(ReadersTest, LayoutSaysWhatWasExpected) {
     expect_line_end(s, blanks_refused);
     EXPECT_EQ(read_integer(s, "a", 0, 9), 2);
     EXPECT_FALSE(at_line_end(s));
-    EXPECT_EQ(s.current, '3');
+    EXPECT_EQ(s.current(), '3');
     s.close();
 }
 
