@@ -158,6 +158,8 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
         {"nul_inside", std::string("1\0" "2", 3), integer_strict, 2, malformed + "\"1\\x002\""},
         {"byte_26_inside_cuts_the_token", "1\x1a", integer_strict, 0, ""},
         {"control_and_non_utf8", "7\x7f\xff\xc3\xa9", integer_strict, 2, malformed + "\"7\\x7F\\xFF\xc3\xa9\""},
+        // U+00A0, led by C2, which only the CMS escape refuses.
+        {"no_break_space_quoted_as_it_is", "7\xc2\xa0", integer_strict, 2, malformed + "\"7\xc2\xa0\""},
         {"leading_zero_strict", "007", integer_strict, 2, malformed + "\"007\""},
         {"minus_zero_strict", "-0", integer_strict, 2, malformed + "\"-0\""},
         {"zero_zero_strict", "00", integer_strict, 2, malformed + "\"00\""},
