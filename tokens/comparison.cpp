@@ -56,15 +56,14 @@ struct SpaceRule {
     void took_output(unsigned char byte) { place.output_line += byte == '\n' ? 1 : 0; }
     void took_answer(unsigned char byte) { place.answer_line += byte == '\n' ? 1 : 0; }
     bool keep_on() const { return false; }
+    bool quiet() const { return false; }
 };
 
 // The whitespace runs of both streams, byte for byte.
 void compare_space(TestStream& output, TestStream& answer, Place& place) {
     std::int64_t output_line = place.output_line;
     std::int64_t answer_line = place.answer_line;
-    SpaceRule rule{place};
-    Lockstep found;
-    compare_in_lockstep(output, answer, rule, found);
+    Lockstep found = compare_in_lockstep(output, answer, SpaceRule{place});
     if (found.differ_at == 0) return;
     ShortText where = place.token == 0 ? text_space_at_start : text_space_after + decimal_text(place.token);
     fail(where + text_output_line + decimal_text(output_line) + text_answer_line + decimal_text(answer_line) +
@@ -102,6 +101,7 @@ struct TokenRule {
         if (reals) feed_real(answer_real, byte);
     }
     bool keep_on() const { return reals && answer_real.state != RealScanner::malformed; }
+    bool quiet() const { return !reals; }
 };
 
 // The tokens both streams are at, compared as text or, when the answer's is
@@ -111,9 +111,7 @@ void compare_tokens(TestStream& output, TestStream& answer, const Options& optio
         start_real(output_real, Decimal::capacity);
         start_real(answer_real, Decimal::capacity);
     }
-    TokenRule rule{folding_of(options), options.reals};
-    Lockstep found;
-    compare_in_lockstep(output, answer, rule, found);
+    Lockstep found = compare_in_lockstep(output, answer, TokenRule{folding_of(options), options.reals});
     // The same texts are the same reals.
     if (found.differ_at == 0) return;
     ShortText where = token_place(place.token, place.output_line, place.answer_line) + quoted(found.output) +

@@ -21,10 +21,9 @@ constexpr ShortText text_long_line = cp866("слишком длинная стр
 
 constexpr CharSet spaces_and_tabs = char_set(" \t");
 
-void compare_runs(TestStream& output, TestStream& answer, const ValueName& name, const CharSet& stop) {
-    RunUntil rule{stop};
-    Lockstep found;
-    compare_in_lockstep(output, answer, rule, found);
+template <const CharSet& stop>
+void compare_runs(TestStream& output, TestStream& answer, const ValueName& name) {
+    Lockstep found = compare_in_lockstep(output, answer, RunUntil<stop>{});
     if (found.differ_at != 0) {
         fail_differ(name, found.output, found.answer, text_first_difference + decimal_text(found.differ_at));
     }
@@ -48,11 +47,11 @@ void read_run(TestStream& stream, const ValueName& name, LongText& into, const C
 void expect_same_token(TestStream& output, TestStream& answer, ValueName name) {
     start_value(answer, name, text_expected_token);
     start_value(output, name, text_expected_token);
-    compare_runs(output, answer, name, blank_chars);
+    compare_runs<blank_chars>(output, answer, name);
 }
 
 void expect_same_line(TestStream& output, TestStream& answer, ValueName name) {
-    compare_runs(output, answer, name, line_break_chars);
+    compare_runs<line_break_chars>(output, answer, name);
     output.to_next_line();
     answer.to_next_line();
 }

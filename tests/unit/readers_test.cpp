@@ -385,6 +385,12 @@ TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
 
 TEST_F(ReadersTest, SameTokenAndLine) {
     const std::string big(1000000, 'q');
+    const std::string q32(32, 'q');
+    const std::string q40(40, 'q');
+    // Two heads cut after 32 bytes, and where they first differ.
+    auto long_pair = [](const std::string& output, const std::string& answer, const std::string& at) {
+        return "t: \"" + output + "...\"" + instead + "\"" + answer + "...\"" + first_difference + at;
+    };
     struct Row { const char* name; std::string output; std::string answer; bool lines; int status; std::string message; };
     const Row rows[] = {
         {"million_bytes_equal", big + "\n", " " + big, false, 0, ""},
@@ -397,6 +403,19 @@ TEST_F(ReadersTest, SameTokenAndLine) {
          "t: \"" + big.substr(0, 32) + "...\"" + instead + "\"" + big.substr(0, 32) + "...\"" + first_difference +
              "1000001"},
         {"blank_in_a_line", "a b ", "a b", true, 1, "t: \"a b \"" + instead + "\"a b\"" + first_difference + "4"},
+        // Past the heads, alike bytes are taken a span at a time: the place
+        // of the first difference is still counted byte by byte, at the
+        // heads' end, across a 0 and across the end of a stream's first read
+        // (4096 bytes), and a 26 still ends a token.
+        {"first_difference_just_past_the_heads", q32 + "r", q32 + "s", false, 1, long_pair(q32, q32, "33")},
+        {"first_difference_after_a_zero_past_the_heads", q40 + std::string("\0ab", 3), q40 + std::string("\0ac", 3),
+         false, 1, long_pair(q32, q32, "43")},
+        {"byte_26_past_the_heads_ends_the_output", q40 + "\x1a" "qq", q40, false, 0, ""},
+        {"first_difference_past_the_heads_of_a_line", q40 + " b\nz", q40 + " c\nz", true, 1, long_pair(q32, q32, "42")},
+        {"first_difference_at_the_first_reads_end", std::string(4095, 'q') + "r", std::string(4095, 'q') + "s", false, 1,
+         long_pair(q32, q32, "4096")},
+        {"first_difference_past_the_first_reads_end", std::string(4096, 'q') + "r", std::string(4096, 'q') + "s", false,
+         1, long_pair(q32, q32, "4097")},
         {"output_missing", "\n", "x", false, 2, "t: " + expected_token + instead + end_of_file},
         {"answer_missing", "x", " \r\n", false, 5, "t: " + expected_token + instead + end_of_file},
     };
