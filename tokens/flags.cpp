@@ -1,13 +1,13 @@
 // The token comparison's flags: its own two, and the tolerance flags, which
 // the runtime's table names and judges, taken in the same pass.
+#include <cstring>
+#include <iterator>
+
 #include "platform/platform.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
 #include "runtime/verdict.h"
 #include "tokens/tokens.h"
-
-#include <cstring>
-#include <iterator>
 
 namespace tokens {
 namespace {
