@@ -1,6 +1,6 @@
-// The one loop that compares two runs of bytes as they stream, a byte of
-// each at a time, whatever their lengths: the readers' tokens and lines and
-// the token comparison's tokens and whitespace. What differs between them is
+// The one loop that compares two runs of bytes as they stream, whatever
+// their lengths: the readers' tokens and lines and the token comparison's
+// tokens and whitespace. What differs between them is
 // a rule: which bytes a run holds, when two bytes are the same, and what is
 // done with each byte taken.
 #pragma once
@@ -32,8 +32,8 @@ struct Lockstep {
 //   bool quiet(): whether took_output and took_answer do nothing, so that
 //     alike bytes past the heads may be taken without them.
 // The readers' rule: a run ends at a byte of `stop`, its bytes compared as
-// they are. The set is a constant of the rule's type, so that the test of
-// each byte needs no load of it.
+// they are. The set is part of the rule's type: the rule holds nothing, and
+// the loop of each set is compiled for it.
 template <const CharSet& stop>
 struct RunUntil {
     bool in_run(unsigned char byte) const { return !stop.contains(byte); }
