@@ -13,8 +13,7 @@ LongText what;
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::keep_command_line(argc, argv);
-    start_up();
+    start_up(argc, argv);
     read_token(input_stream, "what", what);
     if (what == "token") {
         expect_same_token(output_stream, answer_stream, "token");

@@ -1,37 +1,12 @@
 #include "runtime/heads.h"
 
+#include "runtime/utf8.h"
+
 namespace runtime_detail {
 namespace {
 
 constexpr ShortText text_quote = cp866("\"");
 constexpr ShortText text_cut = cp866("...");
-
-// The length of the well-formed UTF-8 character of more than one byte at
-// `at`, or 0.
-int utf8_length(const std::uint16_t* at, int left) {
-    unsigned lead = at[0];
-    int length = 0;
-    unsigned second_low = 0x80;
-    unsigned second_high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) second_low = 0xA0;
-        if (lead == 0xED) second_high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) second_low = 0x90;
-        if (lead == 0xF4) second_high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (left < length || at[1] < second_low || at[1] > second_high) return 0;
-    for (int i = 2; i < length; ++i) {
-        if (at[i] < 0x80 || at[i] > 0xBF) return 0;
-    }
-    return length;
-}
 
 }  // namespace
 
@@ -42,13 +17,13 @@ ShortText quoted(const Head& head) {
     int at = 0;
     while (at < head.length && text.length < quoted_limit) {
         unsigned char byte = static_cast<unsigned char>(head.bytes[at]);
-        int length = utf8_length(head.bytes + at, head.length - at);
+        std::size_t length = utf8_length(head.bytes + at, static_cast<std::size_t>(head.length - at), utf8_any_lead);
         if (byte >= 0x20 && byte < 0x7F) {
             append(text, byte, true);
             ++at;
         } else if (length > 1) {
-            for (int i = 0; i < length; ++i) append(text, static_cast<unsigned char>(head.bytes[at + i]), true);
-            at += length;
+            for (std::size_t i = 0; i < length; ++i) append(text, static_cast<unsigned char>(head.bytes[at + i]), true);
+            at += static_cast<int>(length);
         } else {
             append(text, '\\', false);
             append(text, 'x', false);

@@ -16,9 +16,9 @@
 
 #include <cstdint>
 
-#include "runtime/decimal.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
+#include "runtime/tolerance.h"
 
 // How messages call a value: the jury's name, in ASCII or UTF-8, and a
 // number when there are many ("a[3]"); no number when it is negative.
@@ -89,17 +89,9 @@ void expect_same_integer(TestStream& output, TestStream& answer, ValueName name,
 
 // A real is {sign}? ({digit}* "." {digit}+ | {digit}+ "." | {digit}+)
 // ([eE] {sign}? {digit}+)?, the sign "+" or "-"; "nan", "inf", hexadecimal
-// and a comma are malformed.
-//
-// A tolerance: an output value s is within it of the answer's a when
-// |s - a| <= absolute, or |s - a| <= relative * |a|, for the bounds it has;
-// with neither, s must equal a. Decided exactly on the decimals as written.
-struct Tolerance {
-    bool has_absolute = false;
-    bool has_relative = false;
-    runtime_detail::Decimal absolute;
-    runtime_detail::Decimal relative;
-};
+// and a comma are malformed. A Tolerance (runtime/tolerance.h) says how
+// near the answer's an output's real must be.
+
 // A tolerance from decimal texts, such as tolerance("1e-6", "1e-6"); a null
 // text is no bound of that kind. A text that is no real, or negative, is a
 // checker error.
@@ -135,7 +127,7 @@ ShortText jury_text(const char* utf8);
 // --- The judge's flags --------------------------------------------------------
 
 // The flags the judge gave: an output validator's arguments after the
-// feedback directory; a checker has none.
+// feedback directory; a checker, and one that ejudge or CMS calls, has none.
 struct JudgeFlags {
     int first_argument = 0;
     int count = 0;
@@ -157,14 +149,8 @@ Tolerance judge_tolerance(const Tolerance& fallback);
 // what the protocol carries. A checker reports partial credit number
 // `points` (verdict code points + 6), so it carries 1 to 121 points; an
 // output validator writes the points into "score.txt" of the feedback
-// directory and accepts. A maximum below 1, points outside [0, maximum],
-// and points the protocol cannot carry are a checker error that says so.
+// directory and accepts; a checker that ejudge calls writes the points to
+// standard output, and one that CMS calls gives the outcome points /
+// maximum. A maximum below 1, points outside [0, maximum], and points the
+// protocol cannot carry are a checker error that says so.
 [[noreturn]] void finish_with_score(long long points, long long maximum, const ShortText& comment);
-
-namespace runtime_detail {
-
-// The protocol's part of finish_with_score, for 0 <= points <= maximum: each
-// protocol folder defines it; none is a wrong answer in every protocol.
-[[noreturn]] void report_score(long long points, long long maximum, const ShortText& comment);
-
-}  // namespace runtime_detail

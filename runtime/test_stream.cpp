@@ -19,10 +19,10 @@ std::int64_t runtime_detail::measure_file_size(platform::File file, const ShortT
 void TestStream::open_named(const ShortText& file_name, platform::OpenedFile opened, StreamRole stream_role) {
     name = file_name;
     role = stream_role;
-    size = 0;
-    is_open = opened.status == platform::OpenStatus::opened;
-    if (is_open) {
-        size = measure_file_size(opened.file, name);
+    file_size = 0;
+    file_open = opened.status == platform::OpenStatus::opened;
+    if (file_open) {
+        file_size = measure_file_size(opened.file, name);
         start(opened.file);
         return;
     }
@@ -53,16 +53,16 @@ void TestStream::open(const char* file_name, StreamRole stream_role) {
 void TestStream::open_standard_input(StreamRole stream_role) {
     name = text_standard_input;
     role = stream_role;
-    size = 0;
+    file_size = 0;
     platform::File file = platform::standard_input();
     if (platform::file_failed()) finish(verdict_checker_error, text_open_error + name);
-    is_open = true;
+    file_open = true;
     start(file);
 }
 
 void TestStream::close() {
-    if (is_open) stop_reading(reader);
-    is_open = false;
+    if (file_open) stop_reading(reader);
+    file_open = false;
 }
 
 void TestStream::report_failure(VerdictCode code, const ShortText& message) {
@@ -83,21 +83,21 @@ bool TestStream::reader_at_end() {
 
 unsigned char TestStream::peek() {
     if (at_end() && !allow_read_past_end) report_failure(verdict_checker_error, text_read_past_end);
-    return current;
+    return current_byte;
 }
 
 unsigned char TestStream::advance() {
     unsigned char c = peek();
-    if (!is_open) return c;
+    if (!file_open) return c;
     if (reader_at_end()) {
         set_end(true);
         return c;
     }
-    current = reader.bytes[reader.position++];
+    current_byte = reader.bytes[reader.position++];
     // A mapped file that shrank under its window reads as zeros from its new
     // end on. Pages it lost set the status; a zero may also be one of those
     // after the new end on its last page, which only the file's size tells.
-    if (current == 0 && reader.window.bytes != nullptr) note_if_shrunk(reader);
+    if (current_byte == 0 && reader.window.bytes != nullptr) note_if_shrunk(reader);
     if (platform::file_failed()) report_failure(verdict_checker_error, text_read_error);
     return c;
 }
@@ -107,7 +107,7 @@ void TestStream::skip_over(const CharSet& set) {
         skip_blanks();
         return;
     }
-    while (!at_end() && set.contains(current)) advance();
+    while (!at_end() && set.contains(current_byte)) advance();
 }
 
 // A solution may print its answer and then a gigabyte of blanks. They are
@@ -116,7 +116,7 @@ void TestStream::skip_over(const CharSet& set) {
 // or ends the stream there, exactly as a byte-by-byte loop would: nothing
 // after a 26 counts, and no span after it is fetched.
 void TestStream::skip_blanks() {
-    while (!at_end() && blank_chars.contains(current)) {
+    while (!at_end() && blank_chars.contains(current_byte)) {
         const unsigned char* from = reader.bytes + reader.position;
         reader.position += platform::skip_blanks(from, reader.bytes + reader.limit) - from;
         advance();
@@ -129,16 +129,16 @@ bool TestStream::only_blanks_left() {
 }
 
 void TestStream::to_next_line() {
-    while (!at_end() && current != '\n' && current != '\r') advance();
-    if (!at_end() && current == '\r') advance();
-    if (!at_end() && current == '\n') advance();
+    while (!at_end() && current_byte != '\n' && current_byte != '\r') advance();
+    if (!at_end() && current_byte == '\r') advance();
+    if (!at_end() && current_byte == '\n') advance();
 }
 
 ShortText TestStream::read_until(const CharSet& skip_set, const CharSet& stop_set) {
     skip_over(skip_set);
     ShortText result;
     int n = 0;
-    while (!at_end() && !stop_set.contains(current)) {
+    while (!at_end() && !stop_set.contains(current_byte)) {
         ++n;
         if (n > ShortText::capacity) report_failure(verdict_presentation_error, text_line_too_long);
         append(result, advance(), true);

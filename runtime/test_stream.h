@@ -43,6 +43,10 @@ inline constexpr CharSet blank_chars = char_set("\t\n\r ");
 inline constexpr CharSet line_break_chars = char_set("\n\r");
 inline constexpr CharSet no_chars = {};
 
+namespace runtime_detail {
+struct StreamAccess;
+}
+
 class TestStream {
 public:
     // Sets the stream up over the named file (opened by its whole name) and
@@ -63,8 +67,11 @@ public:
     // the file for the input and answer files.
     [[noreturn]] void report_failure(VerdictCode code, const ShortText& message);
 
-    void set_end(bool flag) { current = flag ? end_marker : ' '; }
-    bool at_end() const { return current == end_marker; }
+    void set_end(bool flag) { current_byte = flag ? end_marker : ' '; }
+    bool at_end() const { return current_byte == end_marker; }
+    // The current character, end_marker at the end; unlike peek, never a
+    // failure.
+    unsigned char current() const { return current_byte; }
     // The current character; at the end, a failure.
     unsigned char peek();
     // Returns the current character and loads the next one.
@@ -81,14 +88,26 @@ public:
     // Reads the rest of the current line and moves to the next line.
     ShortText read_line();
 
+    // Whether a file is open under the stream, and its size when it was
+    // opened (0 for standard input).
+    bool is_open() const { return file_open; }
+    std::int64_t size() const { return file_size; }
+
+    // How messages name the file, and whose file it is: set by open, or by a
+    // start-up that gives a stream no file.
     ShortText name;
     StreamRole role = role_input;
-    unsigned char current = 0;
-    runtime_detail::StreamReader reader;
-    bool is_open = false;
-    std::int64_t size = 0;
 
 private:
+    // The stream's quick step (runtime/quick_step.h) is the only code beside
+    // this class's own that moves these.
+    friend struct runtime_detail::StreamAccess;
+
+    unsigned char current_byte = 0;
+    runtime_detail::StreamReader reader;
+    bool file_open = false;
+    std::int64_t file_size = 0;
+
     // Sets the stream up over what opening the file named `file_name` came
     // to; a missing file leaves the stream empty and not open, or ends the
     // run for the output file.

@@ -310,6 +310,14 @@ std::vector<Row> rows() {
                         "Флаг задан дважды: float_absolute_tolerance"),
         judge_error_row("float_tolerance_beside_another", {"float_tolerance", "1", "float_relative_tolerance", "2"},
                         "Флаг float_tolerance задан вместе с флагом float_relative_tolerance"),
+        // A flag after a tolerance flag is its value, whatever it says; an
+        // unknown flag is named before any fault of a tolerance.
+        judge_error_row("unknown_flag_after_a_malformed_tolerance", {"float_tolerance", "x", "no_such_flag"},
+                        "Неизвестный флаг no_such_flag"),
+        judge_error_row("tolerance_flag_as_the_value_of_another",
+                        {"float_absolute_tolerance", "float_relative_tolerance", "1"}, "Неизвестный флаг 1"),
+        judge_error_row("malformed_tolerance_named_before_it_is_given_twice",
+                        {"float_tolerance", "x", "float_tolerance", "1"}, "Неверное значение флага float_tolerance"),
 
         // The answer and the feedback directory.
         {.name = "missing_answer", .output = "", .answer = std::nullopt, .status = 1,

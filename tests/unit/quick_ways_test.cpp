@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/quick_reals.h"
-#include "runtime/reals.h"
+#include "runtime/readers.h"
+#include "runtime/reals/interval.h"
+#include "runtime/reals/quick.h"
+#include "runtime/reals/scanner.h"
 #include "support/escaped.h"
 #include "support/usable_kernels.h"
 #include "tokens/alike_scan.h"
@@ -176,18 +178,23 @@ std::string real_text(const QuickReal& real) {
     return (real.negative ? "-" : "+") + std::to_string(real.digits) + "e" + std::to_string(real.exponent);
 }
 
+// read_quick_real over the span of `text` from `at` on: the index in `text`
+// of the byte that ends the real, or -1.
+std::int64_t quick_real_end(const std::string& text, std::size_t at, const CharSet& ends, QuickReal& real) {
+    const unsigned char* end = read_quick_real(SpanAtHand{bytes(text) + at, bytes(text) + text.size()}, ends, real);
+    return end == nullptr ? -1 : end - bytes(text);
+}
+
 // The token read as a quick real, both ways: a byte at a time, as at a
 // span's end, and a word at a time, as within a span; false when it is not
 // one.
 bool quick_real(const std::string& token, QuickReal& real) {
     std::string alone = token + " ";
-    std::int64_t bytewise = read_quick_real(bytes(alone)[0], bytes(alone), 1,
-                                            static_cast<std::int64_t>(alone.size()), token_ends, real);
+    std::int64_t bytewise = quick_real_end(alone, 0, token_ends, real);
     QuickReal bytewise_real = real;
     std::string within = "x" + token + " " + std::string(100, '7');
     QuickReal word_wise_real;
-    std::int64_t word_wise = read_quick_real(bytes(within)[1], bytes(within), 2,
-                                             static_cast<std::int64_t>(within.size()), token_ends, word_wise_real);
+    std::int64_t word_wise = quick_real_end(within, 1, token_ends, word_wise_real);
     EXPECT_EQ(bytewise < 0, word_wise < 0) << token;
     if (bytewise >= 0 && word_wise >= 0) {
         EXPECT_EQ(static_cast<std::int64_t>(token.size()), bytewise) << token;
@@ -269,14 +276,13 @@ TEST(QuickReals, UnknownOrNoQuickRealBeyondTheIntegers) {
     }
     // No whitespace before the span's end: the token may go on.
     const std::string cut = "12";
-    EXPECT_EQ(-1, read_quick_real(bytes(cut)[0], bytes(cut), 1, 2, token_ends, real));
+    EXPECT_EQ(-1, quick_real_end(cut, 0, token_ends, real));
     // A real ends at a byte of the set it is read with, and nowhere else:
     // a vertical tab ends a token of the comparison, not one of the readers.
     for (std::string padding : {std::string(), std::string(100, '7')}) {
         const std::string tab = "5\v" + padding;
-        std::int64_t length = static_cast<std::int64_t>(tab.size());
-        EXPECT_EQ(1, read_quick_real(bytes(tab)[0], bytes(tab), 1, length, token_ends, real)) << padding.size();
-        EXPECT_EQ(-1, read_quick_real(bytes(tab)[0], bytes(tab), 1, length, blank_chars, real)) << padding.size();
+        EXPECT_EQ(1, quick_real_end(tab, 0, token_ends, real)) << padding.size();
+        EXPECT_EQ(-1, quick_real_end(tab, 0, blank_chars, real)) << padding.size();
     }
     QuickReal a;
     QuickReal s;

@@ -18,6 +18,7 @@
 #include "platform/blank_scan.h"
 #include "platform/blank_scan_kernels.h"
 #include "platform/shared.h"
+#include "runtime/quick_step.h"
 #include "runtime/test_stream.h"
 #include "support/death_test_bytes.h"
 #include "support/report.h"
@@ -82,7 +83,7 @@ TEST_F(ReaderFaultTest, RefusedWindowIsReadInBlocksFromWhereItWouldStart) {
         if (row.refused_from_the_start) full.emplace();
         stream.open(path.c_str(), role_output);
         if (!row.refused_from_the_start) {
-            ASSERT_NE(nullptr, stream.reader.window.bytes) << row.name;
+            ASSERT_NE(nullptr, StreamAccess::reader(stream).window.bytes) << row.name;
             full.emplace();
         }
         ShortText first = stream.read_line();
@@ -90,8 +91,8 @@ TEST_F(ReaderFaultTest, RefusedWindowIsReadInBlocksFromWhereItWouldStart) {
         full.reset();
         EXPECT_EQ("42", bytes_of(first)) << row.name;
         EXPECT_FALSE(only_blanks) << row.name;
-        EXPECT_EQ('x', stream.current) << row.name;
-        EXPECT_TRUE(stream.reader.window.bytes == nullptr && !stream.reader.mapping)
+        EXPECT_EQ('x', stream.current()) << row.name;
+        EXPECT_TRUE(StreamAccess::reader(stream).window.bytes == nullptr && !StreamAccess::reader(stream).mapping)
             << row.name << ": the window was not refused";
         EXPECT_EQ("x", bytes_of(stream.read_line())) << row.name;
         EXPECT_TRUE(stream.only_blanks_left()) << row.name;
@@ -113,7 +114,7 @@ TEST_F(ReaderFaultTest, FileCutBehindTheReaderIsAReadError) {
     stream.open(path.c_str(), role_output);
     EXPECT_EQ("42", bytes_of(stream.read_line()));
     stream.skip_over(blank_chars);
-    ASSERT_EQ('y', stream.current);
+    ASSERT_EQ('y', stream.current());
     ASSERT_EQ(0, ::truncate(path.c_str(), window / 4));
     EXPECT_EXIT(stream.advance(), ::testing::ExitedWithCode(5),
                 ::testing::Eq(test_support::console_line(test_support::texts::checker_error,
@@ -135,12 +136,12 @@ TEST_F(ReaderFaultTest, FileCutAfterItsLastSpanWasReadIsAReadError) {
     for (ReadWay way : ways) {
         const std::string path = fixture("42\n" + std::string(static_cast<std::size_t>(3 * window - 4), ' ') + "x");
         TestStream stream;
-        stream.reader.way = way;
+        StreamAccess::reader(stream).way = way;
         stream.open(path.c_str(), role_output);
         EXPECT_EQ("42", bytes_of(stream.read_line()));
         stream.skip_over(blank_chars);
-        ASSERT_EQ('x', stream.current);
-        ASSERT_EQ(stream.reader.position, stream.reader.limit) << "x is not the last byte of its span";
+        ASSERT_EQ('x', stream.current());
+        ASSERT_EQ(StreamAccess::reader(stream).position, StreamAccess::reader(stream).limit) << "x is not the last byte of its span";
         std::filesystem::resize_file(path, 1000);
         EXPECT_EXIT(stream.advance(), ::testing::ExitedWithCode(5),
                     ::testing::Eq(test_support::as_a_death_test_sees(test_support::console_line(
@@ -167,7 +168,7 @@ TEST_F(ReaderFaultTest, CutUnderAVectorRoundPastTheFirstNonBlankIsAReadError) {
         TestStream stream;
         stream.open(path.c_str(), role_output);
         EXPECT_EQ("42", bytes_of(stream.read_line()));
-        ASSERT_NE(nullptr, stream.reader.window.bytes);
+        ASSERT_NE(nullptr, StreamAccess::reader(stream).window.bytes);
         ASSERT_EQ(0, ::truncate(path.c_str(), page));
         EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5),
                     ::testing::Eq(test_support::console_line(test_support::texts::checker_error,
@@ -193,17 +194,17 @@ TEST_F(ReaderFaultTest, OutputCutUnderAWindowThatStartsWhereTheAnswersEndsIsARea
     output.open(output_path.c_str(), role_output);
     EXPECT_EQ("42", bytes_of(output.read_line()));
     output.skip_over(blank_chars);
-    ASSERT_EQ('y', output.current);
+    ASSERT_EQ('y', output.current());
     TestStream answer;
     answer.open(answer_path.c_str(), role_answer);
     EXPECT_EQ("42", bytes_of(answer.read_line()));
     // The output's next window, mapped and not yet touched.
-    ASSERT_TRUE(fetch_more(output.reader));
-    const unsigned char* past_answer = answer.reader.window.bytes + answer.reader.window.length;
+    ASSERT_TRUE(fetch_more(StreamAccess::reader(output)));
+    const unsigned char* past_answer = StreamAccess::reader(answer).window.bytes + StreamAccess::reader(answer).window.length;
     const platform::WindowSlot* holder = platform::window_slot_holding(past_answer);
-    EXPECT_TRUE(holder == nullptr || holder->start != answer.reader.window.bytes)
+    EXPECT_TRUE(holder == nullptr || holder->start != StreamAccess::reader(answer).window.bytes)
         << "the byte past the answer's window taken for one of it";
-    if (past_answer != output.reader.window.bytes) {
+    if (past_answer != StreamAccess::reader(output).window.bytes) {
         answer.close();
         output.close();
         GTEST_SKIP() << "the system placed the windows apart (as under the sanitizers)";

@@ -22,6 +22,7 @@
 
 #include "platform/blank_scan.h"
 #include "platform/blank_scan_kernels.h"
+#include "runtime/quick_step.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
 #include "support/death_test_bytes.h"
@@ -151,7 +152,7 @@ Seen read_as_the_comparator_does(TestStream& stream) {
     seen.first = bytes_of(stream.read_line());
     seen.only_blanks = stream.only_blanks_left();
     seen.stop_line = bytes_of(stream.read_line());
-    seen.then = stream.at_end() ? "end" : std::string(1, static_cast<char>(stream.current));
+    seen.then = stream.at_end() ? "end" : std::string(1, static_cast<char>(stream.current()));
     return seen;
 }
 
@@ -160,7 +161,7 @@ using ReaderTest = test_support::FolderTest;
 // A regular file, read the given way.
 Seen seen_file(const std::string& path, ReadWay way) {
     TestStream stream;
-    stream.reader.way = way;
+    StreamAccess::reader(stream).way = way;
     stream.open(path.c_str(), role_output);
     Seen seen = read_as_the_comparator_does(stream);
     stream.close();
@@ -255,7 +256,7 @@ TEST_F(ReaderTest, TimedTurnsOfBothWaysLoseNoByte) {
     EXPECT_TRUE(seen == numbers) << seen.size() << " bytes of numbers seen, first difference at "
                                  << std::mismatch(seen.begin(), seen.end(), numbers.begin(), numbers.end()).first -
                                         seen.begin();
-    EXPECT_EQ(stream.reader.trial.sets_done, 2);
+    EXPECT_EQ(StreamAccess::reader(stream).trial.sets_done, 2);
     stream.close();
 }
 
@@ -284,15 +285,15 @@ TEST_F(ReaderTest, TimedTurnsKeepTheFasterWay) {
     const Row rows[] = {{"mapping_faster", 1000, 3000, true}, {"reading_faster", 3000, 1000, false}};
     for (const Row& row : rows) {
         TestStream stream;
-        stream.reader.clock = steered_clock;
-        steered_reader = &stream.reader;
+        StreamAccess::reader(stream).clock = steered_clock;
+        steered_reader = &StreamAccess::reader(stream);
         mapped_turn_cost = row.mapped_cost;
         read_turn_cost = row.read_cost;
         stream.open(path.c_str(), role_output);
         EXPECT_EQ("42", bytes_of(stream.read_line())) << row.name;
         EXPECT_TRUE(stream.only_blanks_left()) << row.name;
-        EXPECT_EQ(1, stream.reader.trial.sets_done) << row.name;
-        EXPECT_EQ(row.mapping_kept, stream.reader.mapping) << row.name;
+        EXPECT_EQ(1, StreamAccess::reader(stream).trial.sets_done) << row.name;
+        EXPECT_EQ(row.mapping_kept, StreamAccess::reader(stream).mapping) << row.name;
         stream.close();
     }
 }
@@ -337,10 +338,10 @@ TEST_F(ReaderTest, FileThatShrinksWhileReadIsAReadError) {
     for (const Row& row : rows) {
         std::string path = fixture(file_with_mixed_blanks(3 * window, ""));
         TestStream stream;
-        stream.reader.way = row.way;
+        StreamAccess::reader(stream).way = row.way;
         stream.open(path.c_str(), role_output);
         EXPECT_EQ(bytes_of(stream.read_line()), "42");
-        ASSERT_EQ(stream.reader.window.bytes != nullptr, row.way == ReadWay::windows_where_possible);
+        ASSERT_EQ(StreamAccess::reader(stream).window.bytes != nullptr, row.way == ReadWay::windows_where_possible);
         std::filesystem::resize_file(path, static_cast<std::uintmax_t>(row.cut_to));
         EXPECT_EXIT(stream.only_blanks_left(), ::testing::ExitedWithCode(5), ::testing::Eq(console))
             << (row.way == ReadWay::blocks ? "read" : "mapped") << ", cut to " << row.cut_to;
@@ -381,10 +382,10 @@ TEST_F(ReaderTest, FileUnderAWindowCannotBeCutShort) {
     // bytes of a window cannot go from under the reader.
     std::string path = fixture(file_with_mixed_blanks(3 * window, ""));
     TestStream stream;
-    stream.reader.way = ReadWay::windows_where_possible;
+    StreamAccess::reader(stream).way = ReadWay::windows_where_possible;
     stream.open(path.c_str(), role_output);
     EXPECT_EQ(bytes_of(stream.read_line()), "42");
-    ASSERT_NE(stream.reader.window.bytes, nullptr);
+    ASSERT_NE(StreamAccess::reader(stream).window.bytes, nullptr);
     std::error_code refused;
     std::filesystem::resize_file(path, window, refused);
     EXPECT_TRUE(refused);

@@ -136,7 +136,7 @@ TEST_F(ReadersTest, ReadIntegerTakesTheSixtyFourBitEdgesAndLenientForms) {
             TestStream s;
             EXPECT_EQ(read_integer(stream_of(s, row.bytes + ending, role_output), "n", min, max, row.form), row.value);
             bool ends_the_file = row.current_after == end_marker && row.bytes.find('\x1a') == std::string::npos;
-            EXPECT_EQ(s.current, *ending && ends_the_file ? '\n' : row.current_after);
+            EXPECT_EQ(s.current(), *ending && ends_the_file ? '\n' : row.current_after);
             s.close();
         }
     }
@@ -158,6 +158,8 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
         {"nul_inside", std::string("1\0" "2", 3), integer_strict, 2, malformed + "\"1\\x002\""},
         {"byte_26_inside_cuts_the_token", "1\x1a", integer_strict, 0, ""},
         {"control_and_non_utf8", "7\x7f\xff\xc3\xa9", integer_strict, 2, malformed + "\"7\\x7F\\xFF\xc3\xa9\""},
+        // U+00A0, led by C2, which only the CMS escape refuses.
+        {"no_break_space_quoted_as_it_is", "7\xc2\xa0", integer_strict, 2, malformed + "\"7\xc2\xa0\""},
         {"leading_zero_strict", "007", integer_strict, 2, malformed + "\"007\""},
         {"minus_zero_strict", "-0", integer_strict, 2, malformed + "\"-0\""},
         {"zero_zero_strict", "00", integer_strict, 2, malformed + "\"00\""},
@@ -211,8 +213,8 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
             TestStream answer;
             open_pair(output, row.output, answer, row.answer, ending);
             EXPECT_EQ(compare_integer(output, answer, "sum", row.form), row.order);
-            EXPECT_EQ(output.current, *ending ? '\n' : end_marker);
-            EXPECT_EQ(answer.current, *ending ? '\n' : end_marker);
+            EXPECT_EQ(output.current(), *ending ? '\n' : end_marker);
+            EXPECT_EQ(answer.current(), *ending ? '\n' : end_marker);
             output.close();
             answer.close();
         }
@@ -383,6 +385,12 @@ TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
 
 TEST_F(ReadersTest, SameTokenAndLine) {
     const std::string big(1000000, 'q');
+    const std::string q32(32, 'q');
+    const std::string q40(40, 'q');
+    // Two heads cut after 32 bytes, and where they first differ.
+    auto long_pair = [](const std::string& output, const std::string& answer, const std::string& at) {
+        return "t: \"" + output + "...\"" + instead + "\"" + answer + "...\"" + first_difference + at;
+    };
     struct Row { const char* name; std::string output; std::string answer; bool lines; int status; std::string message; };
     const Row rows[] = {
         {"million_bytes_equal", big + "\n", " " + big, false, 0, ""},
@@ -395,6 +403,19 @@ TEST_F(ReadersTest, SameTokenAndLine) {
          "t: \"" + big.substr(0, 32) + "...\"" + instead + "\"" + big.substr(0, 32) + "...\"" + first_difference +
              "1000001"},
         {"blank_in_a_line", "a b ", "a b", true, 1, "t: \"a b \"" + instead + "\"a b\"" + first_difference + "4"},
+        // Past the heads, alike bytes are taken a span at a time: the place
+        // of the first difference is still counted byte by byte, at the
+        // heads' end, across a 0 and across the end of a stream's first read
+        // (4096 bytes), and a 26 still ends a token.
+        {"first_difference_just_past_the_heads", q32 + "r", q32 + "s", false, 1, long_pair(q32, q32, "33")},
+        {"first_difference_after_a_zero_past_the_heads", q40 + std::string("\0ab", 3), q40 + std::string("\0ac", 3),
+         false, 1, long_pair(q32, q32, "43")},
+        {"byte_26_past_the_heads_ends_the_output", q40 + "\x1a" "qq", q40, false, 0, ""},
+        {"first_difference_past_the_heads_of_a_line", q40 + " b\nz", q40 + " c\nz", true, 1, long_pair(q32, q32, "42")},
+        {"first_difference_at_the_first_reads_end", std::string(4095, 'q') + "r", std::string(4095, 'q') + "s", false, 1,
+         long_pair(q32, q32, "4096")},
+        {"first_difference_past_the_first_reads_end", std::string(4096, 'q') + "r", std::string(4096, 'q') + "s", false,
+         1, long_pair(q32, q32, "4097")},
         {"output_missing", "\n", "x", false, 2, "t: " + expected_token + instead + end_of_file},
         {"answer_missing", "x", " \r\n", false, 5, "t: " + expected_token + instead + end_of_file},
     };
@@ -414,7 +435,7 @@ TEST_F(ReadersTest, SameTokenAndLine) {
         if (row.status == 0) {
             compare();
             if (row.lines) {
-                EXPECT_EQ(output.current, 'z');
+                EXPECT_EQ(output.current(), 'z');
             }
         } else {
             std::string text = row.status == 5   ? console(checker_error, named(row.message, last_name))
@@ -490,7 +511,7 @@ TEST_F(ReadersTest, LayoutSaysWhatWasExpected) {
     expect_line_end(s, blanks_refused);
     EXPECT_EQ(read_integer(s, "a", 0, 9), 2);
     EXPECT_FALSE(at_line_end(s));
-    EXPECT_EQ(s.current, '3');
+    EXPECT_EQ(s.current(), '3');
     s.close();
 }
 

@@ -45,7 +45,7 @@ std::string console(const std::string& verdict, const std::string& comment) {
 
 TEST_F(TestStreamTest, EmptyFileIsAtItsEndAtOnce) {
     stream.open(fixture("").c_str(), role_answer);
-    EXPECT_EQ(stream.current, end_marker);
+    EXPECT_EQ(stream.current(), end_marker);
     EXPECT_EQ(bytes_of(stream.read_line()), "");
     EXPECT_TRUE(stream.only_blanks_left());
 }
@@ -72,7 +72,7 @@ TEST_F(TestStreamTest, ReadLineTable) {
         s.open(fixture(row.file).c_str(), role_answer);
         EXPECT_EQ(bytes_of(s.read_line()), row.first) << row.name;
         EXPECT_EQ(bytes_of(s.read_line()), row.second) << row.name;
-        EXPECT_EQ(s.current, row.current_after) << row.name;
+        EXPECT_EQ(s.current(), row.current_after) << row.name;
         s.close();
     }
 }
@@ -83,7 +83,7 @@ TEST_F(TestStreamTest, LineEndsSeparatedByAReadBlock) {
     stream.open(fixture(file).c_str(), role_answer);
     stream.skip_over(char_set("a"));
     stream.to_next_line();
-    EXPECT_EQ(stream.current, 'b');
+    EXPECT_EQ(stream.current(), 'b');
 }
 
 TEST_F(TestStreamTest, ReadLineAtTheEndChangesNothing) {
@@ -100,7 +100,7 @@ TEST_F(TestStreamTest, OnlyBlanksLeft) {
     TestStream other;
     other.open(fixture("  x").c_str(), role_output);
     EXPECT_FALSE(other.only_blanks_left());
-    EXPECT_EQ(other.current, 'x');
+    EXPECT_EQ(other.current(), 'x');
     TestStream vertical_tab;
     vertical_tab.open(fixture(" \v").c_str(), role_output);
     EXPECT_FALSE(vertical_tab.only_blanks_left());
@@ -109,12 +109,12 @@ TEST_F(TestStreamTest, OnlyBlanksLeft) {
 TEST_F(TestStreamTest, ReadUntilSkipsThenStopsBeforeTheStopCharacter) {
     stream.open(fixture("  12 34").c_str(), role_answer);
     EXPECT_EQ(bytes_of(stream.read_until(blank_chars, blank_chars)), "12");
-    EXPECT_EQ(stream.current, ' ');
+    EXPECT_EQ(stream.current(), ' ');
 }
 
 TEST_F(TestStreamTest, MissingInputOrAnswerFileReadsAsEmpty) {
     stream.open((folder + "/absent").c_str(), role_answer);
-    EXPECT_FALSE(stream.is_open);
+    EXPECT_FALSE(stream.is_open());
     EXPECT_TRUE(stream.at_end());
     EXPECT_EQ(bytes_of(stream.read_line()), "");
     TestStream input;
@@ -125,8 +125,8 @@ TEST_F(TestStreamTest, MissingInputOrAnswerFileReadsAsEmpty) {
 TEST_F(TestStreamTest, NeverOpenedStreamClosesQuietly) {
     TestStream never;
     never.close();
-    EXPECT_FALSE(never.is_open);
-    EXPECT_EQ(never.current, 0);
+    EXPECT_FALSE(never.is_open());
+    EXPECT_EQ(never.current(), 0);
 }
 
 TEST_F(TestStreamTest, MissingOutputFileIsAPresentationError) {

@@ -50,5 +50,8 @@ bool multiply_magnitudes(const Decimal& x, const Decimal& y, Decimal& product);
 // the prefix, so the value lies strictly above the prefix's magnitude. The
 // prefix must have been cut after more digits than `bound` has.
 int compare_prefix(const Decimal& prefix, bool more, const Decimal& bound);
+// Whether that value lies within [low, high], the ends included; the prefix
+// cut after more digits than either end has.
+bool within_bounds(const Decimal& prefix, bool more, const Decimal& low, const Decimal& high);
 
 }  // namespace runtime_detail

@@ -3,12 +3,14 @@
 // digits, decided exactly on the decimals as written, as the scanners and
 // Decimal decide. What it cannot tell, it says so, and the exact way judges.
 // The readers and the token comparison take it, each with its own bytes
-// that end a token.
+// that end a token: take_close_pair is their one quick pair of reals.
 #pragma once
 
 #include <cstdint>
 
-#include "runtime/readers.h"
+#include "runtime/quick_step.h"
+#include "runtime/test_stream.h"
+#include "runtime/tolerance.h"
 
 namespace runtime_detail {
 
@@ -31,14 +33,12 @@ struct QuickTolerance {
 
 QuickTolerance quick_tolerance(const Tolerance& tolerance);
 
-// The token at hand read as a real: its first byte is `first` and its next
-// bytes start at span[position]. The index in the span of the byte of `ends`
-// that ends it, or -1 when none ends it before span[limit], or it
-// is no real, or one of more than 18 significant digits or an exponent of
-// more than 5 digits. Where the span holds the first byte before position
-// and some 64 bytes from there on, eight digits are read at a time.
-std::int64_t read_quick_real(unsigned char first, const unsigned char* span, std::int64_t position,
-                             std::int64_t limit, const CharSet& ends, QuickReal& real);
+// The token at the span's start read as a real: the place in the span of
+// the byte of `ends` that ends it, or null when none ends it before the
+// span's end, or it is no real, or one of more than 18 significant digits or
+// an exponent of more than 5 digits. Where the span holds some 64 bytes,
+// eight digits are read at a time.
+const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
 
 enum class QuickVerdict : unsigned char { within, outside, unknown };
 
@@ -46,5 +46,11 @@ enum class QuickVerdict : unsigned char { within, outside, unknown };
 // included; unknown when the two lie more than 20 places apart, or the
 // answer far from 1, where the exact way may differ or say more.
 QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance);
+
+// The short reals both streams are at, each ended in its span by a byte of
+// `ends`, when the output's lies surely within the tolerance of the
+// answer's: both are taken up to that byte. False, and nothing taken,
+// otherwise, for the exact way to judge the pair.
+bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance);
 
 }  // namespace runtime_detail

@@ -3,11 +3,10 @@
 // distance d is exact, and d · 10^e is compared with the bound T · 10^t by
 // scaling the side with the higher exponent, an overflow deciding by itself.
 // Compilers without a 128-bit integer take the exact way for every token.
-#include "runtime/quick_reals.h"
+#include "runtime/reals/quick.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace runtime_detail {
 namespace {
@@ -91,17 +90,16 @@ namespace {
 
 // The readers' grammar of a real: [sign] (digits [. [digits]] | . digits)
 // [(e | E) [sign] digits], a byte at a time.
-std::int64_t read_bytewise(unsigned char first, const unsigned char* rest, const unsigned char* limit,
-                           const CharSet& ends, QuickReal& real) {
-    const unsigned char* at = rest;
-    unsigned char byte = first;
+const unsigned char* read_bytewise(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+    const unsigned char* at = span.at + 1;
+    unsigned char byte = span.at[0];
     auto next = [&]() {
-        if (at == limit) return false;
+        if (at == span.end) return false;
         byte = *at++;
         return true;
     };
     bool negative = byte == '-';
-    if ((byte == '+' || negative) && !next()) return -1;
+    if ((byte == '+' || negative) && !next()) return nullptr;
     std::uint64_t digits = 0;
     int significant = 0;
     bool seen = false;
@@ -110,35 +108,35 @@ std::int64_t read_bytewise(unsigned char first, const unsigned char* rest, const
     for (; is_digit(byte); seen = true, ++integer) {
         digits = digits * 10 + (byte - '0');
         significant += digits != 0;
-        if (!next()) return -1;
+        if (!next()) return nullptr;
     }
     if (byte == '.') {
-        if (!next()) return -1;
+        if (!next()) return nullptr;
         for (; is_digit(byte); seen = true, ++fraction) {
             digits = digits * 10 + (byte - '0');
             significant += digits != 0;
-            if (!next()) return -1;
+            if (!next()) return nullptr;
         }
     }
-    if (!seen || significant > most_digits || integer > longest_run || fraction > longest_run) return -1;
+    if (!seen || significant > most_digits || integer > longest_run || fraction > longest_run) return nullptr;
     std::int64_t written = 0;
     if (byte == 'e' || byte == 'E') {
-        if (!next()) return -1;
+        if (!next()) return nullptr;
         bool exponent_negative = byte == '-';
-        if ((byte == '+' || exponent_negative) && !next()) return -1;
-        if (!is_digit(byte)) return -1;
+        if ((byte == '+' || exponent_negative) && !next()) return nullptr;
+        if (!is_digit(byte)) return nullptr;
         for (int count = 0; is_digit(byte); ++count) {
-            if (count == most_exponent_digits) return -1;
+            if (count == most_exponent_digits) return nullptr;
             written = written * 10 + (byte - '0');
-            if (!next()) return -1;
+            if (!next()) return nullptr;
         }
         if (exponent_negative) written = -written;
     }
-    if (!ends.contains(byte)) return -1;
+    if (!ends.contains(byte)) return nullptr;
     real.negative = negative && digits != 0;
     real.digits = digits;
     real.exponent = digits == 0 ? 0 : written - fraction;
-    return at - rest - 1;
+    return at - 1;
 }
 
 // Eight digits at a time: what the word-wise reader may look at from the
@@ -149,12 +147,6 @@ constexpr std::int64_t word_wise_reach = 64;
 constexpr std::uint64_t powers_below_limit[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
     100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
     1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000};
-
-std::uint64_t word_at(const unsigned char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
 
 // The number of eight digit values, the first byte the highest.
 std::uint64_t eight_digits(std::uint64_t values) {
@@ -184,52 +176,57 @@ std::uint64_t eight_digits(std::uint64_t values) {
     return -1;
 }
 
-[[gnu::always_inline]] inline std::int64_t read_word_wise(const unsigned char* token, const CharSet& ends,
-                                                          QuickReal& real) {
+[[gnu::always_inline]] inline const unsigned char* read_word_wise(const unsigned char* token, const CharSet& ends,
+                                                                  QuickReal& real) {
     const unsigned char* at = token;
     bool negative = *at == '-';
     at += *at == '-' || *at == '+' ? 1 : 0;
     std::uint64_t digits = 0;
     int integer = read_digit_run(at, digits);
-    if (integer < 0) return -1;
+    if (integer < 0) return nullptr;
     at += integer;
     int fraction = 0;
     if (*at == '.') {
         fraction = read_digit_run(++at, digits);
-        if (fraction < 0) return -1;
+        if (fraction < 0) return nullptr;
         at += fraction;
     }
-    if (integer + fraction == 0) return -1;
+    if (integer + fraction == 0) return nullptr;
     std::int64_t written = 0;
     if (*at == 'e' || *at == 'E') {
         bool exponent_negative = *++at == '-';
         at += *at == '-' || *at == '+' ? 1 : 0;
-        if (!is_digit(*at)) return -1;
+        if (!is_digit(*at)) return nullptr;
         for (int count = 0; is_digit(*at); ++count, ++at) {
-            if (count == most_exponent_digits) return -1;
+            if (count == most_exponent_digits) return nullptr;
             written = written * 10 + (*at - '0');
         }
         if (exponent_negative) written = -written;
     }
-    if (!ends.contains(*at)) return -1;
+    if (!ends.contains(*at)) return nullptr;
     real.negative = negative && digits != 0;
     real.digits = digits;
     real.exponent = digits == 0 ? 0 : written - fraction;
-    return at - token;
+    return at;
 }
 
 }  // namespace
 
-std::int64_t read_quick_real(unsigned char first, const unsigned char* span, std::int64_t position,
-                             std::int64_t limit, const CharSet& ends, QuickReal& real) {
+namespace {
+
+// read_quick_real, inlined into the quick pair.
+[[gnu::always_inline]] inline const unsigned char* read_quick(const SpanAtHand& span, const CharSet& ends,
+                                                             QuickReal& real) {
     if constexpr (std::endian::native == std::endian::little) {
-        if (position >= 1 && span[position - 1] == first && limit - (position - 1) >= word_wise_reach) {
-            std::int64_t end = read_word_wise(span + position - 1, ends, real);
-            return end < 0 ? -1 : position - 1 + end;
-        }
+        if (span.end - span.at >= word_wise_reach) return read_word_wise(span.at, ends, real);
     }
-    std::int64_t end = read_bytewise(first, span + position, span + limit, ends, real);
-    return end < 0 ? -1 : position + end;
+    return read_bytewise(span, ends, real);
+}
+
+}  // namespace
+
+const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+    return read_quick(span, ends, real);
 }
 
 QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance) {
@@ -256,6 +253,23 @@ QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, con
     (void)tolerance;
     return QuickVerdict::unknown;
 #endif
+}
+
+bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance) {
+    SpanAtHand o;
+    SpanAtHand a;
+    if (!span_at_hand(output, o) || !span_at_hand(answer, a)) return false;
+    QuickReal s;
+    QuickReal r;
+    const unsigned char* output_end = read_quick(o, ends, s);
+    if (output_end == nullptr) return false;
+    const unsigned char* answer_end = read_quick(a, ends, r);
+    // Even the same value is left to the exact way where the quick one cannot
+    // tell: an answer far from 1 may be beyond what the exact way holds.
+    if (answer_end == nullptr || quick_compare(s, r, tolerance) != QuickVerdict::within) return false;
+    move_within_span(output, output_end);
+    move_within_span(answer, answer_end);
+    return true;
 }
 
 }  // namespace runtime_detail

@@ -1,4 +1,4 @@
-#include "runtime/reals.h"
+#include "runtime/reals/scanner.h"
 
 #include <algorithm>
 
@@ -133,47 +133,6 @@ bool end_real(RealScanner& s) {
     value.negative = value.count > 0 && s.negative;
     value.exponent = value.count == 0 ? 0 : (s.integer_places > 0 ? s.integer_places : -s.fraction_zeros) + written;
     return true;
-}
-
-bool tolerance_interval(const Decimal& answer, const Tolerance& tolerance, Decimal& bound, Decimal& low,
-                        Decimal& high) {
-    bound.negative = false;
-    bound.exponent = 0;
-    bound.count = 0;
-    bool fits = true;
-    if (tolerance.has_relative) fits = multiply_magnitudes(answer, tolerance.relative, bound);
-    if (tolerance.has_absolute && (!tolerance.has_relative || compare_magnitudes(tolerance.absolute, bound) > 0)) {
-        assign(bound, tolerance.absolute);
-    }
-    fits = fits && add(answer, bound, high);
-    bound.negative = bound.count > 0;
-    fits = fits && add(answer, bound, low);
-    bound.negative = false;
-    // A value is compared by a prefix cut after more digits than either end
-    // has.
-    return fits && std::max(low.count, high.count) < Decimal::capacity;
-}
-
-ShortText real_value_text(const Decimal& value) {
-    constexpr int shown_digits = 12;
-    ShortText text;
-    if (value.count == 0) {
-        append(text, '0', false);
-        return text;
-    }
-    if (value.negative) append(text, '-', false);
-    int shown = std::min(value.count, shown_digits);
-    for (int i = 0; i < shown; ++i) {
-        append(text, static_cast<unsigned char>('0' + value.digits[i]), false);
-        if (i == 0 && shown > 1) append(text, '.', false);
-    }
-    if (shown < value.count) text = text + cp866("...");
-    std::int64_t exponent = value.exponent - 1;
-    if (exponent != 0) {
-        append(text, 'e', false);
-        text = text + decimal_text(exponent);
-    }
-    return text;
 }
 
 }  // namespace runtime_detail

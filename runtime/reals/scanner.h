@@ -1,14 +1,11 @@
-// Reals beside the readers: a real's token taken a byte at a time, for a
-// program that compares tokens of two streams in step and learns only at a
-// token's end whether it was a real; the interval a tolerance allows around
-// an answer; and a value's text for a message.
+// A real's token taken a byte at a time, for the readers and for a program
+// that compares tokens of two streams in step and learns only at a token's
+// end whether it was a real.
 #pragma once
 
 #include <cstdint>
 
-#include "runtime/decimal.h"
-#include "runtime/readers.h"
-#include "runtime/short_text.h"
+#include "runtime/reals/decimal.h"
 
 namespace runtime_detail {
 
@@ -47,17 +44,5 @@ void feed_real(RealScanner& scanner, unsigned char byte);
 // The token has ended: true when it was a real, its value then in
 // scanner.value, the exponent saturated far beyond any bound's.
 bool end_real(RealScanner& scanner);
-
-// The interval [low, high] of the values within `tolerance` of `answer`, and
-// the bound on the distance (the larger of the absolute bound and the
-// relative bound times |answer|); false when the exact interval spans more
-// places than a Decimal holds, or an end leaves no room for the digit that
-// decides against it.
-bool tolerance_interval(const Decimal& answer, const Tolerance& tolerance, Decimal& bound, Decimal& low,
-                        Decimal& high);
-
-// A value for a message: "0", or its first digits in scientific form, such as
-// "1.25e-7", and "..." when more digits follow.
-ShortText real_value_text(const Decimal& value);
 
 }  // namespace runtime_detail

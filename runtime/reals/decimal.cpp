@@ -1,4 +1,4 @@
-#include "runtime/decimal.h"
+#include "runtime/reals/decimal.h"
 
 #include <algorithm>
 
@@ -117,6 +117,10 @@ int compare_prefix(const Decimal& prefix, bool more, const Decimal& bound) {
     int magnitude = compare_magnitudes(prefix, bound);
     if (magnitude == 0 && more) magnitude = 1;
     return sp * magnitude;
+}
+
+bool within_bounds(const Decimal& prefix, bool more, const Decimal& low, const Decimal& high) {
+    return compare_prefix(prefix, more, low) >= 0 && compare_prefix(prefix, more, high) <= 0;
 }
 
 }  // namespace runtime_detail

@@ -1,0 +1,75 @@
+#include "runtime/readers/shared.h"
+
+#include <charconv>
+
+#include "runtime/texts.h"
+#include "runtime/verdict.h"
+
+namespace runtime_detail {
+namespace {
+
+constexpr ShortText text_end_of_file = cp866("конца файла");
+constexpr ShortText text_out_of_range = cp866(" вне диапазона [");
+constexpr ShortText text_range_end = cp866("]");
+constexpr ShortText text_name_end = cp866(": ");
+
+}  // namespace
+
+ShortText label(const ValueName& name) {
+    ShortText text = outside_text(name.name);
+    if (name.number >= 0) {
+        append(text, '[', false);
+        text = text + decimal_text(name.number);
+        append(text, ']', false);
+    }
+    return text + text_name_end;
+}
+
+ShortText found_here(TestStream& stream) {
+    if (stream.at_end()) return text_end_of_file;
+    Head head;
+    while (!stream.at_end() && head.length < Head::capacity) take(stream, head);
+    if (!stream.at_end()) head.more = true;
+    return quoted(head);
+}
+
+void start_value(TestStream& stream, const ValueName& name, const ShortText& expected) {
+    stream.skip_over(blank_chars);
+    if (stream.at_end()) fail_missing(stream, name, expected);
+}
+
+void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected) {
+    stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + text_end_of_file);
+}
+
+void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head) {
+    while (in_token(stream) && head.length < Head::capacity) take(stream, head);
+    if (in_token(stream)) head.more = true;
+    stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + quoted(head));
+}
+
+void fail_out_of_range(TestStream& stream, const ValueName& name, const Head& head, const ShortText& low,
+                       const ShortText& high) {
+    stream.report_failure(verdict_wrong_answer, label(name) + quoted(head) + text_out_of_range + low +
+                                                    text_range_separator + high + text_range_end);
+}
+
+void fail_differ(const ValueName& name, const Head& output, const Head& answer, const ShortText& tail) {
+    finish(verdict_wrong_answer, label(name) + quoted(output) + text_instead + quoted(answer) + tail);
+}
+
+}  // namespace runtime_detail
+
+// ---- Texts for messages ----
+
+ShortText integer_text(long long number) { return decimal_text(number); }
+
+ShortText real_text(double number) {
+    char text[64];
+    char* end = std::to_chars(text, text + sizeof text, number).ptr;
+    ShortText result;
+    for (char* at = text; at != end; ++at) append(result, static_cast<unsigned char>(*at), false);
+    return result;
+}
+
+ShortText jury_text(const char* utf8) { return outside_text(utf8); }

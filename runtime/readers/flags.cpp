@@ -1,0 +1,79 @@
+// The judge's flags, the tolerance they set, and a score to end with.
+#include <cstring>
+
+#include "platform/platform.h"
+#include "runtime/protocol.h"
+#include "runtime/readers.h"
+#include "runtime/readers/shared.h"
+#include "runtime/verdict.h"
+
+using namespace runtime_detail;
+
+namespace {
+
+constexpr ShortText text_bad_flag_value = cp866("Неверное значение флага ");
+constexpr ShortText text_flag_twice = cp866("Флаг задан дважды: ");
+constexpr ShortText text_flag_beside_tolerance = cp866("Флаг float_tolerance задан вместе с флагом ");
+constexpr ShortText text_bad_score = cp866("Неверный балл ");
+constexpr ShortText text_score_out_of = cp866(" из ");
+
+// The one list of the tolerance flags' names, in the order of
+// ToleranceFlags::values: both bounds, the absolute one, the relative one.
+constexpr const char* tolerance_flag_names[3] = {"float_tolerance", "float_absolute_tolerance",
+                                                 "float_relative_tolerance"};
+
+void keep_fault(ToleranceFlags& taken, const ShortText& fault) {
+    taken.fault = fault;
+    taken.faulty = true;
+}
+
+}  // namespace
+
+const char* judge_flag(const JudgeFlags& flags, int index) { return platform::argument(flags.first_argument + index); }
+
+bool runtime_detail::take_tolerance_flag(const JudgeFlags& flags, int& at, ToleranceFlags& taken) {
+    const char* flag = judge_flag(flags, at);
+    int kind = 0;
+    while (kind < 3 && std::strcmp(flag, tolerance_flag_names[kind]) != 0) ++kind;
+    if (kind == 3) return false;
+    ++at;
+    if (taken.faulty) return true;
+    ShortText flag_text = outside_text(flag);
+    Decimal check;
+    if (taken.values[kind] != nullptr) {
+        keep_fault(taken, text_flag_twice + flag_text);
+    } else if (at == flags.count || !parse_bound(judge_flag(flags, at), check)) {
+        keep_fault(taken, text_bad_flag_value + flag_text);
+    } else {
+        taken.values[kind] = judge_flag(flags, at);
+    }
+    return true;
+}
+
+Tolerance runtime_detail::tolerance_from_flags(const ToleranceFlags& taken, const Tolerance& fallback) {
+    if (taken.faulty) finish(verdict_checker_error, taken.fault);
+    const char* const* values = taken.values;
+    if (values[0] != nullptr && (values[1] != nullptr || values[2] != nullptr)) {
+        finish(verdict_checker_error, text_flag_beside_tolerance +
+                                          outside_text(tolerance_flag_names[values[1] != nullptr ? 1 : 2]));
+    }
+    if (values[0] != nullptr) return tolerance(values[0], values[0]);
+    if (values[1] != nullptr || values[2] != nullptr) return tolerance(values[1], values[2]);
+    return fallback;
+}
+
+Tolerance judge_tolerance(const Tolerance& fallback) {
+    JudgeFlags flags = judge_flags();
+    ToleranceFlags taken;
+    for (int i = 0; i < flags.count; ++i) take_tolerance_flag(flags, i, taken);
+    return tolerance_from_flags(taken, fallback);
+}
+
+// ---- A score ----
+
+void finish_with_score(long long points, long long maximum, const ShortText& comment) {
+    if (maximum < 1 || points < 0 || points > maximum) {
+        finish(verdict_checker_error, text_bad_score + decimal_text(points) + text_score_out_of + decimal_text(maximum));
+    }
+    report_score(points, maximum, comment);
+}

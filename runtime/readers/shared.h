@@ -1,0 +1,63 @@
+// What the readers' files share: how a value is named and quoted in a
+// message and the failures every reader ends with, a tolerance's bound read
+// from a text, and the judge's tolerance flags, which the token comparison
+// reads in its own pass over the flags.
+#pragma once
+
+#include "runtime/heads.h"
+#include "runtime/reals/decimal.h"
+#include "runtime/readers.h"
+#include "runtime/short_text.h"
+#include "runtime/test_stream.h"
+
+namespace runtime_detail {
+
+inline constexpr ShortText text_bad_range = cp866("Неверный диапазон ");
+inline constexpr ShortText text_range_separator = cp866(", ");
+
+// Whether the stream is within a token: not at the end, not at a blank.
+inline bool in_token(const TestStream& stream) { return !stream.at_end() && !blank_chars.contains(stream.current()); }
+
+// "a[3]: "
+ShortText label(const ValueName& name);
+// What the stream holds from here, as a message quotes it.
+ShortText found_here(TestStream& stream);
+
+// Skips the blanks before a value; a failure at the end.
+void start_value(TestStream& stream, const ValueName& name, const ShortText& expected);
+// The value is missing: the stream is at its end.
+[[noreturn]] void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected);
+// A malformed token: the head is filled up from the rest of the token.
+[[noreturn]] void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head);
+// A well-formed value outside [low, high], the ends as the jury wrote them.
+[[noreturn]] void fail_out_of_range(TestStream& stream, const ValueName& name, const Head& head, const ShortText& low,
+                                    const ShortText& high);
+// The output's value is not the answer's: a wrong answer quoting both.
+[[noreturn]] void fail_differ(const ValueName& name, const Head& output, const Head& answer, const ShortText& tail);
+
+// ---- Reals ----
+
+// A tolerance's bound from a text of the jury's or the judge's: a real that
+// is not negative, within what is computed with.
+bool parse_bound(const char* text, Decimal& into);
+
+// ---- The judge's tolerance flags ----
+
+// The values of the tolerance flags taken so far, and the first fault found
+// among them, which tolerance_from_flags reports.
+struct ToleranceFlags {
+    const char* values[3] = {nullptr, nullptr, nullptr};
+    ShortText fault;
+    bool faulty = false;
+};
+
+// When flag `at` is one of the tolerance flags, takes it and the flag after
+// it, its value (`at` then names the value), and returns true; a fault in
+// them is kept for later, so that a pass over the flags goes on over the same
+// flags whatever their values.
+bool take_tolerance_flag(const JudgeFlags& flags, int& at, ToleranceFlags& taken);
+// The tolerance the flags taken set, `fallback` with none; a checker error
+// for the first fault among them.
+Tolerance tolerance_from_flags(const ToleranceFlags& taken, const Tolerance& fallback);
+
+}  // namespace runtime_detail

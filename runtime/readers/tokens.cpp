@@ -1,0 +1,103 @@
+// The readers of tokens and lines of any length, and of the layout between
+// values.
+#include <cstring>
+
+#include "runtime/lockstep.h"
+#include "runtime/readers.h"
+#include "runtime/readers/shared.h"
+#include "runtime/texts.h"
+#include "runtime/verdict.h"
+
+using namespace runtime_detail;
+
+namespace {
+
+constexpr ShortText text_expected_token = cp866("ожидалась лексема");
+constexpr ShortText text_expected_blank = cp866("ожидался пробел");
+constexpr ShortText text_expected_line_end = cp866("ожидался конец строки");
+constexpr ShortText text_expected_end = cp866("ожидался конец файла");
+constexpr ShortText text_long_token = cp866("слишком длинная лексема");
+constexpr ShortText text_long_line = cp866("слишком длинная строка");
+
+constexpr CharSet spaces_and_tabs = char_set(" \t");
+
+template <const CharSet& stop>
+void compare_runs(TestStream& output, TestStream& answer, const ValueName& name) {
+    Lockstep found = compare_in_lockstep(output, answer, RunUntil<stop>{});
+    if (found.differ_at != 0) {
+        fail_differ(name, found.output, found.answer, text_first_difference + decimal_text(found.differ_at));
+    }
+}
+
+void read_run(TestStream& stream, const ValueName& name, LongText& into, const CharSet& stop,
+              const ShortText& too_long) {
+    into.length = 0;
+    while (!stream.at_end() && !stop.contains(stream.current())) {
+        if (into.length == LongText::capacity) {
+            stream.report_failure(verdict_presentation_error, label(name) + too_long);
+        }
+        into.bytes[into.length++] = next_byte(stream);
+    }
+}
+
+}  // namespace
+
+// ---- Tokens and lines ----
+
+void expect_same_token(TestStream& output, TestStream& answer, ValueName name) {
+    start_value(answer, name, text_expected_token);
+    start_value(output, name, text_expected_token);
+    compare_runs<blank_chars>(output, answer, name);
+}
+
+void expect_same_line(TestStream& output, TestStream& answer, ValueName name) {
+    compare_runs<line_break_chars>(output, answer, name);
+    output.to_next_line();
+    answer.to_next_line();
+}
+
+bool operator==(const LongText& text, const char* string) {
+    std::size_t length = std::strlen(string);
+    return length == static_cast<std::size_t>(text.length) && std::memcmp(text.bytes, string, length) == 0;
+}
+
+void read_token(TestStream& stream, ValueName name, LongText& into) {
+    start_value(stream, name, text_expected_token);
+    read_run(stream, name, into, blank_chars, text_long_token);
+}
+
+void read_line(TestStream& stream, ValueName name, LongText& into) {
+    read_run(stream, name, into, line_break_chars, text_long_line);
+    stream.to_next_line();
+}
+
+// ---- Layout ----
+
+bool at_line_end(TestStream& stream) {
+    stream.skip_over(spaces_and_tabs);
+    return stream.at_end() || line_break_chars.contains(stream.current());
+}
+
+void expect_blank(TestStream& stream) {
+    if (!stream.at_end() && spaces_and_tabs.contains(stream.current())) {
+        stream.advance();
+        return;
+    }
+    stream.report_failure(verdict_presentation_error, text_expected_blank + text_instead + found_here(stream));
+}
+
+void expect_line_end(TestStream& stream, BlanksBefore blanks) {
+    if (blanks == blanks_allowed) stream.skip_over(spaces_and_tabs);
+    if (stream.at_end()) return;
+    if (line_break_chars.contains(stream.current())) {
+        stream.to_next_line();
+        return;
+    }
+    stream.report_failure(verdict_presentation_error, text_expected_line_end + text_instead + found_here(stream));
+}
+
+void expect_end(TestStream& stream, BlanksBefore blanks) {
+    if (blanks == blanks_allowed) stream.skip_over(blank_chars);
+    if (stream.at_end()) return;
+    stream.report_failure(verdict_presentation_error, text_expected_end + text_instead + found_here(stream));
+}

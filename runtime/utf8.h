@@ -1,0 +1,44 @@
+// The one test of a well-formed UTF-8 character, for the texts that quote
+// bytes of a test's files: the heads in messages and the CMS escape.
+#pragma once
+
+#include <cstddef>
+
+namespace runtime_detail {
+
+// The least lead byte of a two-byte character: 0xC2 takes every code point
+// from U+0080 on; 0xC3 leaves out U+0080 to U+00BF, which CMS refuses.
+inline constexpr unsigned utf8_any_lead = 0xC2;
+inline constexpr unsigned utf8_lead_past_c1 = 0xC3;
+
+// The length of the well-formed UTF-8 character of more than one byte at
+// `at`, with `left` bytes there, or 0. The ranges of the second byte keep
+// out overlong forms, surrogates and everything past U+10FFFF. `Byte` is the
+// element of the caller's array, which may be wider than a byte.
+template <typename Byte>
+std::size_t utf8_length(const Byte* at, std::size_t left, unsigned least_two_byte_lead) {
+    unsigned lead = at[0];
+    std::size_t length = 0;
+    unsigned second_low = 0x80;
+    unsigned second_high = 0xBF;
+    if (lead >= least_two_byte_lead && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) second_low = 0xA0;
+        if (lead == 0xED) second_high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) second_low = 0x90;
+        if (lead == 0xF4) second_high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (left < length || at[1] < second_low || at[1] > second_high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (at[i] < 0x80 || at[i] > 0xBF) return 0;
+    }
+    return length;
+}
+
+}  // namespace runtime_detail
