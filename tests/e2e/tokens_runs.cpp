@@ -133,6 +133,13 @@ std::vector<Row> rows() {
          .output = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[01234567 abcdefghijklmnopqrstuvwxyz01234567\n",
          .answer = "@abcdefghijklmnopqrstuvwxyz[01234567\nABCDEFGHIJKLMNOPQRSTUVWXYZ01234567 ", .status = 42,
          .feedback = accepted},
+        // Every letter of either case a byte at a time: tokens that differ
+        // only at their end are compared byte by byte from their start.
+        {.name = "every_letter_in_either_case_before_a_difference",
+         .output = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[`abcdefghijklmnopqrstuvwxyz{!",
+         .answer = "@abcdefghijklmnopqrstuvwxyz[`ABCDEFGHIJKLMNOPQRSTUVWXYZ{?", .status = 43,
+         .feedback = wrong(place(1, 1, 1) + "\"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[`abc...\" вместо "
+                                            "\"@abcdefghijklmnopqrstuvwxyz[`ABC...\", различие в байте 57")},
         {.name = "bracket_is_no_letter_in_a_long_token", .output = "abcdefgh[ijklmnop q", .answer = "ABCDEFGH{IJKLMNOP q",
          .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"abcdefgh[ijklmnop\" вместо \"ABCDEFGH{IJKLMNOP\", различие в байте 9")},

@@ -143,10 +143,16 @@ TEST_F(ReadersTest, ReadIntegerTakesTheSixtyFourBitEdgesAndLenientForms) {
 }
 
 TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
-    struct Row { const char* name; std::string bytes; IntegerForm form; int code; std::string message; };
+    const std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    struct Row {
+        const char* name; std::string bytes; IntegerForm form; int code; std::string message;
+        std::int64_t low = -10; std::int64_t high = 10;
+    };
     const std::string head = "n[3]: ";
     const std::string malformed = head + expected_integer + instead;
     const std::string range = out_of_range + "-10, 10]";
+    const std::string full_range = out_of_range + "-9223372036854775808, 9223372036854775807]";
     const Row rows[] = {
         {"empty", "", integer_strict, 2, malformed + end_of_file},
         {"blanks_only", " \r\n ", integer_strict, 2, malformed + end_of_file},
@@ -166,6 +172,14 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
         {"above_high", "11", integer_strict, 1, head + "\"11\"" + range},
         {"below_low", "-11", integer_strict, 1, head + "\"-11\"" + range},
         {"past_64_bits", "9223372036854775808", integer_strict, 1, head + "\"9223372036854775808\"" + range},
+        // Nineteen digits can pass 64 bits, in a range that takes every
+        // 64-bit value too.
+        {"past_64_bits_in_the_full_range", "9223372036854775808", integer_strict, 1,
+         head + "\"9223372036854775808\"" + full_range, min, max},
+        {"nineteen_nines_in_the_full_range", "9999999999999999999", integer_strict, 1,
+         head + "\"9999999999999999999\"" + full_range, min, max},
+        {"below_64_bits_in_the_full_range", "-9223372036854775809", integer_strict, 1,
+         head + "\"-9223372036854775809\"" + full_range, min, max},
         {"a_million_digits", std::string(1000000, '9'), integer_strict, 1,
          head + "\"" + std::string(32, '9') + "...\"" + range},
     };
@@ -176,10 +190,11 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
             TestStream s;
             stream_of(s, row.bytes + ending, role);
             if (row.code == 0) {
-                EXPECT_EQ(read_integer(s, {"n", 3}, -10, 10, row.form), 1);
+                EXPECT_EQ(read_integer(s, {"n", 3}, row.low, row.high, row.form), 1);
             } else {
                 Failure expected = failure_of(row.code, row.message, role, last_name);
-                EXPECT_EXIT(read_integer(s, {"n", 3}, -10, 10, row.form), ::testing::ExitedWithCode(expected.status),
+                EXPECT_EXIT(read_integer(s, {"n", 3}, row.low, row.high, row.form),
+                            ::testing::ExitedWithCode(expected.status),
                             ::testing::Eq(expected.text));
             }
             s.close();
@@ -268,6 +283,10 @@ TEST_F(ReadersTest, RealWithinIsDecidedOnTheDecimals) {
         {"a_million_zeros_then_a_one_close", "0.1" + million_zeros + "1", "0.1", "1e-6", none, true},
         {"answer_zeros_both_sides", "100", "000100.000000", none, none, true},
         {"byte_26_after", "2\x1a" "5", "2", none, none, true},
+        {"opposite_sign_is_no_equal", "-1", "1", none, none, false},
+        {"bound_carried_into_a_new_place", followed("1.", 30, '0'), "0.5", "0.5", none, true},
+        {"bound_carried_into_a_new_place_and_a_speck_past", followed("1.", 30, '0') + "1", "0.5", "0.5", none, false},
+        {"interval_of_2047_digits", "1", followed("0.", 2047, '1'), "1e-6", none, false},
     };
     for (const Row& row : rows) {
         for (const char* ending : endings) {
@@ -310,6 +329,14 @@ TEST_F(ReadersTest, CloseRealFailures) {
     }, [&](TestStream& output, TestStream& answer) {
         expect_close_real(output, answer, {"x", 2}, six);
     });
+    // An answer of as many digits as a Decimal holds: under an absolute
+    // bound alone, only the room its interval needs refuses it.
+    const Tolerance absolute = tolerance("1e-6", nullptr);
+    expect_pair_failures({
+        {"interval_of_2048_digits", "1", followed("0.", 2048, '1'), 5, "x[2]: " + long_number, true},
+    }, [&](TestStream& output, TestStream& answer) {
+        expect_close_real(output, answer, {"x", 2}, absolute);
+    });
 }
 
 TEST_F(ReadersTest, ReadRealIsCorrectlyRounded) {
@@ -334,13 +361,19 @@ TEST_F(ReadersTest, ReadRealIsCorrectlyRounded) {
 }
 
 TEST_F(ReadersTest, RealInARangeIsJudgedOnItsDecimals) {
-    struct Row { const char* name; std::string bytes; int status; double value; };
+    struct Row {
+        const char* name; std::string bytes; int status; double value;
+        const char* low = "0"; const char* high = "1";
+    };
     const Row rows[] = {
         {"low_end", "0", 0, 0.0},
         {"high_end_written_long", "1.000000000000000000000000", 0, 1.0},
         {"a_speck_above_that_a_double_hides", "1.00000000000000000000001", 1, 0},
         {"a_speck_below", "-1e-99999999999999999999", 1, 0},
         {"nan", "nan", 2, 0},
+        {"inside_a_range_below_zero", "-1.5", 0, -1.5, "-2", "-1"},
+        {"nearer_zero_than_a_range_below_zero", "-0.5", 1, 0, "-2", "-1"},
+        {"farther_from_zero_than_a_range_below_zero", "-2.5", 1, 0, "-2", "-1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -348,12 +381,13 @@ TEST_F(ReadersTest, RealInARangeIsJudgedOnItsDecimals) {
             TestStream s;
             stream_of(s, row.bytes, role);
             if (row.status == 0) {
-                EXPECT_EQ(read_real(s, "p", "0", "1"), row.value);
+                EXPECT_EQ(read_real(s, "p", row.low, row.high), row.value);
             } else {
-                std::string message = row.status == 1 ? "p: \"" + row.bytes + "\"" + out_of_range + "0, 1]"
+                std::string range = std::string(row.low) + ", " + row.high + "]";
+                std::string message = row.status == 1 ? "p: \"" + row.bytes + "\"" + out_of_range + range
                                                       : "p: " + expected_real + instead + "\"" + row.bytes + "\"";
                 Failure expected = failure_of(row.status, message, role, last_name);
-                EXPECT_EXIT(read_real(s, "p", "0", "1"), ::testing::ExitedWithCode(expected.status),
+                EXPECT_EXIT(read_real(s, "p", row.low, row.high), ::testing::ExitedWithCode(expected.status),
                             ::testing::Eq(expected.text));
             }
             s.close();
