@@ -287,6 +287,11 @@ TEST_F(ReadersTest, RealWithinIsDecidedOnTheDecimals) {
         {"bound_carried_into_a_new_place", followed("1.", 30, '0'), "0.5", "0.5", none, true},
         {"bound_carried_into_a_new_place_and_a_speck_past", followed("1.", 30, '0') + "1", "0.5", "0.5", none, false},
         {"interval_of_2047_digits", "1", followed("0.", 2047, '1'), "1e-6", none, false},
+        {"answer_exponent_at_its_limit", "1.0e1000000000000000000", "1e1000000000000000000", none, "1e-6", true},
+        {"answer_exponent_at_its_limit_below_zero", "1.0e-1000000000000000000", "1e-1000000000000000000", none,
+         "1e-6", true},
+        {"answer_exponent_at_its_limit_written_otherwise", "1e1000000000000000000", "10e999999999999999999", none,
+         "1e-6", true},
     };
     for (const Row& row : rows) {
         for (const char* ending : endings) {
@@ -336,6 +341,17 @@ TEST_F(ReadersTest, CloseRealFailures) {
         {"interval_of_2048_digits", "1", followed("0.", 2048, '1'), 5, "x[2]: " + long_number, true},
     }, [&](TestStream& output, TestStream& answer) {
         expect_close_real(output, answer, {"x", 2}, absolute);
+    });
+    // An exponent past 10^18 in size, on either side of zero: under a
+    // relative bound alone, only the answer's exponent refuses it.
+    const Tolerance relative = tolerance(nullptr, "1e-6");
+    expect_pair_failures({
+        {"answer_exponent_past_its_limit", "1", "1e1000000000000000001", 5, "x[2]: " + long_number, true},
+        {"answer_exponent_past_its_limit_below_zero", "1", "1e-1000000000000000001", 5, "x[2]: " + long_number, true},
+        {"answer_exponent_past_its_limit_written_otherwise", "1", "0.1e-1000000000000000000", 5,
+         "x[2]: " + long_number, true},
+    }, [&](TestStream& output, TestStream& answer) {
+        expect_close_real(output, answer, {"x", 2}, relative);
     });
 }
 
