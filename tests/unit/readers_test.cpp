@@ -365,13 +365,20 @@ TEST_F(ReadersTest, ReadRealIsCorrectlyRounded) {
         {"past_the_largest", "1e400", infinity},
         {"past_the_largest_negative", "-1e99999999999999999999", -infinity},
         {"below_the_least", "1e-400", 0.0},
+        {"below_the_least_negative", "-1e-400", -0.0},
+        {"zero", "0", 0.0},
+        {"minus_zero", "-0", -0.0},
+        {"minus_zero_written_long", "-0.000e5", -0.0},
+        {"plus_zero", "+.0", 0.0},
         {"least_subnormal", "4.9406564584124654e-324", 4.9406564584124654e-324},
         {"a_million_digits", followed("1", 1000000, '0') + "e-1000000", 1.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TestStream s;
-        EXPECT_EQ(read_real(stream_of(s, row.bytes, role_output), "x"), row.value);
+        double value = read_real(stream_of(s, row.bytes, role_output), "x");
+        EXPECT_EQ(value, row.value);
+        EXPECT_EQ(std::signbit(value), std::signbit(row.value));
         s.close();
     }
 }
