@@ -249,6 +249,31 @@ TEST_F(ReadersTest, SameIntegerFailures) {
     }, [](TestStream& output, TestStream& answer) {
         expect_same_integer(output, answer, "sum");
     });
+    // Integers that differ past their heads: where they first differ, byte
+    // for byte as written, sign and leading zeros counted.
+    const std::string million = std::string(1000000, '9');
+    const std::string nines = "\"" + std::string(32, '9') + "...\"";
+    const std::string zeros = "\"" + std::string(32, '0') + "...\"";
+    const std::string minus_zeros = "\"-" + std::string(31, '0') + "...\"";
+    const std::string differ = "sum: ";
+    expect_pair_failures({
+        {"last_of_a_million_digits", million, million.substr(1) + "8", 1,
+         differ + nines + instead + nines + first_difference + "1000000", false},
+        {"one_digit_more", std::string(40, '9'), std::string(41, '9'), 1,
+         differ + nines + instead + nines + first_difference + "41", false},
+        {"at_the_first_byte_past_the_heads", std::string(32, '9') + "8", std::string(33, '9'), 1,
+         differ + nines + instead + nines + first_difference + "33", false},
+        {"at_the_last_byte_of_the_heads", std::string(31, '9') + "8", std::string(32, '9'), 1,
+         differ + "\"" + std::string(31, '9') + "8\"" + instead + "\"" + std::string(32, '9') + "\"", false},
+        {"after_as_many_leading_zeros", std::string(40, '0') + "5", std::string(40, '0') + "6", 1,
+         differ + zeros + instead + zeros + first_difference + "41", false},
+        {"after_fewer_leading_zeros", std::string(40, '0') + "5", std::string(41, '0') + "6", 1,
+         differ + zeros + instead + zeros + first_difference + "41", false},
+        {"after_a_sign_and_leading_zeros", "-" + std::string(40, '0') + "5", "-" + std::string(40, '0') + "4", 1,
+         differ + minus_zeros + instead + minus_zeros + first_difference + "42", false},
+    }, [](TestStream& output, TestStream& answer) {
+        expect_same_integer(output, answer, "sum", integer_lenient);
+    });
 }
 
 // ---- Reals ----
