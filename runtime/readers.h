@@ -82,7 +82,7 @@ std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, 
 // memory: -1, 0 or 1 as the output's is less, equal or greater.
 int compare_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form = integer_strict);
 // The same, a differing one a wrong answer quoting both heads, and the
-// number of the first differing byte when the heads are alike.
+// number of the first differing byte when it lies past them.
 void expect_same_integer(TestStream& output, TestStream& answer, ValueName name,
                          IntegerForm form = integer_strict);
 
