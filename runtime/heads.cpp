@@ -18,7 +18,7 @@ ShortText quoted(const Head& head) {
     while (at < head.length && text.length < quoted_limit) {
         unsigned char byte = static_cast<unsigned char>(head.bytes[at]);
         std::size_t length = utf8_length(head.bytes + at, static_cast<std::size_t>(head.length - at), utf8_any_lead);
-        if (byte >= 0x20 && byte < 0x7F) {
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
             append(text, byte, true);
             ++at;
         } else if (length > 1) {
