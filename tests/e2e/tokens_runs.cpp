@@ -165,6 +165,8 @@ std::vector<Row> rows() {
          .status = 43, .feedback = wrong(place(4, 3, 5) + "\"d\" вместо \"e\", различие в байте 1")},
         {.name = "control_bytes_escaped_in_heads", .output = "a\x01z", .answer = "a\x7fz", .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"a\\x01z\" вместо \"a\\x7Fz\", различие в байте 2")},
+        {.name = "backslash_escaped_in_heads", .output = "a\\x00b", .answer = std::string("a\0b", 3), .status = 43,
+         .feedback = wrong(place(1, 1, 1) + "\"a\\x5Cx00b\" вместо \"a\\x00b\", различие в байте 2")},
         {.name = "token_a_prefix_of_the_answers", .output = "abc", .answer = "abcd", .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"abc\" вместо \"abcd\", различие в байте 4")},
         {.name = "missing_token", .output = "a\n", .answer = "a\nb\n", .status = 43,

@@ -481,6 +481,8 @@ TEST_F(ReadersTest, SameTokenAndLine) {
         {"prefix", "abc", "abcd", false, 1, "t: \"abc\"" + instead + "\"abcd\"" + first_difference + "4"},
         {"control_bytes", std::string("a\0", 2), "a\x01", false, 1,
          "t: \"a\\x00\"" + instead + "\"a\\x01\"" + first_difference + "2"},
+        {"backslash_escaped_as_other_bytes", "a\\x00b", std::string("a\0b", 3), false, 1,
+         "t: \"a\\x5Cx00b\"" + instead + "\"a\\x00b\"" + first_difference + "2"},
         {"far_in_a_million", big + "r", big + "s", false, 1,
          "t: \"" + big.substr(0, 32) + "...\"" + instead + "\"" + big.substr(0, 32) + "...\"" + first_difference +
              "1000001"},
