@@ -28,8 +28,9 @@ struct Head {
     }
 };
 
-// The head in quotes: printable ASCII and whole UTF-8 characters as they
-// are, every other byte as \xNN; short enough for two in one message.
+// The head in quotes: printable ASCII but the backslash and whole UTF-8
+// characters as they are, every other byte as \xNN, so that an escape reads
+// back as the byte it stands for; short enough for two in one message.
 ShortText quoted(const Head& head);
 
 // Takes the stream's current byte into the head.

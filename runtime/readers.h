@@ -7,7 +7,8 @@
 // outside the range the jury gave is a wrong answer; on the input or the
 // answer, either is a checker error that names the file. The message names
 // the value as the jury called it (its name and number) and quotes the head
-// of what was found, with control and non-UTF-8 bytes as \xNN.
+// of what was found, with control and non-UTF-8 bytes and a backslash as
+// \xNN.
 //
 // A token is a run of bytes other than blanks (tab, LF, CR, space); each
 // reader of a value skips the blanks before it, across lines, and the byte
@@ -81,7 +82,8 @@ std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, 
 // The output's next integer against the answer's, of any length, in constant
 // memory: -1, 0 or 1 as the output's is less, equal or greater.
 int compare_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form = integer_strict);
-// The same, a differing one a wrong answer quoting both.
+// The same, a differing one a wrong answer quoting both heads, and the
+// number of the first differing byte when it lies past them.
 void expect_same_integer(TestStream& output, TestStream& answer, ValueName name,
                          IntegerForm form = integer_strict);
 

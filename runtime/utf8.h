@@ -1,5 +1,6 @@
-// The one test of a well-formed UTF-8 character, for the texts that quote
-// bytes of a test's files: the heads in messages and the CMS escape.
+// The one test of a well-formed UTF-8 character and the one escape of a
+// byte, for the texts that quote bytes of a test's files: the heads in
+// messages and the CMS escape.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +40,27 @@ std::size_t utf8_length(const Byte* at, std::size_t left, unsigned least_two_byt
         if (at[i] < 0x80 || at[i] > 0xBF) return 0;
     }
     return length;
+}
+
+// How many bytes at `at` a quoting text keeps as they are: 1 for printable
+// ASCII other than the backslash, a well-formed character's length, and 0
+// for a byte to be written as its escape, so that every escape reads back as
+// the byte it stands for.
+template <typename Byte>
+std::size_t kept_as_is(const Byte* at, std::size_t left, unsigned least_two_byte_lead) {
+    unsigned byte = at[0];
+    if (byte >= 0x20 && byte < 0x7F) return byte == '\\' ? 0 : 1;
+    return utf8_length(at, left, least_two_byte_lead);
+}
+
+// The escape of a byte: "\x" and two capital hexadecimal digits.
+inline constexpr std::size_t escape_length = 4;
+inline void write_escape(unsigned char byte, unsigned char* into) {
+    constexpr char digits[] = "0123456789ABCDEF";
+    into[0] = '\\';
+    into[1] = 'x';
+    into[2] = static_cast<unsigned char>(digits[byte >> 4]);
+    into[3] = static_cast<unsigned char>(digits[byte & 15]);
 }
 
 }  // namespace runtime_detail

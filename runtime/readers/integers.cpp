@@ -76,8 +76,12 @@ bool same_integer_at_hand(TestStream& output, TestStream& answer, IntegerForm fo
     return true;
 }
 
+// The two integers compared; `alike` is then the number of their digits
+// after the leading zeros that are the same in step, up to the first that
+// differs or the end of the shorter run.
 int compare_integer_scans(TestStream& output, TestStream& answer, const ValueName& name, IntegerForm form,
-                          IntegerScan& output_scan, IntegerScan& answer_scan) {
+                          IntegerScan& output_scan, IntegerScan& answer_scan, std::int64_t& alike) {
+    alike = 0;
     if (same_integer_at_hand(output, answer, form)) return 0;
     // The answer is judged first: with the answer malformed, no fault of the
     // output is the verdict.
@@ -86,12 +90,16 @@ int compare_integer_scans(TestStream& output, TestStream& answer, const ValueNam
     // In lockstep, keeping the first differing digit.
     int first = 0;
     while (in_token(output) && in_token(answer) && is_digit(output.current()) && is_digit(answer.current())) {
-        if (first == 0 && output.current() != answer.current()) first = output.current() < answer.current() ? -1 : 1;
+        if (first == 0 && output.current() != answer.current()) {
+            first = output.current() < answer.current() ? -1 : 1;
+            alike = output_scan.digits;
+        }
         take(output, output_scan.head);
         take(answer, answer_scan.head);
         ++output_scan.digits;
         ++answer_scan.digits;
     }
+    if (first == 0) alike = output_scan.digits;
     for (IntegerScan* scan : {&output_scan, &answer_scan}) {
         TestStream& stream = scan == &output_scan ? output : answer;
         while (in_token(stream) && is_digit(stream.current())) {
@@ -108,6 +116,17 @@ int compare_integer_scans(TestStream& output, TestStream& answer, const ValueNam
     int answer_sign = answer_scan.digits == 0 ? 0 : (answer_scan.negative ? -1 : 1);
     if (output_sign != answer_sign) return output_sign < answer_sign ? -1 : 1;
     return output_sign * magnitude;
+}
+
+// The number of the first byte at which two integers' texts differ, for
+// integers that are not the same text.
+std::int64_t first_differing_byte(const IntegerScan& output, const IntegerScan& answer, std::int64_t alike) {
+    if (output.negative != answer.negative) return 1;
+    std::int64_t sign = output.negative ? 1 : 0;
+    if (output.leading_zeros != answer.leading_zeros) {
+        return sign + std::min(output.leading_zeros, answer.leading_zeros) + 1;
+    }
+    return sign + output.leading_zeros + alike + 1;
 }
 
 // The quick way of read_integer, in the span: a well-formed integer in
@@ -162,13 +181,18 @@ std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, 
 int compare_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form) {
     IntegerScan output_scan;
     IntegerScan answer_scan;
-    return compare_integer_scans(output, answer, name, form, output_scan, answer_scan);
+    std::int64_t alike = 0;
+    return compare_integer_scans(output, answer, name, form, output_scan, answer_scan, alike);
 }
 
 void expect_same_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form) {
     IntegerScan output_scan;
     IntegerScan answer_scan;
-    if (compare_integer_scans(output, answer, name, form, output_scan, answer_scan) != 0) {
-        fail_differ(name, output_scan.head, answer_scan.head, ShortText{});
+    std::int64_t alike = 0;
+    if (compare_integer_scans(output, answer, name, form, output_scan, answer_scan, alike) != 0) {
+        // Where the heads differ, they show it; past them, the place says it.
+        std::int64_t differ_at = first_differing_byte(output_scan, answer_scan, alike);
+        ShortText place = differ_at > Head::capacity ? text_first_difference + decimal_text(differ_at) : ShortText{};
+        fail_differ(name, output_scan.head, answer_scan.head, place);
     }
 }

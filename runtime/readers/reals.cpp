@@ -98,7 +98,8 @@ constexpr int double_digits = 800;
 double nearest_double(const RealScan& scan) {
     constexpr std::int64_t exponent_clamp = 1000;
     const Decimal& value = scan.value;
-    if (value.count == 0) return 0.0;
+    // A Decimal's zero has no sign; the zero written keeps its own.
+    if (value.count == 0) return scan.scanner.negative ? -0.0 : 0.0;
     char text[double_digits + 40];
     char* at = text;
     if (value.negative) *at++ = '-';

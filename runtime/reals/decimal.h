@@ -15,9 +15,11 @@ struct Decimal {
     // lowest: far above any answer a jury writes, and above the 768 that a
     // double's correct rounding can need.
     static constexpr int capacity = 2048;
-    // The largest exponent magnitude of a value that is computed with: an
-    // answer or a tolerance beyond it cannot be judged exactly. An output's
-    // exponent of any size is compared, saturated far beyond this one.
+    // The largest exponent magnitude of a value that is computed with, the
+    // exponent e of its scientific form d.dd... × 10^e as a jury writes it:
+    // an answer or a tolerance beyond it cannot be judged exactly. An
+    // output's exponent of any size is compared, saturated far beyond this
+    // one.
     static constexpr std::int64_t exponent_limit = 1'000'000'000'000'000'000;
 
     bool negative = false;
@@ -28,9 +30,12 @@ struct Decimal {
 
 inline bool is_digit(unsigned char byte) { return static_cast<unsigned char>(byte - '0') < 10; }
 
-// Whether a value's exponent is within what is computed with.
+// Whether a value's exponent is within what is computed with, the same
+// distance on either side of zero: 0.d1 d2 ... × 10^exponent is
+// d1.d2 ... × 10^(exponent - 1).
 inline bool exponent_in_limit(const Decimal& value) {
-    return value.exponent >= -Decimal::exponent_limit && value.exponent <= Decimal::exponent_limit;
+    std::int64_t scientific = value.exponent - 1;
+    return scientific >= -Decimal::exponent_limit && scientific <= Decimal::exponent_limit;
 }
 
 // `from` into `to`, its digits only: a Decimal is mostly room.

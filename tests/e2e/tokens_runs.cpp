@@ -133,6 +133,13 @@ std::vector<Row> rows() {
          .output = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[01234567 abcdefghijklmnopqrstuvwxyz01234567\n",
          .answer = "@abcdefghijklmnopqrstuvwxyz[01234567\nABCDEFGHIJKLMNOPQRSTUVWXYZ01234567 ", .status = 42,
          .feedback = accepted},
+        // Every letter of either case a byte at a time: tokens that differ
+        // only at their end are compared byte by byte from their start.
+        {.name = "every_letter_in_either_case_before_a_difference",
+         .output = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[`abcdefghijklmnopqrstuvwxyz{!",
+         .answer = "@abcdefghijklmnopqrstuvwxyz[`ABCDEFGHIJKLMNOPQRSTUVWXYZ{?", .status = 43,
+         .feedback = wrong(place(1, 1, 1) + "\"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[`abc...\" вместо "
+                                            "\"@abcdefghijklmnopqrstuvwxyz[`ABC...\", различие в байте 57")},
         {.name = "bracket_is_no_letter_in_a_long_token", .output = "abcdefgh[ijklmnop q", .answer = "ABCDEFGH{IJKLMNOP q",
          .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"abcdefgh[ijklmnop\" вместо \"ABCDEFGH{IJKLMNOP\", различие в байте 9")},
@@ -158,6 +165,8 @@ std::vector<Row> rows() {
          .status = 43, .feedback = wrong(place(4, 3, 5) + "\"d\" вместо \"e\", различие в байте 1")},
         {.name = "control_bytes_escaped_in_heads", .output = "a\x01z", .answer = "a\x7fz", .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"a\\x01z\" вместо \"a\\x7Fz\", различие в байте 2")},
+        {.name = "backslash_escaped_in_heads", .output = "a\\x00b", .answer = std::string("a\0b", 3), .status = 43,
+         .feedback = wrong(place(1, 1, 1) + "\"a\\x5Cx00b\" вместо \"a\\x00b\", различие в байте 2")},
         {.name = "token_a_prefix_of_the_answers", .output = "abc", .answer = "abcd", .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"abc\" вместо \"abcd\", различие в байте 4")},
         {.name = "missing_token", .output = "a\n", .answer = "a\nb\n", .status = 43,
@@ -288,6 +297,14 @@ std::vector<Row> rows() {
          .flags = tolerance_6, .status = 43,
          .feedback = wrong(place(1, 1, 1) + "\"1e999999999999999999999\" вместо \"1\", разность больше допуска "
                                             "1e-6")},
+        {.name = "answer_exponent_at_its_limit_on_both_sides",
+         .output = "1.0e1000000000000000000 1.0e-1000000000000000000",
+         .answer = "1e1000000000000000000 1e-1000000000000000000", .flags = relative_6, .status = 42,
+         .feedback = accepted},
+        {.name = "answer_exponent_past_its_limit", .output = "1.0e1000000000000000001",
+         .answer = "1e1000000000000000001", .flags = relative_6, .status = 1,
+         .feedback = judge_error(place(1, 1, 1) + "слишком длинное число (answer.txt)"),
+         .console = error_console(place(1, 1, 1) + "слишком длинное число (answer.txt)")},
         {.name = "megabyte_real_in_the_output", .output = megabyte_real, .answer = "1", .flags = tolerance_6,
          .status = 42, .feedback = accepted},
         {.name = "megabyte_real_in_both_alike", .output = megabyte_real, .answer = megabyte_real,

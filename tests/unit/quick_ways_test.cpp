@@ -266,12 +266,13 @@ TEST(QuickReals, VerdictOnTheBoundsAsTheExactOne) {
 }
 
 // Beyond what the integers hold, the quick way says it cannot tell, and the
-// exact way judges.
+// exact way judges. The bytes either side of the digits ('/' and ':') end
+// a run of digits at each place of a word, and no real ends there.
 TEST(QuickReals, UnknownOrNoQuickRealBeyondTheIntegers) {
     QuickReal real;
     for (std::string token : {"1234567890123456789", "0.1234567890123456789", "000000000000000000000000001",
                               "1e123456", "1.", "nan", "1e", "1e+", ".", "-", "+-1", "1.5x", "0x1", "1e5.0", "..5",
-                              "1..", "e5"}) {
+                              "1..", "e5", "1:", "1/", "1234567:", "12345678:", "1.5:", "0.1234567/"}) {
         EXPECT_EQ(token == "1.", quick_real(token, real)) << token;
     }
     // No whitespace before the span's end: the token may go on.

@@ -143,10 +143,16 @@ TEST_F(ReadersTest, ReadIntegerTakesTheSixtyFourBitEdgesAndLenientForms) {
 }
 
 TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
-    struct Row { const char* name; std::string bytes; IntegerForm form; int code; std::string message; };
+    const std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    struct Row {
+        const char* name; std::string bytes; IntegerForm form; int code; std::string message;
+        std::int64_t low = -10; std::int64_t high = 10;
+    };
     const std::string head = "n[3]: ";
     const std::string malformed = head + expected_integer + instead;
     const std::string range = out_of_range + "-10, 10]";
+    const std::string full_range = out_of_range + "-9223372036854775808, 9223372036854775807]";
     const Row rows[] = {
         {"empty", "", integer_strict, 2, malformed + end_of_file},
         {"blanks_only", " \r\n ", integer_strict, 2, malformed + end_of_file},
@@ -166,6 +172,14 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
         {"above_high", "11", integer_strict, 1, head + "\"11\"" + range},
         {"below_low", "-11", integer_strict, 1, head + "\"-11\"" + range},
         {"past_64_bits", "9223372036854775808", integer_strict, 1, head + "\"9223372036854775808\"" + range},
+        // Nineteen digits can pass 64 bits, in a range that takes every
+        // 64-bit value too.
+        {"past_64_bits_in_the_full_range", "9223372036854775808", integer_strict, 1,
+         head + "\"9223372036854775808\"" + full_range, min, max},
+        {"nineteen_nines_in_the_full_range", "9999999999999999999", integer_strict, 1,
+         head + "\"9999999999999999999\"" + full_range, min, max},
+        {"below_64_bits_in_the_full_range", "-9223372036854775809", integer_strict, 1,
+         head + "\"-9223372036854775809\"" + full_range, min, max},
         {"a_million_digits", std::string(1000000, '9'), integer_strict, 1,
          head + "\"" + std::string(32, '9') + "...\"" + range},
     };
@@ -176,10 +190,11 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
             TestStream s;
             stream_of(s, row.bytes + ending, role);
             if (row.code == 0) {
-                EXPECT_EQ(read_integer(s, {"n", 3}, -10, 10, row.form), 1);
+                EXPECT_EQ(read_integer(s, {"n", 3}, row.low, row.high, row.form), 1);
             } else {
                 Failure expected = failure_of(row.code, row.message, role, last_name);
-                EXPECT_EXIT(read_integer(s, {"n", 3}, -10, 10, row.form), ::testing::ExitedWithCode(expected.status),
+                EXPECT_EXIT(read_integer(s, {"n", 3}, row.low, row.high, row.form),
+                            ::testing::ExitedWithCode(expected.status),
                             ::testing::Eq(expected.text));
             }
             s.close();
@@ -234,6 +249,31 @@ TEST_F(ReadersTest, SameIntegerFailures) {
     }, [](TestStream& output, TestStream& answer) {
         expect_same_integer(output, answer, "sum");
     });
+    // Integers that differ past their heads: where they first differ, byte
+    // for byte as written, sign and leading zeros counted.
+    const std::string million = std::string(1000000, '9');
+    const std::string nines = "\"" + std::string(32, '9') + "...\"";
+    const std::string zeros = "\"" + std::string(32, '0') + "...\"";
+    const std::string minus_zeros = "\"-" + std::string(31, '0') + "...\"";
+    const std::string differ = "sum: ";
+    expect_pair_failures({
+        {"last_of_a_million_digits", million, million.substr(1) + "8", 1,
+         differ + nines + instead + nines + first_difference + "1000000", false},
+        {"one_digit_more", std::string(40, '9'), std::string(41, '9'), 1,
+         differ + nines + instead + nines + first_difference + "41", false},
+        {"at_the_first_byte_past_the_heads", std::string(32, '9') + "8", std::string(33, '9'), 1,
+         differ + nines + instead + nines + first_difference + "33", false},
+        {"at_the_last_byte_of_the_heads", std::string(31, '9') + "8", std::string(32, '9'), 1,
+         differ + "\"" + std::string(31, '9') + "8\"" + instead + "\"" + std::string(32, '9') + "\"", false},
+        {"after_as_many_leading_zeros", std::string(40, '0') + "5", std::string(40, '0') + "6", 1,
+         differ + zeros + instead + zeros + first_difference + "41", false},
+        {"after_fewer_leading_zeros", std::string(40, '0') + "5", std::string(41, '0') + "6", 1,
+         differ + zeros + instead + zeros + first_difference + "41", false},
+        {"after_a_sign_and_leading_zeros", "-" + std::string(40, '0') + "5", "-" + std::string(40, '0') + "4", 1,
+         differ + minus_zeros + instead + minus_zeros + first_difference + "42", false},
+    }, [](TestStream& output, TestStream& answer) {
+        expect_same_integer(output, answer, "sum", integer_lenient);
+    });
 }
 
 // ---- Reals ----
@@ -268,6 +308,15 @@ TEST_F(ReadersTest, RealWithinIsDecidedOnTheDecimals) {
         {"a_million_zeros_then_a_one_close", "0.1" + million_zeros + "1", "0.1", "1e-6", none, true},
         {"answer_zeros_both_sides", "100", "000100.000000", none, none, true},
         {"byte_26_after", "2\x1a" "5", "2", none, none, true},
+        {"opposite_sign_is_no_equal", "-1", "1", none, none, false},
+        {"bound_carried_into_a_new_place", followed("1.", 30, '0'), "0.5", "0.5", none, true},
+        {"bound_carried_into_a_new_place_and_a_speck_past", followed("1.", 30, '0') + "1", "0.5", "0.5", none, false},
+        {"interval_of_2047_digits", "1", followed("0.", 2047, '1'), "1e-6", none, false},
+        {"answer_exponent_at_its_limit", "1.0e1000000000000000000", "1e1000000000000000000", none, "1e-6", true},
+        {"answer_exponent_at_its_limit_below_zero", "1.0e-1000000000000000000", "1e-1000000000000000000", none,
+         "1e-6", true},
+        {"answer_exponent_at_its_limit_written_otherwise", "1e1000000000000000000", "10e999999999999999999", none,
+         "1e-6", true},
     };
     for (const Row& row : rows) {
         for (const char* ending : endings) {
@@ -310,6 +359,25 @@ TEST_F(ReadersTest, CloseRealFailures) {
     }, [&](TestStream& output, TestStream& answer) {
         expect_close_real(output, answer, {"x", 2}, six);
     });
+    // An answer of as many digits as a Decimal holds: under an absolute
+    // bound alone, only the room its interval needs refuses it.
+    const Tolerance absolute = tolerance("1e-6", nullptr);
+    expect_pair_failures({
+        {"interval_of_2048_digits", "1", followed("0.", 2048, '1'), 5, "x[2]: " + long_number, true},
+    }, [&](TestStream& output, TestStream& answer) {
+        expect_close_real(output, answer, {"x", 2}, absolute);
+    });
+    // An exponent past 10^18 in size, on either side of zero: under a
+    // relative bound alone, only the answer's exponent refuses it.
+    const Tolerance relative = tolerance(nullptr, "1e-6");
+    expect_pair_failures({
+        {"answer_exponent_past_its_limit", "1", "1e1000000000000000001", 5, "x[2]: " + long_number, true},
+        {"answer_exponent_past_its_limit_below_zero", "1", "1e-1000000000000000001", 5, "x[2]: " + long_number, true},
+        {"answer_exponent_past_its_limit_written_otherwise", "1", "0.1e-1000000000000000000", 5,
+         "x[2]: " + long_number, true},
+    }, [&](TestStream& output, TestStream& answer) {
+        expect_close_real(output, answer, {"x", 2}, relative);
+    });
 }
 
 TEST_F(ReadersTest, ReadRealIsCorrectlyRounded) {
@@ -322,25 +390,38 @@ TEST_F(ReadersTest, ReadRealIsCorrectlyRounded) {
         {"past_the_largest", "1e400", infinity},
         {"past_the_largest_negative", "-1e99999999999999999999", -infinity},
         {"below_the_least", "1e-400", 0.0},
+        {"below_the_least_negative", "-1e-400", -0.0},
+        {"zero", "0", 0.0},
+        {"minus_zero", "-0", -0.0},
+        {"minus_zero_written_long", "-0.000e5", -0.0},
+        {"plus_zero", "+.0", 0.0},
         {"least_subnormal", "4.9406564584124654e-324", 4.9406564584124654e-324},
         {"a_million_digits", followed("1", 1000000, '0') + "e-1000000", 1.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TestStream s;
-        EXPECT_EQ(read_real(stream_of(s, row.bytes, role_output), "x"), row.value);
+        double value = read_real(stream_of(s, row.bytes, role_output), "x");
+        EXPECT_EQ(value, row.value);
+        EXPECT_EQ(std::signbit(value), std::signbit(row.value));
         s.close();
     }
 }
 
 TEST_F(ReadersTest, RealInARangeIsJudgedOnItsDecimals) {
-    struct Row { const char* name; std::string bytes; int status; double value; };
+    struct Row {
+        const char* name; std::string bytes; int status; double value;
+        const char* low = "0"; const char* high = "1";
+    };
     const Row rows[] = {
         {"low_end", "0", 0, 0.0},
         {"high_end_written_long", "1.000000000000000000000000", 0, 1.0},
         {"a_speck_above_that_a_double_hides", "1.00000000000000000000001", 1, 0},
         {"a_speck_below", "-1e-99999999999999999999", 1, 0},
         {"nan", "nan", 2, 0},
+        {"inside_a_range_below_zero", "-1.5", 0, -1.5, "-2", "-1"},
+        {"nearer_zero_than_a_range_below_zero", "-0.5", 1, 0, "-2", "-1"},
+        {"farther_from_zero_than_a_range_below_zero", "-2.5", 1, 0, "-2", "-1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -348,12 +429,13 @@ TEST_F(ReadersTest, RealInARangeIsJudgedOnItsDecimals) {
             TestStream s;
             stream_of(s, row.bytes, role);
             if (row.status == 0) {
-                EXPECT_EQ(read_real(s, "p", "0", "1"), row.value);
+                EXPECT_EQ(read_real(s, "p", row.low, row.high), row.value);
             } else {
-                std::string message = row.status == 1 ? "p: \"" + row.bytes + "\"" + out_of_range + "0, 1]"
+                std::string range = std::string(row.low) + ", " + row.high + "]";
+                std::string message = row.status == 1 ? "p: \"" + row.bytes + "\"" + out_of_range + range
                                                       : "p: " + expected_real + instead + "\"" + row.bytes + "\"";
                 Failure expected = failure_of(row.status, message, role, last_name);
-                EXPECT_EXIT(read_real(s, "p", "0", "1"), ::testing::ExitedWithCode(expected.status),
+                EXPECT_EXIT(read_real(s, "p", row.low, row.high), ::testing::ExitedWithCode(expected.status),
                             ::testing::Eq(expected.text));
             }
             s.close();
@@ -399,6 +481,8 @@ TEST_F(ReadersTest, SameTokenAndLine) {
         {"prefix", "abc", "abcd", false, 1, "t: \"abc\"" + instead + "\"abcd\"" + first_difference + "4"},
         {"control_bytes", std::string("a\0", 2), "a\x01", false, 1,
          "t: \"a\\x00\"" + instead + "\"a\\x01\"" + first_difference + "2"},
+        {"backslash_escaped_as_other_bytes", "a\\x00b", std::string("a\0b", 3), false, 1,
+         "t: \"a\\x5Cx00b\"" + instead + "\"a\\x00b\"" + first_difference + "2"},
         {"far_in_a_million", big + "r", big + "s", false, 1,
          "t: \"" + big.substr(0, 32) + "...\"" + instead + "\"" + big.substr(0, 32) + "...\"" + first_difference +
              "1000001"},
