@@ -20,7 +20,8 @@
 // - The streams' reading operations: at_end, peek, advance, skip_over,
 //   only_blanks_left, to_next_line, read_until, read_line, with the character
 //   sets blank_chars, line_break_chars, no_chars or one made by char_set().
-//   A byte 26 ends a file like its physical end.
+//   A byte 26 ends a file like its physical end under the classic checker;
+//   under every other protocol only as the file's last byte.
 // - The typed readers of runtime/readers.h: tokens and lines of any length
 //   (expect_same_token, expect_same_line, read_token, read_line into a
 //   LongText), layout (at_line_end, expect_blank, expect_line_end,

@@ -20,7 +20,7 @@
 // - start_up() and feedback_directory(), which a main body calls
 //   (runtime/start_up.h);
 // - judge_flags(), the flags the judge gave (runtime/readers.h);
-// - report_score() and report_verdict(), below.
+// - report_score(), report_verdict() and byte_26_ends_files, below.
 // `finish` decides the verdict alike for every protocol and is the one
 // caller of report_verdict, which builds the report from the pieces in
 // report.h (and score.h, for a protocol that carries points) and never
@@ -32,6 +32,11 @@
 #include "runtime/start_up.h"
 
 namespace runtime_detail {
+
+// Whether a byte 26 ends a test file wherever it stands (the classic
+// checker), or only as the file's very last byte, being elsewhere a byte
+// like any other (every other protocol); see end_marker.
+extern const bool byte_26_ends_files;
 
 // Reports `verdict` the protocol's way and returns the exit status. A report
 // that cannot be written is reported instead as the checker error that says

@@ -1,6 +1,7 @@
 #include "runtime/test_stream.h"
 
 #include "platform/blank_scan.h"
+#include "runtime/protocol.h"
 #include "runtime/report.h"
 #include "runtime/texts.h"
 
@@ -70,16 +71,18 @@ void TestStream::report_failure(VerdictCode code, const ShortText& message) {
     finish(verdict_checker_error, message + text_opening_parenthesis + name + text_closing_parenthesis);
 }
 
-bool TestStream::reader_at_end() {
-    if (reader.position == reader.limit) {
-        bool more = fetch_more(reader);
-        // A failed read is never taken for the end: the rest of the file
-        // would be judged as if it were absent.
-        if (fetch_failed(reader)) report_failure(verdict_checker_error, text_read_error);
-        if (!more) return true;
-    }
-    return reader.bytes[reader.position] == end_marker;
+bool TestStream::byte_at_hand() {
+    if (reader.position < reader.limit) return true;
+    bool more = fetch_more(reader);
+    // A failed read is never taken for the end: the rest of the file would be
+    // judged as if it were absent.
+    if (fetch_failed(reader)) report_failure(verdict_checker_error, text_read_error);
+    return more;
 }
+
+// Under the classic rule nothing after the 26 is read, and no span after it
+// is fetched. Otherwise it ends the file only when no byte follows it.
+bool TestStream::ends_file_here() { return byte_26_ends_files || !byte_at_hand(); }
 
 unsigned char TestStream::peek() {
     if (at_end() && !allow_read_past_end) report_failure(verdict_checker_error, text_read_past_end);
@@ -89,11 +92,16 @@ unsigned char TestStream::peek() {
 unsigned char TestStream::advance() {
     unsigned char c = peek();
     if (!file_open) return c;
-    if (reader_at_end()) {
+    if (!byte_at_hand()) {
         set_end(true);
         return c;
     }
-    current_byte = reader.bytes[reader.position++];
+    unsigned char next = reader.bytes[reader.position++];
+    if (next == end_marker && ends_file_here()) {
+        set_end(true);
+        return c;
+    }
+    current_byte = next;
     // A mapped file that shrank under its window reads as zeros from its new
     // end on. Pages it lost set the status; a zero may also be one of those
     // after the new end on its last page, which only the file's size tells.

@@ -13,9 +13,14 @@
 
 enum StreamRole : unsigned char { role_input = 0, role_output = 1, role_answer = 2 };
 
-// The current character of a stream that has reached its end. A byte 26 in a
-// file ends it too: text files were once closed by that byte, and what a tool
-// appended after it was never meant to be read.
+// The current character of a stream that has reached its end, and the byte
+// that once closed a text file. Under the classic checker a byte 26 in a file
+// ends it wherever it stands: what a tool appended after it was never meant
+// to be read. Every other protocol serves judges that split tokens on
+// whitespace alone, where a 26 amid the output is a byte of it like any
+// other; there only a 26 that is the file's very last byte ends it, as old
+// test archives written under DOS close their files
+// (runtime_detail::byte_26_ends_files, which each protocol sets).
 inline constexpr unsigned char end_marker = 26;
 
 // Whether `peek` and `advance` at the end simply stay there (true) or are a
@@ -67,8 +72,11 @@ public:
     // the file for the input and answer files.
     [[noreturn]] void report_failure(VerdictCode code, const ShortText& message);
 
-    void set_end(bool flag) { current_byte = flag ? end_marker : ' '; }
-    bool at_end() const { return current_byte == end_marker; }
+    void set_end(bool flag) {
+        ended = flag;
+        current_byte = flag ? end_marker : ' ';
+    }
+    bool at_end() const { return ended; }
     // The current character, end_marker at the end; unlike peek, never a
     // failure.
     unsigned char current() const { return current_byte; }
@@ -104,6 +112,9 @@ private:
     friend struct runtime_detail::StreamAccess;
 
     unsigned char current_byte = 0;
+    // At the end: apart from current_byte, which may be a byte 26 of the
+    // file where that is no end.
+    bool ended = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
     std::int64_t file_size = 0;
@@ -114,8 +125,11 @@ private:
     void open_named(const ShortText& file_name, platform::OpenedFile opened, StreamRole stream_role);
     // Starts reading the open file: loads the first character.
     void start(platform::File file);
-    // The reader's end test: true when no byte is left or the next is 26.
-    bool reader_at_end();
+    // Whether a byte is left to take, fetching the next span when this one
+    // is used up; a failed read is a checker error, never the end.
+    bool byte_at_hand();
+    // Whether the byte 26 just taken ends the file.
+    bool ends_file_here();
     // skip_over(blank_chars), a fetched span at a time.
     void skip_blanks();
 };

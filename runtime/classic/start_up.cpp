@@ -4,9 +4,14 @@
 
 #include "platform/platform.h"
 #include "runtime/classic/result_file.h"
+#include "runtime/protocol.h"
 #include "runtime/report.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
+
+// Text files were once closed by a byte 26, and the checker's judges still
+// send files so closed: nothing after the first 26 is read.
+const bool runtime_detail::byte_26_ends_files = true;
 
 using namespace runtime_detail;
 

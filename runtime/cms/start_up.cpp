@@ -5,9 +5,13 @@
 #include "runtime/start_up.h"
 
 #include "platform/platform.h"
+#include "runtime/protocol.h"
 #include "runtime/report.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
+
+// A 26 amid a file is a byte of it; only one that closes the file ends it.
+const bool runtime_detail::byte_26_ends_files = false;
 
 using namespace runtime_detail;
 

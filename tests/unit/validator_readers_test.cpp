@@ -126,4 +126,29 @@ TEST_F(ValidatorReaders, ScoreBesideExtraOutputIsRejectedWithoutScoreTxt) {
     EXPECT_FALSE(std::filesystem::exists(directory + "score.txt"));
 }
 
+// Under this protocol a byte 26 is a byte of the file, but for a single one
+// that closes it; the checker's table keeps the other rule.
+TEST_F(ValidatorReaders, Byte26EndsAFileOnlyWhereItClosesIt) {
+    struct Row { const char* name; std::string bytes; std::string read; };
+    const Row rows[] = {
+        {"amid_the_file", "a\x1a" "b", "a\x1a" "b"},
+        {"closing_the_file", "a b\x1a", "a b"},
+        {"two_closing_the_file", "a\x1a\x1a", "a\x1a"},
+        {"alone", "\x1a", ""},
+        {"first_of_many", "\x1a" "ab", "\x1a" "ab"},
+        // The first read takes 4096 bytes: the 26 is the last of them.
+        {"last_of_the_first_read", std::string(4095, 'a') + "\x1a" "b", std::string(4095, 'a') + "\x1a" "b"},
+        {"last_of_the_first_read_closing_the_file", std::string(4095, 'a') + "\x1a", std::string(4095, 'a')},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream stream;
+        stream.open(fixture(row.bytes).c_str(), role_answer);
+        std::string read;
+        while (!stream.at_end()) read.push_back(static_cast<char>(stream.advance()));
+        EXPECT_EQ(read, row.read);
+        stream.close();
+    }
+}
+
 }  // namespace
