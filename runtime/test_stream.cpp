@@ -18,12 +18,12 @@ std::int64_t runtime_detail::measure_file_size(platform::File file, const ShortT
 }
 
 void TestStream::open_named(const ShortText& file_name, platform::OpenedFile opened, StreamRole stream_role) {
-    name = file_name;
-    role = stream_role;
+    file_name_text = file_name;
+    stream_role_kept = stream_role;
     file_size = 0;
     file_open = opened.status == platform::OpenStatus::opened;
     if (file_open) {
-        file_size = measure_file_size(opened.file, name);
+        file_size = measure_file_size(opened.file, file_name_text);
         start(opened.file);
         return;
     }
@@ -31,8 +31,8 @@ void TestStream::open_named(const ShortText& file_name, platform::OpenedFile ope
     // be opened (no permission, a loop of links, no descriptor left) is never
     // taken for an empty one: a correct output would be judged against an
     // empty answer.
-    if (opened.status == platform::OpenStatus::refused) finish(verdict_checker_error, text_open_error + name);
-    if (role == role_output) report_failure(verdict_presentation_error, text_missing_file + name);
+    if (opened.status == platform::OpenStatus::refused) finish(verdict_checker_error, text_open_error + file_name_text);
+    if (stream_role_kept == role_output) report_failure(verdict_presentation_error, text_missing_file + file_name_text);
     set_end(true);
 }
 
@@ -52,13 +52,21 @@ void TestStream::open(const char* file_name, StreamRole stream_role) {
 
 // The size is left 0: nothing reads it after the open, and a pipe has none.
 void TestStream::open_standard_input(StreamRole stream_role) {
-    name = text_standard_input;
-    role = stream_role;
+    file_name_text = text_standard_input;
+    stream_role_kept = stream_role;
     file_size = 0;
     platform::File file = platform::standard_input();
-    if (platform::file_failed()) finish(verdict_checker_error, text_open_error + name);
+    if (platform::file_failed()) finish(verdict_checker_error, text_open_error + file_name_text);
     file_open = true;
     start(file);
+}
+
+void TestStream::open_none(const ShortText& file_name, StreamRole stream_role) {
+    file_name_text = file_name;
+    stream_role_kept = stream_role;
+    file_size = 0;
+    file_open = false;
+    set_end(true);
 }
 
 void TestStream::close() {
@@ -67,8 +75,8 @@ void TestStream::close() {
 }
 
 void TestStream::report_failure(VerdictCode code, const ShortText& message) {
-    if (role == role_output) finish(code, message);
-    finish(verdict_checker_error, message + text_opening_parenthesis + name + text_closing_parenthesis);
+    if (stream_role_kept == role_output) finish(code, message);
+    finish(verdict_checker_error, message + text_opening_parenthesis + file_name_text + text_closing_parenthesis);
 }
 
 bool TestStream::byte_at_hand() {

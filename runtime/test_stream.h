@@ -66,6 +66,9 @@ public:
     // and loads its first character. A process started without standard
     // input has no output to judge: a checker error, whatever the role.
     void open_standard_input(StreamRole stream_role);
+    // Sets the stream up with no file, for a file the judge did not give:
+    // empty, and named `file_name` in messages.
+    void open_none(const ShortText& file_name, StreamRole stream_role);
     // Closes the file if it is open; does nothing otherwise.
     void close();
     // Ends the run: with `code` for the output file, as a checker error naming
@@ -101,16 +104,17 @@ public:
     bool is_open() const { return file_open; }
     std::int64_t size() const { return file_size; }
 
-    // How messages name the file, and whose file it is: set by open, or by a
-    // start-up that gives a stream no file.
-    ShortText name;
-    StreamRole role = role_input;
+    // How messages name the file, and whose file it is: set by the open.
+    const ShortText& name() const { return file_name_text; }
+    StreamRole role() const { return stream_role_kept; }
 
 private:
     // The stream's quick step (runtime/quick_step.h) is the only code beside
     // this class's own that moves these.
     friend struct runtime_detail::StreamAccess;
 
+    ShortText file_name_text;
+    StreamRole stream_role_kept = role_input;
     unsigned char current_byte = 0;
     // At the end: apart from current_byte, which may be a byte 26 of the
     // file where that is no end.

@@ -21,7 +21,7 @@
 int main(int argc, char** argv) {
     start_up(argc, argv);
     // A missing answer would read as empty, and an empty output would pass.
-    if (!answer_stream.is_open()) finish(verdict_checker_error, text_missing_file + answer_stream.name);
+    if (!answer_stream.is_open()) finish(verdict_checker_error, text_missing_file + answer_stream.name());
     tokens::Options options = tokens::read_flags();
     tokens::compare(output_stream, answer_stream, options);
 }

@@ -25,9 +25,7 @@ void start_up() {
     if (count == 3) {
         answer_stream.open(platform::JudgeName{3}, role_answer);
     } else {
-        answer_stream.name = text_answer_not_given;
-        answer_stream.role = role_answer;
-        answer_stream.set_end(true);
+        answer_stream.open_none(text_answer_not_given, role_answer);
     }
 }
 
