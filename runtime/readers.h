@@ -15,7 +15,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
+#include "runtime/reals/decimal.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
 #include "runtime/tolerance.h"
@@ -53,6 +55,46 @@ void read_token(TestStream& stream, ValueName name, LongText& into);
 // The rest of the current line (without its line end); the stream moves to
 // the next line. A line longer than LongText::capacity is a failure.
 void read_line(TestStream& stream, ValueName name, LongText& into);
+
+// The same into storage of the jury's: at most `capacity` bytes at `into`,
+// returning how many. A longer token or line is a presentation error on the
+// output (a checker error elsewhere) that gives the bound and quotes the
+// head, and nothing past the bound is stored.
+std::int64_t read_token(TestStream& stream, ValueName name, unsigned char* into, std::int64_t capacity);
+std::int64_t read_line(TestStream& stream, ValueName name, unsigned char* into, std::int64_t capacity);
+
+// A token or line taken a byte at a time, whatever its length, for a jury
+// that looks at each byte and keeps none: `position` counts the bytes taken
+// (from 1 for the first), and the first of them are kept for a message.
+struct TextCursor {
+    std::int64_t position = 0;
+    bool line = false;
+    unsigned char head[32];
+    int head_length = 0;
+};
+// Skips the blanks before the next token; none before the end is a failure.
+TextCursor start_token(TestStream& stream, ValueName name);
+// The rest of the current line, from where the stream is.
+TextCursor start_line(TestStream& stream);
+// Takes the next byte of the token or line into `byte`; false at its end, a
+// line's end then taken too.
+bool next_text_byte(TestStream& stream, TextCursor& cursor, unsigned char& byte);
+// Ends the run over the token or line: `code` on the output (a checker
+// error elsewhere), with `why` after its name and the head of what was taken
+// and the rest of the token, quoted, and the position of the last byte.
+[[noreturn]] void fail_text(TestStream& stream, ValueName name, TextCursor& cursor, VerdictCode code,
+                            const ShortText& why);
+
+// --- Keywords -----------------------------------------------------------------
+
+enum LetterCase : unsigned char { letter_case_exact, letter_case_any };
+
+// The next token as one of `words` (at most 64), in any letter case (ASCII
+// letters only) or exactly: returns its index, the first of equal ones.
+// Anything else, or none, is a presentation error on the output and a
+// checker error elsewhere, listing what was expected.
+int read_keyword(TestStream& stream, ValueName name, std::initializer_list<const char*> words,
+                 LetterCase letter_case = letter_case_any);
 
 // --- Layout ---------------------------------------------------------------
 
@@ -113,6 +155,46 @@ double read_real(TestStream& stream, ValueName name);
 // exactly with the value as written; a well-formed one outside is out of
 // range. An end that is no real is a checker error.
 double read_real(TestStream& stream, ValueName name, const char* low, const char* high);
+
+// --- Values read first and judged after ----------------------------------------
+
+// An integer or a real read whole, for the jury to look at (is it -1?)
+// before it is compared: its value exactly, to Decimal::capacity significant
+// digits, and the head of its text for messages. A value from the input or
+// the answer must be kept whole (at most Decimal::capacity - 1 significant
+// digits, an exponent within Decimal::exponent_limit), or it is a checker
+// error; the output's may be of any length, and is judged as it was
+// written. The judging calls give the verdicts and messages of the one-call
+// readers, on the value's own stream.
+struct NumberValue {
+    TestStream* stream = nullptr;
+    ValueName name = "";
+    bool cut = false;  // a digit other than zero follows those kept
+    ShortText quoted;
+    runtime_detail::Decimal value;
+};
+// An integer in the given form, of any length.
+void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form = integer_strict);
+// A real, as read_real takes it.
+void read_real_value(TestStream& stream, ValueName name, NumberValue& into);
+// Whether the value is `number`, or the decimal text `number`, exactly.
+bool value_is(const NumberValue& value, long long number);
+bool value_is(const NumberValue& value, const char* number);
+// -1, 0 or 1 as the output's value is below, equal to or above the
+// answer's (at most one of the two cut, the other then with fewer digits
+// than Decimal::capacity; otherwise a checker error).
+int compare_value(const NumberValue& output, const NumberValue& answer);
+// The output's value is the answer's, else a wrong answer quoting both.
+void expect_same_value(const NumberValue& output, const NumberValue& answer);
+// Whether the output's value lies within `tolerance` of the answer's; and
+// the same, a value outside a wrong answer quoting both.
+bool value_within(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
+void expect_close_value(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
+// The value lies in [low, high], decimal texts; else it is out of range on
+// its stream. An end that is no real is a checker error.
+void expect_value_in_range(const NumberValue& value, const char* low, const char* high);
+// The value as the double nearest to it, as read_real gives it.
+double value_double(const NumberValue& value);
 
 // --- Texts for messages -----------------------------------------------------
 

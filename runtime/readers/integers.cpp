@@ -17,7 +17,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr ShortText text_expected_integer = cp866("ожидалось целое число");
 
 struct IntegerScan {
     Head head;
@@ -155,7 +154,7 @@ std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, 
     }
     end_integer(stream, name, scan, form);
     std::int64_t value = static_cast<std::int64_t>(scan.negative ? 0 - magnitude : magnitude);
-    if (beyond || value < low || value > high) fail_out_of_range(stream, name, scan.head, decimal_text(low), decimal_text(high));
+    if (beyond || value < low || value > high) fail_out_of_range(stream, name, quoted(scan.head), decimal_text(low), decimal_text(high));
     return value;
 }
 
@@ -169,6 +168,6 @@ void expect_same_integer(TestStream& output, TestStream& answer, ValueName name,
     IntegerScan output_scan;
     IntegerScan answer_scan;
     if (compare_integer_scans(output, answer, name, form, output_scan, answer_scan) != 0) {
-        fail_differ(name, output_scan.head, answer_scan.head, ShortText{});
+        fail_differ(name, quoted(output_scan.head), quoted(answer_scan.head), ShortText{});
     }
 }
