@@ -227,13 +227,15 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
         {"a_million_digits_one_shorter", million.substr(1), "0" + million, integer_lenient, -1},
         {"a_million_digits_against_one", million, "8", integer_strict, 1},
         {"a_million_negative_digits_against_one", "-" + million, "-8", integer_strict, -1},
+        // Past the 2048 digits a value keeps, a unit still counts.
+        {"a_unit_past_the_digits_kept", followed("1", 2048, '0') + "1", followed("1", 2049, '0'), integer_strict, 1},
     };
     static ValuePair pair;
     for (const Row& row : rows) {
         for (const char* ending : endings)
         for (Route route : routes) {
             // A value kept for later must be kept whole on the answer.
-            if (route == value_first && row.answer.size() >= 2048) continue;
+            if (route == value_first && row.answer.find_last_not_of('0') >= 2048) continue;
             SCOPED_TRACE(row_trace(row.name, ending) + ", " + route_name(route));
             TestStream output;
             TestStream answer;
@@ -674,6 +676,15 @@ TEST_F(ReadersTest, KeywordInAnyLetterCaseOrExactly) {
     stream_of(s, "ab a abc", role_output);
     EXPECT_EQ(read_keyword(s, "k", {"a", "ab"}), 1);
     EXPECT_EQ(read_keyword(s, "k", {"a", "ab"}), 0);
+    // A word ends where its zero is, whatever bytes lie after it.
+    static const char no_and_more[] = "NO\0NO";
+    stream_of(s, std::string(no_and_more, sizeof no_and_more - 1) + " ", role_output);
+    EXPECT_EXIT(read_keyword(s, "k", {no_and_more}), ::testing::ExitedWithCode(2),
+                ::testing::Eq(console(presentation_error, "k: " + cp866("ожидалось ") + "NO" + instead + "\"NO\\x00NO\"")));
+    s.close();
+    stream_of(s, "ab a abc", role_output);
+    read_keyword(s, "k", {"a", "ab"});
+    read_keyword(s, "k", {"a", "ab"});
     std::string three = "k: " + cp866("ожидалось ") + "a, ab" + cp866(" или ") + "b" + instead + "\"abc\"";
     EXPECT_EXIT(read_keyword(s, "k", {"a", "ab", "b"}), ::testing::ExitedWithCode(2),
                 ::testing::Eq(console(presentation_error, three)));
