@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 
 #include "runtime/reals/decimal.h"
 #include "runtime/short_text.h"
@@ -205,6 +206,44 @@ ShortText real_text(double number);
 // The jury's own text in UTF-8, such as "≤", carried into a comment byte for
 // byte.
 ShortText jury_text(const char* utf8);
+
+// One text from pieces, in order: texts, the jury's UTF-8 strings and
+// characters, integers and reals (as integer_text and real_text write them),
+// such as message("case ", i, ": ", x, " ≤ ", limit). Like every text it
+// keeps its first 255 bytes.
+inline ShortText message_piece(const ShortText& text) { return text; }
+inline ShortText message_piece(const char* utf8) { return jury_text(utf8); }
+inline ShortText message_piece(char byte) {
+    ShortText text;
+    append(text, static_cast<unsigned char>(byte), true);
+    return text;
+}
+inline ShortText message_piece(double number) { return real_text(number); }
+inline ShortText message_piece(float number) { return real_text(number); }
+template <typename Integer>
+    requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
+ShortText message_piece(Integer number) {
+    if constexpr (std::is_unsigned_v<Integer> && sizeof(Integer) >= sizeof(long long)) {
+        if (number > static_cast<unsigned long long>(-1) / 2) {
+            return integer_text(static_cast<long long>(number / 10)) + integer_text(static_cast<long long>(number % 10));
+        }
+    }
+    return integer_text(static_cast<long long>(number));
+}
+template <typename... Pieces>
+ShortText message(const Pieces&... pieces) {
+    return (ShortText{} + ... + message_piece(pieces));
+}
+
+// --- A message to the team ------------------------------------------------------
+
+// A message for the team, beside the verdict, where the protocol carries one:
+// an output validator writes it, in UTF-8, to "teammessage.txt" of the
+// feedback directory with any verdict but a checker error (the comment goes
+// to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
+// or CMS calls, has no place for it: it is not shown. The last one given
+// stands.
+void tell_team(const ShortText& message);
 
 // --- The judge's flags --------------------------------------------------------
 
