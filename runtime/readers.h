@@ -275,3 +275,10 @@ Tolerance judge_tolerance(const Tolerance& fallback);
 // maximum. A maximum below 1, points outside [0, maximum], and points the
 // protocol cannot carry are a checker error that says so.
 [[noreturn]] void finish_with_score(long long points, long long maximum, const ShortText& comment);
+// The same with the score as the fraction points / maximum of the test's own
+// maximum, where the protocol has one: an output validator writes it to
+// "score_multiplier.txt" (cut after 18 significant digits) in place of
+// "score.txt"; the others carry it as finish_with_score does. A validator uses one of the
+// two in every run, never both: the judge takes a score file or a
+// multiplier over all the runs of a problem.
+[[noreturn]] void finish_with_fraction(long long points, long long maximum, const ShortText& comment);

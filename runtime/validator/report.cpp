@@ -7,7 +7,7 @@
 // line, except on Windows, where they are written from their UTF-16 form.
 #include "platform/platform.h"
 #include "runtime/protocol.h"
-#include "runtime/readers/team.h"
+#include "runtime/readers/beside_verdict.h"
 #include "runtime/score.h"
 #include "runtime/texts.h"
 #include "runtime/validator/exit_status.h"
@@ -31,12 +31,16 @@ bool write_feedback(platform::JudgeName file, const Verdict& verdict) {
 const platform::JudgeName judge_message{feedback_folder_argument, "judgemessage.txt"};
 const platform::JudgeName judge_error{feedback_folder_argument, "judgeerror.txt"};
 const platform::JudgeName score_file{feedback_folder_argument, "score.txt"};
+const platform::JudgeName multiplier_file{feedback_folder_argument, "score_multiplier.txt"};
 const platform::JudgeName team_file{feedback_folder_argument, "teammessage.txt"};
 
-// The points, in decimal, alone in score.txt.
+// The points, in decimal, alone in score.txt; or the fraction of the test's
+// maximum alone in score_multiplier.txt, never both.
+const platform::JudgeName& score_file_used() { return score_as_fraction ? multiplier_file : score_file; }
 bool write_score() {
-    ShortText points = decimal_text(given_score.points);
-    return write_report_file(score_file, points.bytes, points.length, platform::Links::refused);
+    ShortText score = score_as_fraction ? fraction_text(given_score.points, given_score.maximum)
+                                        : decimal_text(given_score.points);
+    return write_report_file(score_file_used(), score.bytes, score.length, platform::Links::refused);
 }
 
 // The jury's message to the team, alone in teammessage.txt: converted as a
@@ -66,7 +70,7 @@ int report_verdict(const Verdict& verdict) {
     if (!feedback_folder_found) return report_judge_error(checker_error_verdict(text_report_before_start_up));
     // The points stand beside an accepting verdict only.
     if (verdict.code == verdict_ok && given_score.given && !write_score()) {
-        return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(score_file)));
+        return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(score_file_used())));
     }
     if (team_message.given && !write_team_message()) {
         return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(team_file)));
