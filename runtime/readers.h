@@ -194,6 +194,9 @@ void expect_close_value(const NumberValue& output, const NumberValue& answer, co
 // The value lies in [low, high], decimal texts; else it is out of range on
 // its stream. An end that is no real is a checker error.
 void expect_value_in_range(const NumberValue& value, const char* low, const char* high);
+// The value as a 64-bit integer in [low, high], as read_integer gives it;
+// one outside, or not whole, is out of range on its stream.
+std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int64_t high);
 // The value as the double nearest to it, as read_real gives it.
 double value_double(const NumberValue& value);
 

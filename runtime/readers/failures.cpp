@@ -51,6 +51,10 @@ void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& 
     stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + quoted(head));
 }
 
+void check_integer_range(std::int64_t low, std::int64_t high) {
+    if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
+}
+
 void fail_out_of_range(TestStream& stream, const ValueName& name, const ShortText& value, const ShortText& low,
                        const ShortText& high) {
     stream.report_failure(verdict_wrong_answer, label(name) + value + text_out_of_range + low +

@@ -136,7 +136,7 @@ bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, In
 }  // namespace
 
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
-    if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
+    check_integer_range(low, high);
     std::int64_t quick = 0;
     if (integer_at_hand(stream, low, high, form, quick)) return quick;
     IntegerScan scan;

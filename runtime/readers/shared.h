@@ -4,6 +4,8 @@
 // reads in its own pass over the flags.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/heads.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/reals/scanner.h"
@@ -37,6 +39,8 @@ void start_value(TestStream& stream, const ValueName& name, const ShortText& exp
 [[noreturn]] void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected);
 // A malformed token: the head is filled up from the rest of the token.
 [[noreturn]] void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head);
+// A range of the jury's with low above high is a checker error.
+void check_integer_range(std::int64_t low, std::int64_t high);
 // A well-formed value outside [low, high], the ends as the jury wrote them.
 [[noreturn]] void fail_out_of_range(TestStream& stream, const ValueName& name, const ShortText& value,
                                     const ShortText& low, const ShortText& high);

@@ -1,6 +1,8 @@
 // Values read first and judged after: an integer or a real kept exactly as
 // it was written, then compared, tested against a tolerance or a range with
 // the pieces that the one-call readers judge with.
+#include <cstdint>
+
 #include "runtime/heads.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
@@ -112,6 +114,26 @@ void expect_value_in_range(const NumberValue& value, const char* low, const char
     if (!within_bounds(value.value, value.cut, low_bound, high_bound)) {
         fail_out_of_range(*value.stream, value.name, value.quoted, outside_text(low), outside_text(high));
     }
+}
+
+std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int64_t high) {
+    check_integer_range(low, high);
+    const Decimal& v = value.value;
+    // A whole number within 19 places: its digits, then the zeros of its
+    // exponent, summed below the 64 bits' limit as a read_integer would.
+    bool whole = !value.cut && v.exponent >= v.count && v.exponent <= 19;
+    std::uint64_t magnitude = 0;
+    for (std::int64_t place = 0; whole && place < v.exponent; ++place) {
+        unsigned digit = place < v.count ? v.digits[place] : 0;
+        if (magnitude > (~std::uint64_t{0} - digit) / 10) whole = false;
+        magnitude = magnitude * 10 + digit;
+    }
+    std::uint64_t limit = v.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    std::int64_t number = static_cast<std::int64_t>(v.negative ? 0 - magnitude : magnitude);
+    if (!whole || magnitude > limit || number < low || number > high) {
+        fail_out_of_range(*value.stream, value.name, value.quoted, decimal_text(low), decimal_text(high));
+    }
+    return number;
 }
 
 double value_double(const NumberValue& value) { return nearest_double(value.value, value.cut); }

@@ -169,6 +169,8 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
     const std::string range = out_of_range + "-10, 10]";
     const Row rows[] = {
         {"empty", "", integer_strict, 2, malformed + end_of_file},
+        {"past_64_bits_by_its_zeros", "10000000000000000000", integer_strict, 1,
+         head + "\"10000000000000000000\"" + range},
         {"blanks_only", " \r\n ", integer_strict, 2, malformed + end_of_file},
         {"plus", "+1", integer_lenient, 2, malformed + "\"+1\""},
         {"minus_alone", "- 1", integer_lenient, 2, malformed + "\"-\""},
@@ -189,17 +191,26 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
         {"a_million_digits", std::string(1000000, '9'), integer_strict, 1,
          head + "\"" + std::string(32, '9') + "...\"" + range},
     };
+    static NumberValue value;
+    auto read = [](TestStream& s, Route route, IntegerForm form) {
+        if (route == one_call) return read_integer(s, {"n", 3}, -10, 10, form);
+        read_integer_value(s, {"n", 3}, value, form);
+        return value_integer(value, -10, 10);
+    };
     for (const Row& row : rows) {
         for (const char* ending : endings)
+        for (Route route : routes)
         for (StreamRole role : {role_output, role_answer}) {
-            SCOPED_TRACE(row_trace(row.name, ending));
+            // An answer's value kept for later is kept whole (SameIntegerFailures).
+            if (route == value_first && role == role_answer && row.bytes.size() > 2047) continue;
+            SCOPED_TRACE(row_trace(row.name, ending) + ", " + route_name(route));
             TestStream s;
             stream_of(s, row.bytes + ending, role);
             if (row.code == 0) {
-                EXPECT_EQ(read_integer(s, {"n", 3}, -10, 10, row.form), 1);
+                EXPECT_EQ(read(s, route, row.form), 1);
             } else {
                 Failure expected = failure_of(row.code, row.message, role, last_name);
-                EXPECT_EXIT(read_integer(s, {"n", 3}, -10, 10, row.form), ::testing::ExitedWithCode(expected.status),
+                EXPECT_EXIT(read(s, route, row.form), ::testing::ExitedWithCode(expected.status),
                             ::testing::Eq(expected.text));
             }
             s.close();
