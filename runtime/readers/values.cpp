@@ -119,14 +119,12 @@ void expect_value_in_range(const NumberValue& value, const char* low, const char
 std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int64_t high) {
     check_integer_range(low, high);
     const Decimal& v = value.value;
-    // A whole number within 19 places: its digits, then the zeros of its
-    // exponent, summed below the 64 bits' limit as a read_integer would.
-    bool whole = !value.cut && v.exponent >= v.count && v.exponent <= 19;
+    // A whole number of at most 19 places (a cut one has more), below 10^19
+    // and so within 64 unsigned bits: its digits, then its exponent's zeros.
+    bool whole = v.exponent >= v.count && v.exponent <= 19;
     std::uint64_t magnitude = 0;
     for (std::int64_t place = 0; whole && place < v.exponent; ++place) {
-        unsigned digit = place < v.count ? v.digits[place] : 0;
-        if (magnitude > (~std::uint64_t{0} - digit) / 10) whole = false;
-        magnitude = magnitude * 10 + digit;
+        magnitude = magnitude * 10 + (place < v.count ? v.digits[place] : 0);
     }
     std::uint64_t limit = v.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
     std::int64_t number = static_cast<std::int64_t>(v.negative ? 0 - magnitude : magnitude);
