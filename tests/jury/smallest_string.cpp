@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     long long differs_at = 0;
     bool smaller = false;
     while (next_text_byte(output_stream, output, byte)) {
-        if (byte < 'a' || byte > 'z') fail_text(output_stream, "s", output, verdict_presentation_error, cp866("не буква"));
+        if (byte < 'a' || byte > 'z') {
+            fail_text(output_stream, "s", output, verdict_presentation_error, cp866("не буква"));
+        }
         if (byte == previous) fail_text(output_stream, "s", output, verdict_wrong_answer, cp866("две буквы подряд"));
         if (differs_at == 0 && (!next_text_byte(answer_stream, answer, expected) || byte != expected)) {
             differs_at = output.position;
@@ -20,7 +22,9 @@ int main(int argc, char** argv) {
         }
         previous = byte;
     }
-    if (output.position != n) finish(verdict_wrong_answer, message(cp866("Длина "), output.position, cp866(" вместо "), n));
+    if (output.position != n) {
+        finish(verdict_wrong_answer, message(cp866("Длина "), output.position, cp866(" вместо "), n));
+    }
     if (smaller) finish(verdict_checker_error, message(cp866("Ответ не наименьший: байт "), differs_at));
     if (differs_at != 0) finish(verdict_wrong_answer, message(cp866("Не наименьшая: байт "), differs_at));
     finish(verdict_ok, ShortText{});

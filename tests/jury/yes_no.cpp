@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
         int expected = read_keyword(answer_stream, {"answer", i}, {"YES", "NO"});
         int found = read_keyword(output_stream, {"answer", i}, {"YES", "NO"});
         if (found != expected) {
-            finish(verdict_wrong_answer, message(cp866("случай "), i, cp866(": ожидалось "), expected == 0 ? "YES" : "NO"));
+            finish(verdict_wrong_answer,
+                   message(cp866("случай "), i, cp866(": ожидалось "), expected == 0 ? "YES" : "NO"));
         }
     }
     finish(verdict_ok, ShortText{});
