@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/folder.h"
@@ -243,13 +244,6 @@ Report cms_report(const Case& test) {
             test_support::cms_message("partial", test_support::log_line(accepted, test.comment)), {}};
 }
 
-// A file the judge owns, that every user may read.
-void judge_file(const fs::path& path, const std::string& bytes) {
-    ASSERT_TRUE(test_support::write_file(path, bytes)) << path;
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::others_read);
-}
-
 class JuryCheckerRun : public ::testing::TestWithParam<Row> {};
 
 TEST_P(JuryCheckerRun, GivesExactReport) {
@@ -260,9 +254,10 @@ TEST_P(JuryCheckerRun, GivesExactReport) {
     const fs::path written = folder / "written";
     fs::create_directory(written);
     fs::permissions(written, fs::perms::all);
-    ASSERT_NO_FATAL_FAILURE(judge_file(folder / input_name, test.input));
-    ASSERT_NO_FATAL_FAILURE(judge_file(folder / output_name, test.output));
-    ASSERT_NO_FATAL_FAILURE(judge_file(folder / answer_name, test.answer));
+    for (const auto& [name, bytes] : {std::pair{input_name, test.input}, {output_name, test.output},
+                                      {answer_name, test.answer}}) {
+        ASSERT_TRUE(test_support::write_judge_file(folder / name, bytes)) << name;
+    }
 
     test_support::RunOptions options{.folder = folder.path()};
     options.program = test_support::program_path(test.checker->variables[index], test.checker->built[index]);

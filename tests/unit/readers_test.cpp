@@ -266,19 +266,7 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
 }
 
 TEST_F(ReadersTest, SameIntegerFailures) {
-    expect_pair_failures({
-        {"differ", "12", "13", 1, "sum: \"12\"" + instead + "\"13\"", false},
-        {"output_malformed", "12a", "12", 2, "sum: " + expected_integer + instead + "\"12a\"", false},
-        {"output_missing", "", "12", 2, "sum: " + expected_integer + instead + end_of_file, false},
-        {"answer_malformed_first", "1x", "1.5", 5, "sum: " + expected_integer + instead + "\"1.5\"", true},
-        {"answer_missing", "1", "", 5, "sum: " + expected_integer + instead + end_of_file, true},
-        {"answer_malformed_output_missing", "", "-", 5, "sum: " + expected_integer + instead + "\"-\"", true},
-        {"the_same_leading_zeros_strict", "007", "007", 5, "sum: " + expected_integer + instead + "\"007\"", true},
-        {"the_same_minus_zero_strict", "-0", "-0", 5, "sum: " + expected_integer + instead + "\"-0\"", true},
-    }, [](TestStream& output, TestStream& answer) {
-        expect_same_integer(output, answer, "sum");
-    });
-    expect_pair_failures({
+    const std::vector<PairFailure> rows = {
         {"differ", "12", "13", 1, "sum: \"12\"" + instead + "\"13\"", false},
         {"a_million_digits", std::string(1000000, '1'), "11", 1,
          "sum: \"" + std::string(32, '1') + "...\"" + instead + "\"11\"", false},
@@ -288,10 +276,17 @@ TEST_F(ReadersTest, SameIntegerFailures) {
         {"output_missing", "", "12", 2, "sum: " + expected_integer + instead + end_of_file, false},
         {"answer_malformed_first", "1x", "1.5", 5, "sum: " + expected_integer + instead + "\"1.5\"", true},
         {"answer_missing", "1", "", 5, "sum: " + expected_integer + instead + end_of_file, true},
+        {"answer_malformed_output_missing", "", "-", 5, "sum: " + expected_integer + instead + "\"-\"", true},
         {"the_same_leading_zeros_strict", "007", "007", 5, "sum: " + expected_integer + instead + "\"007\"", true},
         {"the_same_minus_zero_strict", "-0", "-0", 5, "sum: " + expected_integer + instead + "\"-0\"", true},
-        {"answer_too_long_to_keep", "1", std::string(2048, '1'), 5, "sum: " + long_number, true},
-    }, [](TestStream& output, TestStream& answer) {
+    };
+    expect_pair_failures(rows, [](TestStream& output, TestStream& answer) {
+        expect_same_integer(output, answer, "sum");
+    });
+    // A value kept for later is kept whole on the answer.
+    std::vector<PairFailure> kept = rows;
+    kept.push_back({"answer_too_long_to_keep", "1", std::string(2048, '1'), 5, "sum: " + long_number, true});
+    expect_pair_failures(kept, [](TestStream& output, TestStream& answer) {
         static ValuePair pair;
         read_integer_pair(output, answer, "sum", integer_strict, pair);
         expect_same_value(pair.output, pair.answer);
@@ -371,16 +366,7 @@ TEST_F(ReadersTest, MalformedRealsFollowTheRole) {
 
 TEST_F(ReadersTest, CloseRealFailures) {
     const Tolerance six = tolerance("1e-6", "1e-6");
-    expect_pair_failures({
-        {"outside", "0.2", "0.1", 1, "x[2]: \"0.2\"" + instead + "\"0.1\"", false},
-        {"output_missing", "  ", "0.1", 2, "x[2]: " + expected_real + instead + end_of_file, false},
-        {"answer_too_long", "1", followed("0.", 3000, '1'), 5, "x[2]: " + long_number, true},
-        {"answer_exponent_too_large", "1", "1e9999999999999999999", 5, "x[2]: " + long_number, true},
-        {"answer_nan", "1", "nan", 5, "x[2]: " + expected_real + instead + "\"nan\"", true},
-    }, [&](TestStream& output, TestStream& answer) {
-        expect_close_real(output, answer, {"x", 2}, six);
-    });
-    expect_pair_failures({
+    const std::vector<PairFailure> rows = {
         {"outside", "0.2", "0.1", 1, "x[2]: \"0.2\"" + instead + "\"0.1\"", false},
         {"a_speck_outside_past_the_digits_kept", followed("0.100001", 3000, '0') + "1", "0.1", 1,
          "x[2]: \"0.100001" + std::string(24, '0') + "...\"" + instead + "\"0.1\"", false},
@@ -388,7 +374,11 @@ TEST_F(ReadersTest, CloseRealFailures) {
         {"answer_too_long", "1", followed("0.", 3000, '1'), 5, "x[2]: " + long_number, true},
         {"answer_exponent_too_large", "1", "1e9999999999999999999", 5, "x[2]: " + long_number, true},
         {"answer_nan", "1", "nan", 5, "x[2]: " + expected_real + instead + "\"nan\"", true},
-    }, [&](TestStream& output, TestStream& answer) {
+    };
+    expect_pair_failures(rows, [&](TestStream& output, TestStream& answer) {
+        expect_close_real(output, answer, {"x", 2}, six);
+    });
+    expect_pair_failures(rows, [&](TestStream& output, TestStream& answer) {
         static ValuePair pair;
         read_real_pair(output, answer, {"x", 2}, pair);
         expect_close_value(pair.output, pair.answer, six);
