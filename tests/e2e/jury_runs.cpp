@@ -74,6 +74,8 @@ struct Case {
     std::string comment = "";
     // A score of 100 points: -1 for none.
     int points = -1;
+    // The message to the team, in code page 866: none when empty.
+    std::string team = "";
 };
 
 const std::string costs = "4\n0 1 5 2\n1 0 1 5\n5 1 0 1\n2 5 1 0\n";
@@ -91,7 +93,7 @@ std::vector<Case> cases() {
     return {
         {&yes_no, "any_letter_case", "3\n", "yes\r\nNo\nYES", "YES\nNO\nyes\n", ok},
         {&yes_no, "another_keyword", "3\n", "YES\nYES\nYES\n", "YES\nNO\nyes\n", wrong_answer,
-         cp866("случай 2: ожидалось NO")},
+         cp866("случай 2: ожидалось NO"), -1, cp866("Неверный ответ в случае 2")},
         {&yes_no, "no_keyword", "3\n", "YES\nMAYBE\nNO\n", "YES\nNO\nyes\n", presentation_error,
          "answer[2]" + yes_or_no + "\"MAYBE\""},
         {&yes_no, "too_few", "3\n", "YES\nNO\n", "YES\nNO\nyes\n", presentation_error,
@@ -189,6 +191,14 @@ const std::string& verdict_text(Verdict verdict) {
     return checker_error;
 }
 
+// Points of 100 below 100 as the decimals of their fraction: 38 as "38", 5 as
+// "05", 50 as "5".
+std::string hundredths(int points) {
+    std::string digits = std::to_string(100 + points).substr(1);
+    if (digits.back() == '0') digits.pop_back();
+    return digits;
+}
+
 // A score is "ok" with its points, none of them a wrong answer; full points
 // are plain "ok" wherever partial credit has a verdict of its own.
 Report classic_report(const Case& test) {
@@ -210,7 +220,10 @@ Report validator_report(const Case& test) {
     const bool accepting = test.verdict == Verdict::ok && test.points != 0;
     Report report{accepting ? 42 : 43, "", "",
                   test_support::judge_message(accepting ? accepted : verdict_text(test.verdict), test.comment)};
-    if (test.points > 0) report.files["score.txt"] = std::to_string(test.points);
+    // The score a fraction of the test's maximum, alone in its file.
+    if (test.points == 100) report.files["score_multiplier.txt"] = "1";
+    if (test.points > 0 && test.points < 100) report.files["score_multiplier.txt"] = "0." + hundredths(test.points);
+    if (!test.team.empty()) report.files["teammessage.txt"] = test_support::utf8(test.team);
     return report;
 }
 
@@ -237,10 +250,7 @@ Report cms_report(const Case& test) {
                 test_support::cms_message("wrong", test_support::log_line(verdict_text(test.verdict), test.comment)),
                 {}};
     }
-    // Points of 100 as the shortest real: 38 as 0.38, 5 as 0.05, 50 as 0.5.
-    std::string hundredths = std::to_string(100 + test.points).substr(1);
-    if (hundredths.back() == '0') hundredths.pop_back();
-    return {0, "0." + hundredths + "\n",
+    return {0, "0." + hundredths(test.points) + "\n",
             test_support::cms_message("partial", test_support::log_line(accepted, test.comment)), {}};
 }
 

@@ -1,5 +1,6 @@
 // A tour of the input's n cities, scored against the cost of the jury's:
-// 100 points at that cost or below, best / cost of them above it.
+// the whole test's score at that cost, best / cost of it above it, in
+// hundredths.
 #include <vector>
 
 #include "runtime/checker_runtime.h"
@@ -21,5 +22,5 @@ int main(int argc, char** argv) {
     }
     long long best = read_integer(answer_stream, "cost", 1, 1000000000000);
     if (total < best) finish(verdict_checker_error, message(cp866("Тур дешевле ответа: "), total));
-    finish_with_score(100 * best / total, 100, message(cp866("стоимость "), total));
+    finish_with_fraction(100 * best / total, 100, message(cp866("стоимость "), total));
 }
