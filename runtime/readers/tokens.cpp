@@ -49,6 +49,8 @@ std::int64_t read_run(TestStream& stream, const ValueName& name, unsigned char* 
     return length;
 }
 
+static_assert(sizeof TextCursor{}.head == Head::capacity, "a cursor keeps a message's head");
+
 const CharSet& cursor_stop(const TextCursor& cursor) { return cursor.line ? line_break_chars : blank_chars; }
 
 }  // namespace
