@@ -1,6 +1,7 @@
 // Typed reading on the test streams: tokens and lines of any length, the
-// layout of the output, integers and reals judged exactly on their decimals,
-// texts for messages, the judge's flags and a score.
+// jury's keywords, the layout of the output, integers and reals judged
+// exactly on their decimals, at once or after the jury has looked at them,
+// texts for messages, a message to the team, the judge's flags and a score.
 //
 // Every reader follows one rule for what it cannot take. On the output, a
 // missing or malformed value is a presentation error and a well-formed value
