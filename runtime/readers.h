@@ -1,6 +1,7 @@
 // Typed reading on the test streams: tokens and lines of any length, the
-// layout of the output, integers and reals judged exactly on their decimals,
-// texts for messages, the judge's flags and a score.
+// jury's keywords, the layout of the output, integers and reals judged
+// exactly on their decimals, at once or after the jury has looked at them,
+// texts for messages, a message to the team, the judge's flags and a score.
 //
 // Every reader follows one rule for what it cannot take. On the output, a
 // missing or malformed value is a presentation error and a well-formed value
@@ -16,7 +17,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <type_traits>
 
+#include "runtime/reals/decimal.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
 #include "runtime/tolerance.h"
@@ -54,6 +58,46 @@ void read_token(TestStream& stream, ValueName name, LongText& into);
 // The rest of the current line (without its line end); the stream moves to
 // the next line. A line longer than LongText::capacity is a failure.
 void read_line(TestStream& stream, ValueName name, LongText& into);
+
+// The same into storage of the jury's: at most `capacity` bytes at `into`,
+// returning how many. A longer token or line is a presentation error on the
+// output (a checker error elsewhere) that gives the bound and quotes the
+// head, and nothing past the bound is stored.
+std::int64_t read_token(TestStream& stream, ValueName name, unsigned char* into, std::int64_t capacity);
+std::int64_t read_line(TestStream& stream, ValueName name, unsigned char* into, std::int64_t capacity);
+
+// A token or line taken a byte at a time, whatever its length, for a jury
+// that looks at each byte and keeps none: `position` counts the bytes taken
+// (from 1 for the first), and the first of them are kept for a message.
+struct TextCursor {
+    std::int64_t position = 0;
+    bool line = false;
+    unsigned char head[32];
+    int head_length = 0;
+};
+// Skips the blanks before the next token; none before the end is a failure.
+TextCursor start_token(TestStream& stream, ValueName name);
+// The rest of the current line, from where the stream is.
+TextCursor start_line(TestStream& stream);
+// Takes the next byte of the token or line into `byte`; false at its end, a
+// line's end then taken too.
+bool next_text_byte(TestStream& stream, TextCursor& cursor, unsigned char& byte);
+// Ends the run over the token or line: `code` on the output (a checker
+// error elsewhere), with `why` after its name and the head of what was taken
+// and the rest of the token, quoted, and the position of the last byte.
+[[noreturn]] void fail_text(TestStream& stream, ValueName name, TextCursor& cursor, VerdictCode code,
+                            const ShortText& why);
+
+// --- Keywords -----------------------------------------------------------------
+
+enum LetterCase : unsigned char { letter_case_exact, letter_case_any };
+
+// The next token as one of `words` (at most 64), in any letter case (ASCII
+// letters only) or exactly: returns its index, the first of equal ones.
+// Anything else, or none, is a presentation error on the output and a
+// checker error elsewhere, listing what was expected.
+int read_keyword(TestStream& stream, ValueName name, std::initializer_list<const char*> words,
+                 LetterCase letter_case = letter_case_any);
 
 // --- Layout ---------------------------------------------------------------
 
@@ -116,6 +160,50 @@ double read_real(TestStream& stream, ValueName name);
 // range. An end that is no real is a checker error.
 double read_real(TestStream& stream, ValueName name, const char* low, const char* high);
 
+// --- Values read first and judged after ----------------------------------------
+
+// An integer or a real read whole, for the jury to look at (is it -1?)
+// before it is compared: its value exactly, to Decimal::capacity significant
+// digits, and the head of its text for messages. A value from the input or
+// the answer must be kept whole (at most Decimal::capacity - 1 significant
+// digits, an exponent within Decimal::exponent_limit), or it is a checker
+// error; the output's may be of any length, and is judged as it was
+// written. The judging calls give the verdicts and messages of the one-call
+// readers, on the value's own stream.
+struct NumberValue {
+    TestStream* stream = nullptr;
+    ValueName name = "";
+    bool cut = false;  // a digit other than zero follows those kept
+    bool negative = false;  // the sign as written, which a zero keeps too
+    ShortText quoted;
+    runtime_detail::Decimal value;
+};
+// An integer in the given form, of any length.
+void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form = integer_strict);
+// A real, as read_real takes it.
+void read_real_value(TestStream& stream, ValueName name, NumberValue& into);
+// Whether the value is `number`, or the decimal text `number`, exactly.
+bool value_is(const NumberValue& value, long long number);
+bool value_is(const NumberValue& value, const char* number);
+// -1, 0 or 1 as the output's value is below, equal to or above the
+// answer's (at most one of the two cut, the other then with fewer digits
+// than Decimal::capacity; otherwise a checker error).
+int compare_value(const NumberValue& output, const NumberValue& answer);
+// The output's value is the answer's, else a wrong answer quoting both.
+void expect_same_value(const NumberValue& output, const NumberValue& answer);
+// Whether the output's value lies within `tolerance` of the answer's; and
+// the same, a value outside a wrong answer quoting both.
+bool value_within(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
+void expect_close_value(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
+// The value lies in [low, high], decimal texts; else it is out of range on
+// its stream. An end that is no real is a checker error.
+void expect_value_in_range(const NumberValue& value, const char* low, const char* high);
+// The value as a 64-bit integer in [low, high], as read_integer gives it;
+// one outside, or not whole, is out of range on its stream.
+std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int64_t high);
+// The value as the double nearest to it, as read_real gives it.
+double value_double(const NumberValue& value);
+
 // --- Texts for messages -----------------------------------------------------
 
 // A number's decimal form, shortest; a real in the shortest form that reads
@@ -125,6 +213,44 @@ ShortText real_text(double number);
 // The jury's own text in UTF-8, such as "≤", carried into a comment byte for
 // byte.
 ShortText jury_text(const char* utf8);
+
+// One text from pieces, in order: texts, the jury's UTF-8 strings and
+// characters, integers and reals (as integer_text and real_text write them),
+// such as message("case ", i, ": ", x, " ≤ ", limit). Like every text it
+// keeps its first 255 bytes.
+inline ShortText message_piece(const ShortText& text) { return text; }
+inline ShortText message_piece(const char* utf8) { return jury_text(utf8); }
+inline ShortText message_piece(char byte) {
+    ShortText text;
+    append(text, static_cast<unsigned char>(byte), true);
+    return text;
+}
+inline ShortText message_piece(double number) { return real_text(number); }
+inline ShortText message_piece(float number) { return real_text(number); }
+template <typename Integer>
+    requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
+ShortText message_piece(Integer number) {
+    if constexpr (std::is_unsigned_v<Integer> && sizeof(Integer) >= sizeof(long long)) {
+        if (number > static_cast<unsigned long long>(-1) / 2) {
+            return integer_text(static_cast<long long>(number / 10)) + integer_text(static_cast<long long>(number % 10));
+        }
+    }
+    return integer_text(static_cast<long long>(number));
+}
+template <typename... Pieces>
+ShortText message(const Pieces&... pieces) {
+    return (ShortText{} + ... + message_piece(pieces));
+}
+
+// --- A message to the team ------------------------------------------------------
+
+// A message for the team, beside the verdict, where the protocol carries one:
+// an output validator writes it, in UTF-8, to "teammessage.txt" of the
+// feedback directory with any verdict but a checker error (the comment goes
+// to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
+// or CMS calls, has no place for it: it is not shown. The last one given
+// stands.
+void tell_team(const ShortText& message);
 
 // --- The judge's flags --------------------------------------------------------
 
@@ -156,3 +282,10 @@ Tolerance judge_tolerance(const Tolerance& fallback);
 // maximum. A maximum below 1, points outside [0, maximum], and points the
 // protocol cannot carry are a checker error that says so.
 [[noreturn]] void finish_with_score(long long points, long long maximum, const ShortText& comment);
+// The same with the score as the fraction points / maximum of the test's own
+// maximum, where the protocol has one: an output validator writes it to
+// "score_multiplier.txt" (cut after 18 significant digits) in place of
+// "score.txt"; the others carry it as finish_with_score does. A validator uses one of the
+// two in every run, never both: the judge takes a score file or a
+// multiplier over all the runs of a problem.
+[[noreturn]] void finish_with_fraction(long long points, long long maximum, const ShortText& comment);

@@ -11,9 +11,13 @@ namespace {
 constexpr ShortText text_end_of_file = cp866("конца файла");
 constexpr ShortText text_out_of_range = cp866(" вне диапазона [");
 constexpr ShortText text_range_end = cp866("]");
-constexpr ShortText text_name_end = cp866(": ");
 
 }  // namespace
+
+void fill_head(TestStream& stream, Head& head, const CharSet& stop) {
+    while (!stream.at_end() && !stop.contains(stream.current()) && head.length < Head::capacity) take(stream, head);
+    if (!stream.at_end() && !stop.contains(stream.current())) head.more = true;
+}
 
 ShortText label(const ValueName& name) {
     ShortText text = outside_text(name.name);
@@ -43,19 +47,22 @@ void fail_missing(TestStream& stream, const ValueName& name, const ShortText& ex
 }
 
 void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head) {
-    while (in_token(stream) && head.length < Head::capacity) take(stream, head);
-    if (in_token(stream)) head.more = true;
+    fill_head(stream, head, blank_chars);
     stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + quoted(head));
 }
 
-void fail_out_of_range(TestStream& stream, const ValueName& name, const Head& head, const ShortText& low,
+void check_integer_range(std::int64_t low, std::int64_t high) {
+    if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
+}
+
+void fail_out_of_range(TestStream& stream, const ValueName& name, const ShortText& value, const ShortText& low,
                        const ShortText& high) {
-    stream.report_failure(verdict_wrong_answer, label(name) + quoted(head) + text_out_of_range + low +
+    stream.report_failure(verdict_wrong_answer, label(name) + value + text_out_of_range + low +
                                                     text_range_separator + high + text_range_end);
 }
 
-void fail_differ(const ValueName& name, const Head& output, const Head& answer, const ShortText& tail) {
-    finish(verdict_wrong_answer, label(name) + quoted(output) + text_instead + quoted(answer) + tail);
+void fail_differ(const ValueName& name, const ShortText& output, const ShortText& answer, const ShortText& tail) {
+    finish(verdict_wrong_answer, label(name) + output + text_instead + answer + tail);
 }
 
 }  // namespace runtime_detail

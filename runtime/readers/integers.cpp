@@ -17,7 +17,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr ShortText text_expected_integer = cp866("ожидалось целое число");
 
 struct IntegerScan {
     Head head;
@@ -156,7 +155,7 @@ bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, In
 }  // namespace
 
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
-    if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
+    check_integer_range(low, high);
     std::int64_t quick = 0;
     if (integer_at_hand(stream, low, high, form, quick)) return quick;
     IntegerScan scan;
@@ -174,7 +173,7 @@ std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, 
     }
     end_integer(stream, name, scan, form);
     std::int64_t value = static_cast<std::int64_t>(scan.negative ? 0 - magnitude : magnitude);
-    if (beyond || value < low || value > high) fail_out_of_range(stream, name, scan.head, decimal_text(low), decimal_text(high));
+    if (beyond || value < low || value > high) fail_out_of_range(stream, name, quoted(scan.head), decimal_text(low), decimal_text(high));
     return value;
 }
 
@@ -193,6 +192,6 @@ void expect_same_integer(TestStream& output, TestStream& answer, ValueName name,
         // Where the heads differ, they show it; past them, the place says it.
         std::int64_t differ_at = first_differing_byte(output_scan, answer_scan, alike);
         ShortText place = differ_at > Head::capacity ? text_first_difference + decimal_text(differ_at) : ShortText{};
-        fail_differ(name, output_scan.head, answer_scan.head, place);
+        fail_differ(name, quoted(output_scan.head), quoted(answer_scan.head), place);
     }
 }

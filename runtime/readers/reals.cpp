@@ -22,7 +22,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr ShortText text_expected_real = cp866("ожидалось вещественное число");
 constexpr ShortText text_bad_tolerance = cp866("Неверный допуск ");
 
 // The bytes of a real, from a stream or from a text.
@@ -40,16 +39,6 @@ struct TextSource {
     void take(Head& head) { head.put(static_cast<unsigned char>(*at++)); }
 };
 
-struct RealScan {
-    Head head;
-    bool malformed = false;
-    // The first significant digits, as many as were asked for, with the
-    // exponent of the whole value, saturated far beyond any bound's, and
-    // whether a digit other than zero follows them (scanner.more).
-    RealScanner scanner;
-    Decimal& value = scanner.value;
-};
-
 // Takes a real's token, keeping its first `keep` significant digits.
 template <typename Source>
 void scan_real(Source& source, int keep, RealScan& scan) {
@@ -64,8 +53,7 @@ void scan_real(Source& source, int keep, RealScan& scan) {
 // A real from the stream with its first `keep` significant digits.
 void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan) {
     start_value(stream, name, text_expected_real);
-    StreamSource source{stream};
-    scan_real(source, keep, scan);
+    scan_real_token(stream, keep, scan);
     if (scan.malformed) fail_malformed(stream, name, text_expected_real, scan.head);
 }
 
@@ -77,50 +65,11 @@ void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) 
     }
 }
 
-// A real from a text of the jury's; false when it is no real or beyond what
-// is computed with (a range's end must leave room for the digit after it).
-bool parse_decimal(const char* text, Decimal& into) {
-    TextSource source{text};
-    RealScan scan;
-    scan_real(source, Decimal::capacity - 1, scan);
-    if (scan.malformed || *source.at != 0 || scan.scanner.more || !exponent_in_limit(scan.value)) return false;
-    assign(into, scan.value);
-    return true;
-}
-
 
 // Correct rounding can depend on the 768th significant digit; past the
 // digits kept, a 1 stands for the digits that are not all zeros, which moves
 // the value off a tie exactly as they do.
 constexpr int double_digits = 800;
-
-// The double nearest to the scanned value, ties to even.
-double nearest_double(const RealScan& scan) {
-    constexpr std::int64_t exponent_clamp = 1000;
-    const Decimal& value = scan.value;
-    // A Decimal's zero has no sign; the zero written keeps its own.
-    if (value.count == 0) return scan.scanner.negative ? -0.0 : 0.0;
-    char text[double_digits + 40];
-    char* at = text;
-    if (value.negative) *at++ = '-';
-    *at++ = '0';
-    *at++ = '.';
-    int written = std::min(value.count, double_digits);
-    for (int i = 0; i < written; ++i) *at++ = static_cast<char>('0' + value.digits[i]);
-    // The last digit kept is never a zero: past the written ones, some are not.
-    if (scan.scanner.more || written < value.count) *at++ = '1';
-    *at++ = 'e';
-    std::int64_t exponent = std::clamp(value.exponent, -exponent_clamp, exponent_clamp);
-    at = std::to_chars(at, text + sizeof text, exponent).ptr;
-    double result = 0;
-    std::from_chars_result parsed = std::from_chars(text, at, result, std::chars_format::general);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // Past the largest double it is an infinity, below the least a zero.
-        double magnitude = value.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        result = value.negative ? -magnitude : magnitude;
-    }
-    return result;
-}
 
 // The quick way of the usual case, in the spans: both reals short and whole
 // there, and the output's value surely within the tolerance. Both are then
@@ -145,17 +94,70 @@ bool within(TestStream& output, TestStream& answer, const ValueName& name, const
         read_real_scan(output, name, keep, output_scan);
         if (!output_scan.scanner.more && compare_values(output_scan.value, a) == 0) return true;
     }
-    Decimal bound;
     Decimal low;
     Decimal high;
-    if (!tolerance_interval(a, tolerance, bound, low, high)) {
-        answer.report_failure(verdict_checker_error, label(name) + text_long_number);
-    }
+    interval_around(answer, name, a, tolerance, low, high);
     if (!read) read_real_scan(output, name, std::max(low.count, high.count) + 1, output_scan);
     return within_bounds(output_scan.value, output_scan.scanner.more, low, high);
 }
 
 }  // namespace
+
+void runtime_detail::scan_real_token(TestStream& stream, int keep, RealScan& scan) {
+    StreamSource source{stream};
+    scan_real(source, keep, scan);
+}
+
+bool runtime_detail::parse_decimal(const char* text, Decimal& into) {
+    TextSource source{text};
+    RealScan scan;
+    scan_real(source, Decimal::capacity - 1, scan);
+    if (scan.malformed || *source.at != 0 || scan.scanner.more || !exponent_in_limit(scan.value)) return false;
+    assign(into, scan.value);
+    return true;
+}
+
+void runtime_detail::parse_range(const char* low, const char* high, Decimal& low_bound, Decimal& high_bound) {
+    if (!parse_decimal(low, low_bound)) finish(verdict_checker_error, text_bad_range + outside_text(low));
+    if (!parse_decimal(high, high_bound)) finish(verdict_checker_error, text_bad_range + outside_text(high));
+    if (compare_values(low_bound, high_bound) > 0) {
+        finish(verdict_checker_error, text_bad_range + outside_text(low) + text_range_separator + outside_text(high));
+    }
+}
+
+void runtime_detail::interval_around(TestStream& answer, const ValueName& name, const Decimal& a,
+                                     const Tolerance& tolerance, Decimal& low, Decimal& high) {
+    Decimal bound;
+    if (!tolerance_interval(a, tolerance, bound, low, high)) {
+        answer.report_failure(verdict_checker_error, label(name) + text_long_number);
+    }
+}
+
+double runtime_detail::nearest_double(const Decimal& value, bool more, bool negative) {
+    constexpr std::int64_t exponent_clamp = 1000;
+    // A Decimal's zero has no sign; the zero written keeps its own.
+    if (value.count == 0) return negative ? -0.0 : 0.0;
+    char text[double_digits + 40];
+    char* at = text;
+    if (value.negative) *at++ = '-';
+    *at++ = '0';
+    *at++ = '.';
+    int written = std::min(value.count, double_digits);
+    for (int i = 0; i < written; ++i) *at++ = static_cast<char>('0' + value.digits[i]);
+    // The last digit kept is never a zero: past the written ones, some are not.
+    if (more || written < value.count) *at++ = '1';
+    *at++ = 'e';
+    std::int64_t exponent = std::clamp(value.exponent, -exponent_clamp, exponent_clamp);
+    at = std::to_chars(at, text + sizeof text, exponent).ptr;
+    double result = 0;
+    std::from_chars_result parsed = std::from_chars(text, at, result, std::chars_format::general);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Past the largest double it is an infinity, below the least a zero.
+        double magnitude = value.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        result = value.negative ? -magnitude : magnitude;
+    }
+    return result;
+}
 
 bool runtime_detail::parse_bound(const char* text, Decimal& into) { return parse_decimal(text, into) && !into.negative; }
 
@@ -182,28 +184,24 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
     RealScan output_scan;
     RealScan answer_scan;
     if (!within(output, answer, name, tolerance, output_scan, answer_scan)) {
-        fail_differ(name, output_scan.head, answer_scan.head, ShortText{});
+        fail_differ(name, quoted(output_scan.head), quoted(answer_scan.head), ShortText{});
     }
 }
 
 double read_real(TestStream& stream, ValueName name) {
     RealScan scan;
     read_real_scan(stream, name, double_digits, scan);
-    return nearest_double(scan);
+    return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
 }
 
 double read_real(TestStream& stream, ValueName name, const char* low, const char* high) {
     Decimal low_bound;
     Decimal high_bound;
-    if (!parse_decimal(low, low_bound)) finish(verdict_checker_error, text_bad_range + outside_text(low));
-    if (!parse_decimal(high, high_bound)) finish(verdict_checker_error, text_bad_range + outside_text(high));
-    if (compare_values(low_bound, high_bound) > 0) {
-        finish(verdict_checker_error, text_bad_range + outside_text(low) + text_range_separator + outside_text(high));
-    }
+    parse_range(low, high, low_bound, high_bound);
     RealScan scan;
     read_real_scan(stream, name, std::max({double_digits, low_bound.count + 1, high_bound.count + 1}), scan);
     if (!within_bounds(scan.value, scan.scanner.more, low_bound, high_bound)) {
-        fail_out_of_range(stream, name, scan.head, outside_text(low), outside_text(high));
+        fail_out_of_range(stream, name, quoted(scan.head), outside_text(low), outside_text(high));
     }
-    return nearest_double(scan);
+    return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
 }

@@ -4,8 +4,11 @@
 // reads in its own pass over the flags.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/heads.h"
 #include "runtime/reals/decimal.h"
+#include "runtime/reals/scanner.h"
 #include "runtime/readers.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
@@ -14,9 +17,16 @@ namespace runtime_detail {
 
 inline constexpr ShortText text_bad_range = cp866("Неверный диапазон ");
 inline constexpr ShortText text_range_separator = cp866(", ");
+inline constexpr ShortText text_name_end = cp866(": ");
+inline constexpr ShortText text_expected_integer = cp866("ожидалось целое число");
+inline constexpr ShortText text_expected_real = cp866("ожидалось вещественное число");
 
 // Whether the stream is within a token: not at the end, not at a blank.
 inline bool in_token(const TestStream& stream) { return !stream.at_end() && !blank_chars.contains(stream.current()); }
+
+// Fills the head up from the rest of the run the stream is in, up to a byte
+// of `stop`, and marks it when more follows.
+void fill_head(TestStream& stream, Head& head, const CharSet& stop);
 
 // "a[3]: "
 ShortText label(const ValueName& name);
@@ -29,13 +39,46 @@ void start_value(TestStream& stream, const ValueName& name, const ShortText& exp
 [[noreturn]] void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected);
 // A malformed token: the head is filled up from the rest of the token.
 [[noreturn]] void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head);
+// A range of the jury's with low above high is a checker error.
+void check_integer_range(std::int64_t low, std::int64_t high);
 // A well-formed value outside [low, high], the ends as the jury wrote them.
-[[noreturn]] void fail_out_of_range(TestStream& stream, const ValueName& name, const Head& head, const ShortText& low,
-                                    const ShortText& high);
-// The output's value is not the answer's: a wrong answer quoting both.
-[[noreturn]] void fail_differ(const ValueName& name, const Head& output, const Head& answer, const ShortText& tail);
+[[noreturn]] void fail_out_of_range(TestStream& stream, const ValueName& name, const ShortText& value,
+                                    const ShortText& low, const ShortText& high);
+// The output's value is not the answer's: a wrong answer quoting both, as
+// quoted() gives them.
+[[noreturn]] void fail_differ(const ValueName& name, const ShortText& output, const ShortText& answer,
+                              const ShortText& tail);
 
 // ---- Reals ----
+
+struct RealScan {
+    Head head;
+    bool malformed = false;
+    // The first significant digits, as many as were asked for, with the
+    // exponent of the whole value, saturated far beyond any bound's, and
+    // whether a digit other than zero follows them (scanner.more).
+    RealScanner scanner;
+    Decimal& value = scanner.value;
+};
+
+// Takes the token the stream is at as a real, keeping its first `keep`
+// significant digits; scan.malformed when it is none.
+void scan_real_token(TestStream& stream, int keep, RealScan& scan);
+// A real from a text of the jury's; false when it is no real or beyond what
+// is computed with (a range's end must leave room for the digit after it).
+bool parse_decimal(const char* text, Decimal& into);
+// A range's ends from the jury's texts; ends that are no reals, or low above
+// high, are a checker error.
+void parse_range(const char* low, const char* high, Decimal& low_bound, Decimal& high_bound);
+// The ends of the interval that `tolerance` allows around the answer's
+// value `a`; one beyond what is computed with is a checker error on the
+// answer.
+void interval_around(TestStream& answer, const ValueName& name, const Decimal& a, const Tolerance& tolerance,
+                     Decimal& low, Decimal& high);
+// The double nearest to the value whose first digits `prefix` holds, ties to
+// even; `more` as for compare_prefix; a zero of the sign written,
+// `negative`.
+double nearest_double(const Decimal& prefix, bool more, bool negative);
 
 // A tolerance's bound from a text of the jury's or the judge's: a real that
 // is not negative, within what is computed with.

@@ -16,8 +16,10 @@ constexpr ShortText text_expected_token = cp866("ожидалась лексем
 constexpr ShortText text_expected_blank = cp866("ожидался пробел");
 constexpr ShortText text_expected_line_end = cp866("ожидался конец строки");
 constexpr ShortText text_expected_end = cp866("ожидался конец файла");
-constexpr ShortText text_long_token = cp866("слишком длинная лексема");
-constexpr ShortText text_long_line = cp866("слишком длинная строка");
+constexpr ShortText text_long_token = cp866("лексема длиннее ");
+constexpr ShortText text_long_line = cp866("строка длиннее ");
+constexpr ShortText text_bytes = cp866(" байт");
+constexpr ShortText text_at_byte = cp866(" в байте ");
 
 constexpr CharSet spaces_and_tabs = char_set(" \t");
 
@@ -25,20 +27,31 @@ template <const CharSet& stop>
 void compare_runs(TestStream& output, TestStream& answer, const ValueName& name) {
     Lockstep found = compare_in_lockstep(output, answer, RunUntil<stop>{});
     if (found.differ_at != 0) {
-        fail_differ(name, found.output, found.answer, text_first_difference + decimal_text(found.differ_at));
+        fail_differ(name, quoted(found.output), quoted(found.answer), text_first_difference + decimal_text(found.differ_at));
     }
 }
 
-void read_run(TestStream& stream, const ValueName& name, LongText& into, const CharSet& stop,
-              const ShortText& too_long) {
-    into.length = 0;
+// The run up to a byte of `stop` into `into`, at most `capacity` bytes; a
+// longer one ends the run naming the bound.
+std::int64_t read_run(TestStream& stream, const ValueName& name, unsigned char* into, std::int64_t capacity,
+                      const CharSet& stop, const ShortText& too_long) {
+    Head head;
+    std::int64_t length = 0;
     while (!stream.at_end() && !stop.contains(stream.current())) {
-        if (into.length == LongText::capacity) {
-            stream.report_failure(verdict_presentation_error, label(name) + too_long);
+        if (length == capacity) {
+            fill_head(stream, head, stop);
+            stream.report_failure(verdict_presentation_error, label(name) + too_long + decimal_text(capacity) +
+                                                                  text_bytes + text_name_end + quoted(head));
         }
-        into.bytes[into.length++] = next_byte(stream);
+        if (head.length < Head::capacity) head.put(stream.current());
+        into[length++] = next_byte(stream);
     }
+    return length;
 }
+
+static_assert(sizeof TextCursor{}.head == Head::capacity, "a cursor keeps a message's head");
+
+const CharSet& cursor_stop(const TextCursor& cursor) { return cursor.line ? line_break_chars : blank_chars; }
 
 }  // namespace
 
@@ -62,13 +75,55 @@ bool operator==(const LongText& text, const char* string) {
 }
 
 void read_token(TestStream& stream, ValueName name, LongText& into) {
-    start_value(stream, name, text_expected_token);
-    read_run(stream, name, into, blank_chars, text_long_token);
+    into.length = static_cast<int>(read_token(stream, name, into.bytes, LongText::capacity));
 }
 
 void read_line(TestStream& stream, ValueName name, LongText& into) {
-    read_run(stream, name, into, line_break_chars, text_long_line);
+    into.length = static_cast<int>(read_line(stream, name, into.bytes, LongText::capacity));
+}
+
+std::int64_t read_token(TestStream& stream, ValueName name, unsigned char* into, std::int64_t capacity) {
+    start_value(stream, name, text_expected_token);
+    return read_run(stream, name, into, capacity, blank_chars, text_long_token);
+}
+
+std::int64_t read_line(TestStream& stream, ValueName name, unsigned char* into, std::int64_t capacity) {
+    std::int64_t length = read_run(stream, name, into, capacity, line_break_chars, text_long_line);
     stream.to_next_line();
+    return length;
+}
+
+// ---- A token or line a byte at a time ----
+
+TextCursor start_token(TestStream& stream, ValueName name) {
+    start_value(stream, name, text_expected_token);
+    return TextCursor{};
+}
+
+TextCursor start_line(TestStream&) {
+    TextCursor cursor;
+    cursor.line = true;
+    return cursor;
+}
+
+bool next_text_byte(TestStream& stream, TextCursor& cursor, unsigned char& byte) {
+    if (stream.at_end() || cursor_stop(cursor).contains(stream.current())) {
+        if (cursor.line) stream.to_next_line();
+        return false;
+    }
+    if (cursor.head_length < Head::capacity) cursor.head[cursor.head_length++] = stream.current();
+    ++cursor.position;
+    byte = next_byte(stream);
+    return true;
+}
+
+void fail_text(TestStream& stream, ValueName name, TextCursor& cursor, VerdictCode code, const ShortText& why) {
+    Head head;
+    for (int i = 0; i < cursor.head_length; ++i) head.put(cursor.head[i]);
+    fill_head(stream, head, cursor_stop(cursor));
+    if (cursor.position > cursor.head_length) head.more = true;
+    stream.report_failure(code, label(name) + why + text_at_byte + decimal_text(cursor.position) + text_name_end +
+                                    quoted(head));
 }
 
 // ---- Layout ----

@@ -1,11 +1,13 @@
 // The report of an output validator: exit status 42 for accepted and 43 for
-// any other verdict, with "judgemessage.txt" in the feedback directory; a
+// any other verdict, with "judgemessage.txt" in the feedback directory (and
+// "teammessage.txt" when the jury gave the team a message); a
 // checker error is exit status 1, with "judgeerror.txt" and the console.
 // The judge shows the files as UTF-8: the program's own texts are converted,
 // bytes from the test files go as they are, and so do names from the command
 // line, except on Windows, where they are written from their UTF-16 form.
 #include "platform/platform.h"
 #include "runtime/protocol.h"
+#include "runtime/readers/beside_verdict.h"
 #include "runtime/score.h"
 #include "runtime/texts.h"
 #include "runtime/validator/exit_status.h"
@@ -29,11 +31,23 @@ bool write_feedback(platform::JudgeName file, const Verdict& verdict) {
 const platform::JudgeName judge_message{feedback_folder_argument, "judgemessage.txt"};
 const platform::JudgeName judge_error{feedback_folder_argument, "judgeerror.txt"};
 const platform::JudgeName score_file{feedback_folder_argument, "score.txt"};
+const platform::JudgeName multiplier_file{feedback_folder_argument, "score_multiplier.txt"};
+const platform::JudgeName team_file{feedback_folder_argument, "teammessage.txt"};
 
-// The points, in decimal, alone in score.txt.
+// The points, in decimal, alone in score.txt; or the fraction of the test's
+// maximum alone in score_multiplier.txt, never both.
+const platform::JudgeName& score_file_used() { return score_as_fraction ? multiplier_file : score_file; }
 bool write_score() {
-    ShortText points = decimal_text(given_score.points);
-    return write_report_file(score_file, points.bytes, points.length, platform::Links::refused);
+    ShortText score = score_as_fraction ? fraction_text(given_score.points, given_score.maximum)
+                                        : decimal_text(given_score.points);
+    return write_report_file(score_file_used(), score.bytes, score.length, platform::Links::refused);
+}
+
+// The jury's message to the team, alone in teammessage.txt: converted as a
+// verdict's description alone would be.
+bool write_team_message() {
+    Utf8Verdict text = utf8_verdict(Verdict{verdict_ok, 0, team_message.text, ShortText{}});
+    return write_report_file(team_file, text.bytes, text.length, platform::Links::refused);
 }
 
 // A checker error: in judgeerror.txt and on the console. Without the
@@ -56,7 +70,10 @@ int report_verdict(const Verdict& verdict) {
     if (!feedback_folder_found) return report_judge_error(checker_error_verdict(text_report_before_start_up));
     // The points stand beside an accepting verdict only.
     if (verdict.code == verdict_ok && given_score.given && !write_score()) {
-        return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(score_file)));
+        return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(score_file_used())));
+    }
+    if (team_message.given && !write_team_message()) {
+        return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(team_file)));
     }
     if (write_feedback(judge_message, verdict)) {
         return verdict.code == verdict_ok ? exit_status_validator_accepted : exit_status_validator_rejected;

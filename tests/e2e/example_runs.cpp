@@ -243,9 +243,7 @@ std::string row_name(const ::testing::TestParamInfo<Row>& info) {
 
 // A file the judge owns, that every user may read.
 void judge_file(const fs::path& path, const std::string& bytes) {
-    ASSERT_TRUE(test_support::write_file(path, bytes)) << path;
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::others_read);
+    ASSERT_TRUE(test_support::write_judge_file(path, bytes)) << path;
 }
 
 // Puts the row's test into `folder` as <test>.in and <test>.ans, and its

@@ -370,9 +370,7 @@ std::vector<Row> rows() {
 }
 
 void judge_file(const fs::path& path, const std::string& bytes) {
-    ASSERT_TRUE(test_support::write_file(path, bytes)) << path;
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::others_read);
+    ASSERT_TRUE(test_support::write_judge_file(path, bytes)) << path;
 }
 
 class TokensRun : public ::testing::TestWithParam<Row> {};

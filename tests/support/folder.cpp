@@ -60,6 +60,14 @@ bool write_file(const fs::path& path, std::string_view bytes) {
     return !file.fail();
 }
 
+bool write_judge_file(const fs::path& path, std::string_view bytes) {
+    if (!write_file(path, bytes)) return false;
+    std::error_code failed;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read, failed);
+    return !failed;
+}
+
 std::optional<std::string> read_file(const fs::path& path) {
     if (!fs::is_regular_file(path)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);

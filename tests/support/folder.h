@@ -38,6 +38,9 @@ private:
 // Puts `bytes` in the file `path`, replacing what it held; false when that failed.
 bool write_file(const std::filesystem::path& path, std::string_view bytes);
 
+// The same for a file the judge owns, that every user may read.
+bool write_judge_file(const std::filesystem::path& path, std::string_view bytes);
+
 // The bytes of the regular file `path`; none when there is no such file.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 

@@ -64,6 +64,26 @@ std::string row_trace(const char* name, const char* ending) {
     return std::string(name) + (*ending ? " with a line end" : "");
 }
 
+// The values read first and judged after give the one-call readers'
+// verdicts and messages: tables of those readers run through them too.
+enum Route { one_call, value_first };
+const Route routes[] = {one_call, value_first};
+const char* route_name(Route route) { return route == one_call ? "one call" : "value first"; }
+
+// Both values, the answer's first, as a jury reads them.
+struct ValuePair {
+    NumberValue output;
+    NumberValue answer;
+};
+void read_integer_pair(TestStream& output, TestStream& answer, ValueName name, IntegerForm form, ValuePair& pair) {
+    read_integer_value(answer, name, pair.answer, form);
+    read_integer_value(output, name, pair.output, form);
+}
+void read_real_pair(TestStream& output, TestStream& answer, ValueName name, ValuePair& pair) {
+    read_real_value(answer, name, pair.answer);
+    read_real_value(output, name, pair.output);
+}
+
 class ReadersTest : public test_support::FolderTest {
 protected:
     // A stream over a new fixture holding `bytes`.
@@ -155,6 +175,8 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
     const std::string full_range = out_of_range + "-9223372036854775808, 9223372036854775807]";
     const Row rows[] = {
         {"empty", "", integer_strict, 2, malformed + end_of_file},
+        {"past_64_bits_by_its_zeros", "10000000000000000000", integer_strict, 1,
+         head + "\"10000000000000000000\"" + range},
         {"blanks_only", " \r\n ", integer_strict, 2, malformed + end_of_file},
         {"plus", "+1", integer_lenient, 2, malformed + "\"+1\""},
         {"minus_alone", "- 1", integer_lenient, 2, malformed + "\"-\""},
@@ -183,18 +205,26 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
         {"a_million_digits", std::string(1000000, '9'), integer_strict, 1,
          head + "\"" + std::string(32, '9') + "...\"" + range},
     };
+    static NumberValue value;
+    auto read = [](TestStream& s, Route route, const Row& row) {
+        if (route == one_call) return read_integer(s, {"n", 3}, row.low, row.high, row.form);
+        read_integer_value(s, {"n", 3}, value, row.form);
+        return value_integer(value, row.low, row.high);
+    };
     for (const Row& row : rows) {
         for (const char* ending : endings)
+        for (Route route : routes)
         for (StreamRole role : {role_output, role_answer}) {
-            SCOPED_TRACE(row_trace(row.name, ending));
+            // An answer's value kept for later is kept whole (SameIntegerFailures).
+            if (route == value_first && role == role_answer && row.bytes.size() > 2047) continue;
+            SCOPED_TRACE(row_trace(row.name, ending) + ", " + route_name(route));
             TestStream s;
             stream_of(s, row.bytes + ending, role);
             if (row.code == 0) {
-                EXPECT_EQ(read_integer(s, {"n", 3}, row.low, row.high, row.form), 1);
+                EXPECT_EQ(read(s, route, row), 1);
             } else {
                 Failure expected = failure_of(row.code, row.message, role, last_name);
-                EXPECT_EXIT(read_integer(s, {"n", 3}, row.low, row.high, row.form),
-                            ::testing::ExitedWithCode(expected.status),
+                EXPECT_EXIT(read(s, route, row), ::testing::ExitedWithCode(expected.status),
                             ::testing::Eq(expected.text));
             }
             s.close();
@@ -220,14 +250,27 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
         {"past_64_bits_last_digit", long_one, long_one.substr(0, 299) + "1", integer_strict, -1},
         {"a_million_digits_equal", million, million, integer_strict, 0},
         {"a_million_digits_one_shorter", million.substr(1), "0" + million, integer_lenient, -1},
+        {"a_million_digits_against_one", million, "8", integer_strict, 1},
+        {"a_million_negative_digits_against_one", "-" + million, "-8", integer_strict, -1},
+        // Past the 2048 digits a value keeps, a unit still counts.
+        {"a_unit_past_the_digits_kept", followed("1", 2048, '0') + "1", followed("1", 2049, '0'), integer_strict, 1},
     };
+    static ValuePair pair;
     for (const Row& row : rows) {
-        for (const char* ending : endings) {
-            SCOPED_TRACE(row_trace(row.name, ending));
+        for (const char* ending : endings)
+        for (Route route : routes) {
+            // A value kept for later must be kept whole on the answer.
+            if (route == value_first && row.answer.find_last_not_of('0') >= 2048) continue;
+            SCOPED_TRACE(row_trace(row.name, ending) + ", " + route_name(route));
             TestStream output;
             TestStream answer;
             open_pair(output, row.output, answer, row.answer, ending);
-            EXPECT_EQ(compare_integer(output, answer, "sum", row.form), row.order);
+            if (route == one_call) {
+                EXPECT_EQ(compare_integer(output, answer, "sum", row.form), row.order);
+            } else {
+                read_integer_pair(output, answer, "sum", row.form, pair);
+                EXPECT_EQ(compare_value(pair.output, pair.answer), row.order);
+            }
             EXPECT_EQ(output.current(), *ending ? '\n' : end_marker);
             EXPECT_EQ(answer.current(), *ending ? '\n' : end_marker);
             output.close();
@@ -237,16 +280,21 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
 }
 
 TEST_F(ReadersTest, SameIntegerFailures) {
-    expect_pair_failures({
+    const std::vector<PairFailure> rows = {
         {"differ", "12", "13", 1, "sum: \"12\"" + instead + "\"13\"", false},
+        {"a_million_digits", std::string(1000000, '1'), "11", 1,
+         "sum: \"" + std::string(32, '1') + "...\"" + instead + "\"11\"", false},
         {"output_malformed", "12a", "12", 2, "sum: " + expected_integer + instead + "\"12a\"", false},
+        {"output_plus", "+12", "12", 2, "sum: " + expected_integer + instead + "\"+12\"", false},
+        {"output_real", "12.0", "12", 2, "sum: " + expected_integer + instead + "\"12.0\"", false},
         {"output_missing", "", "12", 2, "sum: " + expected_integer + instead + end_of_file, false},
         {"answer_malformed_first", "1x", "1.5", 5, "sum: " + expected_integer + instead + "\"1.5\"", true},
         {"answer_missing", "1", "", 5, "sum: " + expected_integer + instead + end_of_file, true},
         {"answer_malformed_output_missing", "", "-", 5, "sum: " + expected_integer + instead + "\"-\"", true},
         {"the_same_leading_zeros_strict", "007", "007", 5, "sum: " + expected_integer + instead + "\"007\"", true},
         {"the_same_minus_zero_strict", "-0", "-0", 5, "sum: " + expected_integer + instead + "\"-0\"", true},
-    }, [](TestStream& output, TestStream& answer) {
+    };
+    expect_pair_failures(rows, [](TestStream& output, TestStream& answer) {
         expect_same_integer(output, answer, "sum");
     });
     // Integers that differ past their heads: where they first differ, byte
@@ -273,6 +321,14 @@ TEST_F(ReadersTest, SameIntegerFailures) {
          differ + minus_zeros + instead + minus_zeros + first_difference + "42", false},
     }, [](TestStream& output, TestStream& answer) {
         expect_same_integer(output, answer, "sum", integer_lenient);
+    });
+    // A value kept for later is kept whole on the answer.
+    std::vector<PairFailure> kept = rows;
+    kept.push_back({"answer_too_long_to_keep", "1", std::string(2048, '1'), 5, "sum: " + long_number, true});
+    expect_pair_failures(kept, [](TestStream& output, TestStream& answer) {
+        static ValuePair pair;
+        read_integer_pair(output, answer, "sum", integer_strict, pair);
+        expect_same_value(pair.output, pair.answer);
     });
 }
 
@@ -318,13 +374,21 @@ TEST_F(ReadersTest, RealWithinIsDecidedOnTheDecimals) {
         {"answer_exponent_at_its_limit_written_otherwise", "1e1000000000000000000", "10e999999999999999999", none,
          "1e-6", true},
     };
+    static ValuePair pair;
     for (const Row& row : rows) {
-        for (const char* ending : endings) {
-            SCOPED_TRACE(row_trace(row.name, ending));
+        for (const char* ending : endings)
+        for (Route route : routes) {
+            SCOPED_TRACE(row_trace(row.name, ending) + ", " + route_name(route));
             TestStream output;
             TestStream answer;
             open_pair(output, row.output, answer, row.answer, ending);
-            EXPECT_EQ(real_within(output, answer, "x", tolerance(row.absolute, row.relative)), row.within);
+            Tolerance allowed = tolerance(row.absolute, row.relative);
+            if (route == one_call) {
+                EXPECT_EQ(real_within(output, answer, "x", allowed), row.within);
+            } else {
+                read_real_pair(output, answer, "x", pair);
+                EXPECT_EQ(value_within(pair.output, pair.answer, allowed), row.within);
+            }
             EXPECT_TRUE(output.only_blanks_left());
             EXPECT_TRUE(answer.only_blanks_left());
             output.close();
@@ -350,13 +414,16 @@ TEST_F(ReadersTest, MalformedRealsFollowTheRole) {
 
 TEST_F(ReadersTest, CloseRealFailures) {
     const Tolerance six = tolerance("1e-6", "1e-6");
-    expect_pair_failures({
+    const std::vector<PairFailure> rows = {
         {"outside", "0.2", "0.1", 1, "x[2]: \"0.2\"" + instead + "\"0.1\"", false},
+        {"a_speck_outside_past_the_digits_kept", followed("0.100001", 3000, '0') + "1", "0.1", 1,
+         "x[2]: \"0.100001" + std::string(24, '0') + "...\"" + instead + "\"0.1\"", false},
         {"output_missing", "  ", "0.1", 2, "x[2]: " + expected_real + instead + end_of_file, false},
         {"answer_too_long", "1", followed("0.", 3000, '1'), 5, "x[2]: " + long_number, true},
         {"answer_exponent_too_large", "1", "1e9999999999999999999", 5, "x[2]: " + long_number, true},
         {"answer_nan", "1", "nan", 5, "x[2]: " + expected_real + instead + "\"nan\"", true},
-    }, [&](TestStream& output, TestStream& answer) {
+    };
+    expect_pair_failures(rows, [&](TestStream& output, TestStream& answer) {
         expect_close_real(output, answer, {"x", 2}, six);
     });
     // An answer of as many digits as a Decimal holds: under an absolute
@@ -377,6 +444,11 @@ TEST_F(ReadersTest, CloseRealFailures) {
          "x[2]: " + long_number, true},
     }, [&](TestStream& output, TestStream& answer) {
         expect_close_real(output, answer, {"x", 2}, relative);
+    });
+    expect_pair_failures(rows, [&](TestStream& output, TestStream& answer) {
+        static ValuePair pair;
+        read_real_pair(output, answer, {"x", 2}, pair);
+        expect_close_value(pair.output, pair.answer, six);
     });
 }
 
@@ -423,20 +495,31 @@ TEST_F(ReadersTest, RealInARangeIsJudgedOnItsDecimals) {
         {"nearer_zero_than_a_range_below_zero", "-0.5", 1, 0, "-2", "-1"},
         {"farther_from_zero_than_a_range_below_zero", "-2.5", 1, 0, "-2", "-1"},
     };
+    static NumberValue value;
+    auto read = [](TestStream& s, Route route, const Row& row) {
+        if (route == one_call) return read_real(s, "p", row.low, row.high);
+        read_real_value(s, "p", value);
+        expect_value_in_range(value, row.low, row.high);
+        return value_double(value);
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        for (Route route : routes)
         for (StreamRole role : {role_output, role_answer}) {
+            // The answer's value kept for later has an exponent within
+            // what is computed with (CloseRealFailures).
+            if (route == value_first && role == role_answer && row.bytes.find("e-9999") != std::string::npos) continue;
+            SCOPED_TRACE(route_name(route));
             TestStream s;
             stream_of(s, row.bytes, role);
             if (row.status == 0) {
-                EXPECT_EQ(read_real(s, "p", row.low, row.high), row.value);
+                EXPECT_EQ(read(s, route, row), row.value);
             } else {
                 std::string range = std::string(row.low) + ", " + row.high + "]";
                 std::string message = row.status == 1 ? "p: \"" + row.bytes + "\"" + out_of_range + range
                                                       : "p: " + expected_real + instead + "\"" + row.bytes + "\"";
                 Failure expected = failure_of(row.status, message, role, last_name);
-                EXPECT_EXIT(read_real(s, "p", row.low, row.high), ::testing::ExitedWithCode(expected.status),
-                            ::testing::Eq(expected.text));
+                EXPECT_EXIT(read(s, route, row), ::testing::ExitedWithCode(expected.status), ::testing::Eq(expected.text));
             }
             s.close();
         }
@@ -547,10 +630,149 @@ TEST_F(ReadersTest, TokenAndLineIntoALongText) {
     s.close();
     for (StreamRole role : {role_output, role_answer}) {
         stream_of(s, std::string(LongText::capacity + 1, 'w'), role);
-        Failure expected = failure_of(2, "w: " + cp866("слишком длинная лексема"), role, last_name);
+        Failure expected = failure_of(2, "w: " + cp866("лексема длиннее ") + "65536" + cp866(" байт") + ": \"" +
+                                             std::string(32, 'w') + "...\"", role, last_name);
         EXPECT_EXIT(read_token(s, "w", text), ::testing::ExitedWithCode(expected.status), ::testing::Eq(expected.text));
         s.close();
     }
+}
+
+TEST_F(ReadersTest, TokenAndLineIntoTheJurysStorage) {
+    const std::string too_long_token = "w: " + cp866("лексема длиннее ") + "3" + cp866(" байт") + ": ";
+    const std::string too_long_line = "w: " + cp866("строка длиннее ") + "3" + cp866(" байт") + ": ";
+    struct Row { const char* name; std::string bytes; bool line; std::string taken; std::string message; };
+    const Row rows[] = {
+        {"token_at_the_bound", " abc def", false, "abc", ""},
+        {"line_at_the_bound", "a c\r\nz", true, "a c", ""},
+        {"empty_line", "\nz", true, "", ""},
+        {"token_past_the_bound", "abcd e", false, "", too_long_token + "\"abcd\""},
+        {"line_past_the_bound", "ab d\n", true, "", too_long_line + "\"ab d\""},
+        {"token_missing", " \n", false, "", "w: " + expected_token + instead + end_of_file},
+    };
+    for (const Row& row : rows) {
+        for (StreamRole role : {role_output, role_answer}) {
+            SCOPED_TRACE(row.name);
+            TestStream s;
+            stream_of(s, row.bytes, role);
+            // A guard byte after the bound, which nothing may write.
+            unsigned char into[4] = {0, 0, 0, '!'};
+            auto read = [&] { return row.line ? read_line(s, "w", into, 3) : read_token(s, "w", into, 3); };
+            if (row.message.empty()) {
+                std::int64_t length = read();
+                EXPECT_EQ(std::string(reinterpret_cast<char*>(into), static_cast<std::size_t>(length)), row.taken);
+                if (row.line) {
+                    EXPECT_EQ(s.current(), 'z');
+                }
+            } else {
+                Failure expected = failure_of(2, row.message, role, last_name);
+                EXPECT_EXIT(read(), ::testing::ExitedWithCode(expected.status), ::testing::Eq(expected.text));
+            }
+            EXPECT_EQ(into[3], '!');
+            s.close();
+        }
+    }
+}
+
+TEST_F(ReadersTest, TokenAndLineAByteAtATime) {
+    // A million-byte token, its bytes seen in order and counted.
+    TestStream s;
+    stream_of(s, " " + std::string(1000000, 'a') + "b next\r\nrest of it\nz", role_output);
+    TextCursor token = start_token(s, "t");
+    std::int64_t as = 0;
+    unsigned char byte = 0;
+    while (next_text_byte(s, token, byte) && byte == 'a') ++as;
+    EXPECT_EQ(as, 1000000);
+    EXPECT_EQ(token.position, 1000001);
+    EXPECT_FALSE(next_text_byte(s, token, byte));
+    TextCursor next = start_token(s, "t");
+    std::string taken;
+    while (next_text_byte(s, next, byte)) taken += static_cast<char>(byte);
+    EXPECT_EQ(taken, "next");
+    // The rest of the line, then the stream at the next one.
+    TextCursor line = start_line(s);
+    EXPECT_FALSE(next_text_byte(s, line, byte));
+    line = start_line(s);
+    taken.clear();
+    while (next_text_byte(s, line, byte)) taken += static_cast<char>(byte);
+    EXPECT_EQ(taken, "rest of it");
+    EXPECT_EQ(s.current(), 'z');
+    s.close();
+    // A fault the jury finds: the head from the token's start, filled up
+    // from its rest, and the place of the byte.
+    const std::string bad = "не буква";
+    struct Row { const char* name; std::string bytes; int taken; std::string message; };
+    const Row rows[] = {
+        {"early", "ab1cd e", 3, "t[7]: " + bad + cp866(" в байте ") + "3: \"ab1cd\""},
+        {"past_the_head", std::string(40, 'a') + "1 e", 41,
+         "t[7]: " + bad + cp866(" в байте ") + "41: \"" + std::string(32, 'a') + "...\""},
+    };
+    for (const Row& row : rows) {
+        for (StreamRole role : {role_output, role_answer}) {
+            SCOPED_TRACE(row.name);
+            stream_of(s, row.bytes, role);
+            TextCursor cursor = start_token(s, {"t", 7});
+            for (int i = 0; i < row.taken; ++i) next_text_byte(s, cursor, byte);
+            Failure expected = failure_of(1, row.message, role, last_name);
+            EXPECT_EXIT(fail_text(s, {"t", 7}, cursor, verdict_wrong_answer, jury_text(bad.c_str())),
+                        ::testing::ExitedWithCode(expected.status), ::testing::Eq(expected.text));
+            s.close();
+        }
+    }
+}
+
+// ---- Keywords ----
+
+TEST_F(ReadersTest, KeywordInAnyLetterCaseOrExactly) {
+    const std::string yes_or_no = "k: " + cp866("ожидалось ") + "YES" + cp866(" или ") + "NO" + instead;
+    struct Row { const char* name; std::string bytes; LetterCase letter_case; int index; std::string message; };
+    const Row rows[] = {
+        {"upper", "YES", letter_case_any, 0, ""},
+        {"mixed_after_blanks", "\r\n nO ", letter_case_any, 1, ""},
+        {"exact", "NO", letter_case_exact, 1, ""},
+        {"exact_refuses_another_case", "No", letter_case_exact, -1, yes_or_no + "\"No\""},
+        {"prefix_of_a_word", "YE", letter_case_any, -1, yes_or_no + "\"YE\""},
+        {"a_word_and_more", "yess", letter_case_any, -1, yes_or_no + "\"yess\""},
+        {"zero_byte_after_a_word", std::string("NO\0", 3), letter_case_any, -1, yes_or_no + "\"NO\\x00\""},
+        {"a_long_token", "YES" + std::string(100000, 'S'), letter_case_any, -1,
+         yes_or_no + "\"YES" + std::string(29, 'S') + "...\""},
+        {"missing", " \n", letter_case_any, -1, yes_or_no + end_of_file},
+        {"byte_26_ends_the_word", "no\x1a" "x", letter_case_any, 1, ""},
+    };
+    for (const Row& row : rows) {
+        for (const char* ending : endings)
+        for (StreamRole role : {role_output, role_answer}) {
+            SCOPED_TRACE(row_trace(row.name, ending));
+            TestStream s;
+            stream_of(s, row.bytes + ending, role);
+            if (row.index >= 0) {
+                EXPECT_EQ(read_keyword(s, "k", {"YES", "NO"}, row.letter_case), row.index);
+                EXPECT_TRUE(s.only_blanks_left());
+            } else {
+                Failure expected = failure_of(2, row.message, role, last_name);
+                EXPECT_EXIT(read_keyword(s, "k", {"YES", "NO"}, row.letter_case),
+                            ::testing::ExitedWithCode(expected.status), ::testing::Eq(expected.text));
+            }
+            s.close();
+        }
+    }
+    // A word that begins another, and a list of three in the message.
+    TestStream s;
+    stream_of(s, "ab a abc", role_output);
+    EXPECT_EQ(read_keyword(s, "k", {"a", "ab"}), 1);
+    EXPECT_EQ(read_keyword(s, "k", {"a", "ab"}), 0);
+    // A word ends where its zero is, whatever bytes lie after it.
+    static const char no_and_more[] = "NO\0NO";
+    stream_of(s, std::string(no_and_more, sizeof no_and_more - 1) + " ", role_output);
+    EXPECT_EXIT(read_keyword(s, "k", {no_and_more}), ::testing::ExitedWithCode(2),
+                ::testing::Eq(console(presentation_error, "k: " + cp866("ожидалось ") + "NO" + instead + "\"NO\\x00NO\"")));
+    s.close();
+    stream_of(s, "ab a abc", role_output);
+    read_keyword(s, "k", {"a", "ab"});
+    read_keyword(s, "k", {"a", "ab"});
+    std::string three = "k: " + cp866("ожидалось ") + "a, ab" + cp866(" или ") + "b" + instead + "\"abc\"";
+    EXPECT_EXIT(read_keyword(s, "k", {"a", "ab", "b"}), ::testing::ExitedWithCode(2),
+                ::testing::Eq(console(presentation_error, three)));
+    s.close();
 }
 
 // ---- Layout ----
@@ -608,6 +830,14 @@ TEST_F(ReadersTest, TextsForMessages) {
     ShortText sign = jury_text("≤");
     EXPECT_EQ(bytes_of(sign), "≤");
     for (int i = 0; i < sign.length; ++i) EXPECT_TRUE(is_outside(sign, i));
+    // One call joins the pieces; the program's own text keeps its code page
+    // 866 bytes and its origin, and the text is cut at 255 bytes.
+    ShortText joined = message(::cp866("случай "), 3, ": ", -2.5, " ≤ ", 18446744073709551615ull, ' ', 'x',
+                               std::int64_t{-9223372036854775807 - 1});
+    EXPECT_EQ(bytes_of(joined), cp866("случай ") + "3: -2.5 ≤ 18446744073709551615 x-9223372036854775808");
+    EXPECT_FALSE(is_outside(joined, 0));
+    EXPECT_TRUE(is_outside(message("≤", 'x'), 3));
+    EXPECT_EQ(message(std::string(300, 'a').c_str()).length, 255);
 }
 
 TEST_F(ReadersTest, ACheckerHasNoFlags) {

@@ -107,6 +107,36 @@ TEST_F(ValidatorReaders, ScoreGoesIntoScoreTxt) {
     output_stream.set_end(false);
 }
 
+// A fraction of the test's maximum goes alone into score_multiplier.txt, in
+// decimal to 18 significant digits, for any maximum a long long holds.
+TEST_F(ValidatorReaders, FractionGoesIntoScoreMultiplierTxtAlone) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the feedback directory is an argument, and Windows reads a process's own command line";
+#endif
+    output_stream.set_end(true);
+    const long long most = 9223372036854775807;
+    struct Row { long long points; long long maximum; int status; const char* multiplier; };
+    const Row rows[] = {
+        {1, 4, 42, "0.25"},
+        {1, 3, 42, "0.333333333333333333"},
+        {2, 3, 42, "0.666666666666666666"},
+        {7, 7, 42, "1"},
+        {most - 1, most, 42, "0.999999999999999999"},
+        {1, most, 42, "0.000000000000000000108420217248550443"},
+        {0, 3, 43, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.multiplier);
+        command_line({});
+        std::filesystem::remove(directory + "score_multiplier.txt");
+        EXPECT_EXIT(finish_with_fraction(row.points, row.maximum, ShortText{}), ::testing::ExitedWithCode(row.status),
+                    ::testing::Eq(std::string()));
+        EXPECT_EQ(file("score_multiplier.txt"), row.multiplier);
+        EXPECT_FALSE(std::filesystem::exists(directory + "score.txt"));
+    }
+    output_stream.set_end(false);
+}
+
 // Points stand beside an accepting verdict alone: extra output after the
 // values is a presentation error, and no score.txt goes with it.
 TEST_F(ValidatorReaders, ScoreBesideExtraOutputIsRejectedWithoutScoreTxt) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "runtime/readers.h"
 #include "runtime/validator/feedback_folder.h"
 #include "runtime/verdict.h"
 #include "support/cp866.h"
@@ -82,6 +83,42 @@ TEST_F(ValidatorReport, ReportBeforeStartUpIsACheckerErrorOnTheConsole) {
             ::testing::ExitedWithCode(1),
             ::testing::Eq(test_support::console_line(checker_error, test_support::cp866("Результат проверки сообщён до вызова start_up"))));
         EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+}
+
+// The jury's message to the team goes alone to teammessage.txt, in UTF-8,
+// beside any verdict but a checker error, which the team never sees.
+TEST_F(ValidatorReport, WritesTheTeamMessageBesideTheVerdict) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the feedback directory is an argument, and Windows reads a process's own command line";
+#endif
+    struct TeamRow { const char* name; VerdictCode code; int status; bool written; };
+    const TeamRow team_rows[] = {
+        {"accepted", verdict_ok, 42, true},
+        {"rejected", verdict_wrong_answer, 43, true},
+        {"not_beside_a_checker_error", verdict_checker_error, 1, false},
+    };
+    const std::string directory = folder + "/";
+    char* arguments[] = {const_cast<char*>("validator"), nullptr, nullptr, const_cast<char*>(directory.c_str())};
+    for (const TeamRow& row : team_rows) {
+        SCOPED_TRACE(row.name);
+        platform::keep_command_line(4, arguments);
+        runtime_detail::feedback_folder_found = true;
+        std::filesystem::remove(directory + "teammessage.txt");
+        // finish(verdict_ok) looks for extra output in the global output stream.
+        output_stream.set_end(true);
+        EXPECT_EXIT(
+            {
+                tell_team(message(::cp866("Ответ "), 42, " ≤ ", 1.5));
+                finish(row.code, outside_text("for the jury"));
+            },
+            ::testing::ExitedWithCode(row.status), "");
+        output_stream.set_end(false);
+        std::ifstream file(directory + "teammessage.txt", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        EXPECT_EQ(bytes.str(), row.written ? "Ответ 42 ≤ 1.5" : "");
+        EXPECT_EQ(std::filesystem::exists(directory + "teammessage.txt"), row.written);
     }
 }
 
