@@ -38,6 +38,19 @@ inline unsigned char next_byte(TestStream& stream) {
     return stream.advance();
 }
 
+// The place in the file of the stream's current byte; at the end, of the
+// byte that ended it (a byte 26), or the number of bytes read.
+inline std::int64_t current_offset(const TestStream& stream) {
+    const StreamReader& reader = StreamAccess::reader(stream);
+    return reader.next_offset - reader.limit + reader.position - (stream.at_end() ? 0 : 1);
+}
+
+// Whether the stream ended at a byte 26 rather than after its last byte.
+inline bool ended_at_byte_26(const TestStream& stream) {
+    const StreamReader& reader = StreamAccess::reader(stream);
+    return stream.at_end() && reader.position < reader.limit && reader.bytes[reader.position] == end_marker;
+}
+
 // The bytes at hand in the stream's span, from the current one to the span's
 // end: the quick ways look at a whole token there before they take it, and
 // leave the stream untouched when they cannot decide, for the byte-by-byte

@@ -13,6 +13,14 @@
 // A token is a run of bytes other than blanks (tab, LF, CR, space); each
 // reader of a value skips the blanks before it, across lines, and the byte
 // after the value must be a blank or the end.
+//
+// A validator of the jury's test data reads strictly (runtime/strict_reading.h):
+// no blank is skipped, a blank is one space and a line end one line feed
+// unless blanks_allowed says otherwise, integers are in the strict form
+// whatever form is asked for, a token or a line ends at a control byte, and
+// the end is only the end of the file, never a byte 26. A missing or
+// malformed value, and any byte where a layout reader expects another, is
+// invalid data; the message begins with the line and column.
 #pragma once
 
 #include <cstdint>
@@ -65,9 +73,9 @@ bool at_line_end(TestStream& stream);
 void expect_blank(TestStream& stream);
 // Takes a line end (CR LF, LF or CR), after spaces and tabs if they are
 // allowed; the end of the stream is a line end too.
-void expect_line_end(TestStream& stream, BlanksBefore blanks);
+void expect_line_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
 // Nothing but the end, or nothing but blanks before it if they are allowed.
-void expect_end(TestStream& stream, BlanksBefore blanks);
+void expect_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
 
 // --- Integers ---------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "runtime/quick_step.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
+#include "runtime/strict_reading.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
@@ -30,8 +31,7 @@ struct IntegerScan {
 // Up to the significant digits: the blanks, the sign and the leading zeros.
 // False at the end, where the value is missing.
 bool start_integer(TestStream& stream, IntegerScan& scan) {
-    stream.skip_over(blank_chars);
-    if (stream.at_end()) return false;
+    if (!value_may_start(stream)) return false;
     if (stream.current() == '-') {
         scan.negative = true;
         take(stream, scan.head);
@@ -133,7 +133,7 @@ std::int64_t first_differing_byte(const IntegerScan& output, const IntegerScan& 
 // [low, high] followed by a blank there is taken; otherwise nothing but
 // blanks is.
 bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, IntegerForm form, std::int64_t& value) {
-    skip_blanks_at_hand(stream);
+    start_value_at_hand(stream);
     SpanAtHand span;
     if (!span_at_hand(stream, span)) return false;
     const unsigned char* at = span.at;
@@ -157,6 +157,7 @@ bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, In
 
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
     if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
+    if (strict_reading.on) form = integer_strict;
     std::int64_t quick = 0;
     if (integer_at_hand(stream, low, high, form, quick)) return quick;
     IntegerScan scan;

@@ -5,6 +5,7 @@
 #include "runtime/lockstep.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
+#include "runtime/strict_reading.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 
@@ -20,6 +21,7 @@ constexpr ShortText text_long_token = cp866("слишком длинная ле�
 constexpr ShortText text_long_line = cp866("слишком длинная строка");
 
 constexpr CharSet spaces_and_tabs = char_set(" \t");
+constexpr CharSet space_only = char_set(" ");
 
 template <const CharSet& stop>
 void compare_runs(TestStream& output, TestStream& answer, const ValueName& name) {
@@ -29,10 +31,13 @@ void compare_runs(TestStream& output, TestStream& answer, const ValueName& name)
     }
 }
 
+// In strict reading a control byte ends the run too: what reads next finds
+// it where it expects a blank or a line end, and names its place.
 void read_run(TestStream& stream, const ValueName& name, LongText& into, const CharSet& stop,
               const ShortText& too_long) {
     into.length = 0;
-    while (!stream.at_end() && !stop.contains(stream.current())) {
+    const bool strict = strict_reading.on;
+    while (!stream.at_end() && !stop.contains(stream.current()) && !(strict && is_control_byte(stream.current()))) {
         if (into.length == LongText::capacity) {
             stream.report_failure(verdict_presentation_error, label(name) + too_long);
         }
@@ -67,19 +72,29 @@ void read_token(TestStream& stream, ValueName name, LongText& into) {
 }
 
 void read_line(TestStream& stream, ValueName name, LongText& into) {
+    mark_read(stream);
     read_run(stream, name, into, line_break_chars, text_long_line);
-    stream.to_next_line();
+    if (strict_reading.on) {
+        expect_line_end(stream, blanks_refused);
+    } else {
+        stream.to_next_line();
+    }
 }
 
 // ---- Layout ----
 
+// In strict reading the layout is exactly as written: a blank is one space,
+// a line end one line feed (the end is none), and nothing is skipped.
 bool at_line_end(TestStream& stream) {
+    if (strict_reading.on) return stream.at_end() || stream.current() == '\n';
     stream.skip_over(spaces_and_tabs);
     return stream.at_end() || line_break_chars.contains(stream.current());
 }
 
 void expect_blank(TestStream& stream) {
-    if (!stream.at_end() && spaces_and_tabs.contains(stream.current())) {
+    mark_read(stream);
+    const CharSet& blanks = strict_reading.on ? space_only : spaces_and_tabs;
+    if (!stream.at_end() && blanks.contains(stream.current())) {
         stream.advance();
         return;
     }
@@ -87,6 +102,15 @@ void expect_blank(TestStream& stream) {
 }
 
 void expect_line_end(TestStream& stream, BlanksBefore blanks) {
+    if (strict_reading.on) {
+        mark_read(stream);
+        if (blanks == blanks_allowed) stream.skip_over(spaces_and_tabs);
+        if (stream.at_end() || stream.current() != '\n') {
+            stream.report_failure(verdict_presentation_error, text_expected_line_end + text_instead + found_here(stream));
+        }
+        take_line_feed(stream);
+        return;
+    }
     if (blanks == blanks_allowed) stream.skip_over(spaces_and_tabs);
     if (stream.at_end()) return;
     if (line_break_chars.contains(stream.current())) {
@@ -97,6 +121,21 @@ void expect_line_end(TestStream& stream, BlanksBefore blanks) {
 }
 
 void expect_end(TestStream& stream, BlanksBefore blanks) {
+    if (strict_reading.on) {
+        mark_read(stream);
+        while (blanks == blanks_allowed && !stream.at_end() && blank_chars.contains(stream.current())) {
+            if (stream.current() == '\n') {
+                take_line_feed(stream);
+            } else {
+                stream.advance();
+            }
+        }
+        if (stream.at_end() && !ended_at_byte_26(stream)) {
+            if (&stream == strict_reading.judged) strict_reading.end_seen = true;
+            return;
+        }
+        stream.report_failure(verdict_presentation_error, text_expected_end + text_instead + found_here(stream));
+    }
     if (blanks == blanks_allowed) stream.skip_over(blank_chars);
     if (stream.at_end()) return;
     stream.report_failure(verdict_presentation_error, text_expected_end + text_instead + found_here(stream));
