@@ -115,14 +115,24 @@ Tolerance tolerance(const char* absolute, const char* relative);
 bool real_within(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
 // The same, a value outside a wrong answer quoting both.
 void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
+// What strict reading asks of a real's form beyond the strict one
+// (runtime/reals/strict_form.h): whether an exponent is allowed, the number
+// of decimals (any when negative), and whether the decimals may end in a
+// zero. Other reading takes every real.
+struct RealForm {
+    bool exponent = false;
+    int decimals = -1;
+    bool trailing_zeros = true;
+};
+
 // The next real as the double nearest to it (ties to even), the same on
 // every system; beyond the double's range it is an infinity, below it a
 // zero, of its sign.
-double read_real(TestStream& stream, ValueName name);
+double read_real(TestStream& stream, ValueName name, RealForm form = {});
 // The same for a real in [low, high], the ends decimal texts compared
 // exactly with the value as written; a well-formed one outside is out of
 // range. An end that is no real is a checker error.
-double read_real(TestStream& stream, ValueName name, const char* low, const char* high);
+double read_real(TestStream& stream, ValueName name, const char* low, const char* high, RealForm form = {});
 
 // --- Texts for messages -----------------------------------------------------
 
