@@ -66,6 +66,8 @@ struct Row {
     std::string message = "";
     std::string input_file = "";
     std::vector<std::string> flags = {};
+    // Standard input a pipe rather than the file.
+    bool pipe = false;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -216,9 +218,40 @@ std::vector<Row> answer_rows() {
     };
 }
 
+// 100,000 integers of 19 bytes, five to a line of 99: 2 MB, read through several
+// windows of a file or many blocks of a pipe, for the lines and columns
+// counted across them.
+std::string big_sum_input() {
+    std::string input = "100000\n";
+    for (int i = 1; i <= 100000; ++i) {
+        input += "-999999999999999999";
+        input += i % 5 == 0 ? '\n' : ' ';
+    }
+    return input;
+}
+
+std::vector<Row> big_rows() {
+    const std::string valid = big_sum_input();
+    std::string no_line_feed = valid.substr(0, valid.size() - 1);
+    // Two spaces after a[70002], on line 14002.
+    const std::string two_spaces = inserted_at(valid, 7 + 70002 * 20 - 1, " ");
+    const std::string last = invalid_input + "строка 20001, столбец 100: ожидался конец строки вместо конца файла";
+    const std::string inner = invalid_input + "строка 14002, столбец 41: a[70003]: ожидалось целое число вместо \" -999999999999999999 -9999999999...\"";
+    std::vector<Row> rows;
+    for (bool pipe : {false, true}) {
+        const std::string way = pipe ? "_pipe" : "_file";
+        rows.push_back({&big_sum, "big_sum_megabytes" + way, valid, Expect::valid, "", "", {}, pipe});
+        rows.push_back({&big_sum, "big_sum_megabytes_last_line_feed_removed" + way, no_line_feed, Expect::invalid, last, "", {}, pipe});
+        rows.push_back({&big_sum, "big_sum_megabytes_two_spaces" + way, two_spaces, Expect::invalid, inner, "", {}, pipe});
+    }
+    return rows;
+}
+
 std::vector<Row> rows() {
     std::vector<Row> all = valid_rows();
-    for (std::vector<Row> more : {invalid_input_rows(), answer_rows()}) all.insert(all.end(), more.begin(), more.end());
+    for (std::vector<Row> more : {invalid_input_rows(), answer_rows(), big_rows()}) {
+        all.insert(all.end(), more.begin(), more.end());
+    }
     auto add = [&](std::vector<Row> more) { all.insert(all.end(), more.begin(), more.end()); };
     add(perturbed_rows(big_sum, "data/secret/2.in", "",
                        {
@@ -307,8 +340,8 @@ TEST_P(DataValidatorRun, GivesExactReport) {
     test_support::RunOptions options{.arguments = arguments, .folder = folder.path()};
     options.program = test_support::program_path(row.validator->variable, row.validator->built);
     options.unprivileged = true;
-    options.input_from = test_support::InputFrom::file;
-    options.input = data.string();
+    options.input_from = row.pipe ? test_support::InputFrom::pipe : test_support::InputFrom::file;
+    options.input = row.pipe ? row.data : data.string();
     const test_support::RunResult run = test_support::run_checker(options);
 
     const int status = row.expect == Expect::valid ? 42 : row.expect == Expect::invalid ? 43 : 1;
