@@ -230,19 +230,30 @@ std::string big_sum_input() {
     return input;
 }
 
+// A tab put before the line feed of line `line`: its line starts in one
+// span and the tab lies in the next where the line crosses a span's end.
+std::string tab_at_end_of(const std::string& input, int line) {
+    return inserted_at(input, 7 + (line - 1) * 100 - 1, "\t");
+}
+
 std::vector<Row> big_rows() {
     const std::string valid = big_sum_input();
-    std::string no_line_feed = valid.substr(0, valid.size() - 1);
-    // Two spaces after a[70002], on line 14002.
-    const std::string two_spaces = inserted_at(valid, 7 + 70002 * 20 - 1, " ");
+    const std::string no_line_feed = valid.substr(0, valid.size() - 1);
     const std::string last = invalid_input + "строка 20001, столбец 100: ожидался конец строки вместо конца файла";
-    const std::string inner = invalid_input + "строка 14002, столбец 41: a[70003]: ожидалось целое число вместо \" -999999999999999999 -9999999999...\"";
+    // Line 42 crosses the end of a pipe's first read (4096 bytes), line
+    // 10487 the end of a file's first window (1 MiB).
+    auto tab = [](int line) {
+        return invalid_input + "строка " + std::to_string(line) + ", столбец 100: ожидался пробел вместо \"\\x09\\x0A-999999999999999999 -999999999...\"";
+    };
     std::vector<Row> rows;
     for (bool pipe : {false, true}) {
         const std::string way = pipe ? "_pipe" : "_file";
         rows.push_back({&big_sum, "big_sum_megabytes" + way, valid, Expect::valid, "", "", {}, pipe});
         rows.push_back({&big_sum, "big_sum_megabytes_last_line_feed_removed" + way, no_line_feed, Expect::invalid, last, "", {}, pipe});
-        rows.push_back({&big_sum, "big_sum_megabytes_two_spaces" + way, two_spaces, Expect::invalid, inner, "", {}, pipe});
+        for (int line : {42, 10487}) {
+            rows.push_back({&big_sum, "big_sum_megabytes_tab_on_line_" + std::to_string(line) + way,
+                            tab_at_end_of(valid, line), Expect::invalid, tab(line), "", {}, pipe});
+        }
     }
     return rows;
 }
