@@ -33,9 +33,7 @@ int report_error(const Verdict& verdict) {
 void start_data_validation(TestStream& judged, const ShortText& invalid) {
     invalid_description = invalid;
     for (TestStream* stream : {&input_stream, &output_stream, &answer_stream}) {
-        if (stream == &judged) continue;
-        stream->name = ShortText{};
-        stream->set_end(true);
+        if (stream != &judged) stream->open_none(ShortText{}, stream == &output_stream ? role_output : role_input);
     }
     // Its faults are the verdict, as an output's are.
     judged.open_standard_input(role_output);
@@ -50,7 +48,7 @@ int report_data_verdict(const Verdict& verdict) {
         // would take any junk after its last value.
         if (!strict_reading.end_seen) {
             const TestStream& judged = *strict_reading.judged;
-            return report_error(checker_error_verdict(text_end_not_checked + text_blank + judged.name));
+            return report_error(checker_error_verdict(text_end_not_checked + text_blank + judged.name()));
         }
         return exit_status_data_valid;
     }

@@ -8,10 +8,16 @@
 
 #include "platform/platform.h"
 #include "runtime/data_validation.h"
+#include "runtime/protocol.h"
 #include "runtime/report.h"
 #include "runtime/texts.h"
 
 using namespace runtime_detail;
+
+// A byte 26 is invalid data wherever it stands, and strict reading says so:
+// it ends a file only as the file's last byte, as under the other judges'
+// protocols, and strict reading refuses that end too.
+const bool runtime_detail::byte_26_ends_files = false;
 
 namespace {
 
@@ -24,7 +30,7 @@ void start_up() {
     if (platform::argument_count() < 1) report_usage(text_answer_validator_usage_parameters);
     start_data_validation(answer_stream, text_invalid_answer);
     input_stream.open(platform::JudgeName{1}, role_input);
-    if (!input_stream.is_open()) finish(verdict_checker_error, text_missing_file + input_stream.name);
+    if (!input_stream.is_open()) finish(verdict_checker_error, text_missing_file + input_stream.name());
 }
 
 const char* feedback_directory() { return nullptr; }

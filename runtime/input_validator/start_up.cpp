@@ -6,7 +6,13 @@
 #include "runtime/start_up.h"
 
 #include "runtime/data_validation.h"
+#include "runtime/protocol.h"
 #include "runtime/texts.h"
+
+// A byte 26 is invalid data wherever it stands, and strict reading says so:
+// it ends a file only as the file's last byte, as under the other judges'
+// protocols, and strict reading refuses that end too.
+const bool runtime_detail::byte_26_ends_files = false;
 
 namespace {
 
