@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "platform/platform.h"
+#include "runtime/constraints.h"
 #include "runtime/strict_reading.h"
 #include "runtime/texts.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr ShortText text_end_not_checked = cp866("Валидатор не проверил конец файла (expect_end):");
 constexpr ShortText text_no_score = cp866("Валидатор данных не даёт баллов");
+constexpr ShortText text_constraints_file = cp866("--constraints_file");
 
 ShortText invalid_description;
 
@@ -36,6 +38,7 @@ void start_data_validation(TestStream& judged, const ShortText& invalid) {
         if (stream != &judged) stream->open_none(ShortText{}, stream == &output_stream ? role_output : role_input);
     }
     // Its faults are the verdict, as an output's are.
+    find_constraints_flag();
     judged.open_standard_input(role_output);
     start_strict_reading(judged);
 }
@@ -50,6 +53,7 @@ int report_data_verdict(const Verdict& verdict) {
             const TestStream& judged = *strict_reading.judged;
             return report_error(checker_error_verdict(text_end_not_checked + text_blank + judged.name()));
         }
+        if (!write_constraints()) return report_error(checker_error_verdict(text_cannot_write_result + text_constraints_file));
         return exit_status_data_valid;
     }
     write_line(Verdict{verdict.code, verdict.colour, invalid_description, read_place_text() + verdict.comment});

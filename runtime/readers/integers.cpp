@@ -9,6 +9,7 @@
 #include "runtime/quick_step.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
+#include "runtime/constraints.h"
 #include "runtime/strict_reading.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/texts.h"
@@ -159,7 +160,10 @@ std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, 
     if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
     if (strict_reading.on) form = integer_strict;
     std::int64_t quick = 0;
-    if (integer_at_hand(stream, low, high, form, quick)) return quick;
+    if (integer_at_hand(stream, low, high, form, quick)) {
+        if (strict_reading.on) note_bounds(name.name, low, high, quick);
+        return quick;
+    }
     IntegerScan scan;
     if (!start_integer(stream, scan)) fail_missing(stream, name, text_expected_integer);
     // The magnitude in unsigned arithmetic, up to the limit of its sign.
@@ -176,6 +180,7 @@ std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, 
     end_integer(stream, name, scan, form);
     std::int64_t value = static_cast<std::int64_t>(scan.negative ? 0 - magnitude : magnitude);
     if (beyond || value < low || value > high) fail_out_of_range(stream, name, scan.head, decimal_text(low), decimal_text(high));
+    if (strict_reading.on) note_bounds(name.name, low, high, value);
     return value;
 }
 

@@ -68,6 +68,9 @@ struct Row {
     std::vector<std::string> flags = {};
     // Standard input a pipe rather than the file.
     bool pipe = false;
+    // With the flags "--constraints_file constraints.txt" after the others:
+    // the file's bytes.
+    std::optional<std::string> constraints = std::nullopt;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -258,9 +261,33 @@ std::vector<Row> big_rows() {
     return rows;
 }
 
+// The constraints file: per name, whether the tests reach each bound, the
+// smallest and largest value seen and the bounds.
+std::vector<Row> constraints_rows() {
+    const std::string big = "1000000000000000000";
+    Row big_sum_row{&big_sum, "big_sum_constraints", package_file("big_sum", "data/secret/1.in"), Expect::valid};
+    big_sum_row.constraints = "N N 0 0 10 10 1 100000\na a 0 1 " + big + " " + big + " -" + big + " " + big + "\n";
+    Row graph{&shortest_path, "shortest_path_constraints", package_file("shortest_path", "data/secret/1.in"),
+              Expect::valid};
+    graph.flags = {"case_sensitive"};
+    graph.constraints =
+        "n n 0 0 4 4 1 200000\nm m 0 0 5 5 0 200000\ns s 1 0 1 1 1 4\nt t 0 1 4 4 1 4\n"
+        "u u 1 0 1 3 1 4\nv v 0 1 2 4 1 4\nw w 1 1 1 1000000000 1 1000000000\n";
+    Row answer{&reals_answer, "reals_answer_constraints", package_file("reals", "data/secret/1.ans"), Expect::valid,
+               "", "data/secret/1.in"};
+    answer.constraints = "N N 0 0 3 3 1 1000\n";
+    // Invalid data writes none.
+    Row invalid{&big_sum, "big_sum_constraints_of_invalid_data", "0\n", Expect::invalid,
+                invalid_input + "строка 1, столбец 1: N: \"0\" вне диапазона [1, 100000]"};
+    invalid.constraints = "<none>";
+    Row no_path{&big_sum, "big_sum_constraints_flag_without_path", "1\n5\n", Expect::jury_fault,
+                "ОШИБКА У флага --constraints_file нет пути", "", {"--constraints_file"}};
+    return {big_sum_row, graph, answer, invalid, no_path};
+}
+
 std::vector<Row> rows() {
     std::vector<Row> all = valid_rows();
-    for (std::vector<Row> more : {invalid_input_rows(), answer_rows(), big_rows()}) {
+    for (std::vector<Row> more : {invalid_input_rows(), answer_rows(), big_rows(), constraints_rows()}) {
         all.insert(all.end(), more.begin(), more.end());
     }
     auto add = [&](std::vector<Row> more) { all.insert(all.end(), more.begin(), more.end()); };
@@ -348,6 +375,7 @@ TEST_P(DataValidatorRun, GivesExactReport) {
         arguments.push_back(leaf);
     }
     arguments.insert(arguments.end(), row.flags.begin(), row.flags.end());
+    if (row.constraints) arguments.insert(arguments.end(), {"--constraints_file", "constraints.txt"});
     test_support::RunOptions options{.arguments = arguments, .folder = folder.path()};
     options.program = test_support::program_path(row.validator->variable, row.validator->built);
     options.unprivileged = true;
@@ -367,6 +395,11 @@ TEST_P(DataValidatorRun, GivesExactReport) {
     const std::string line = row.message.empty() ? "" : row.message + "\n";
     EXPECT_PRED_FORMAT2(same_bytes, line, run.standard_output) << "standard output";
     EXPECT_PRED_FORMAT2(same_bytes, line, run.standard_error) << "standard error";
+    if (row.constraints) {
+        EXPECT_PRED_FORMAT2(same_bytes, *row.constraints,
+                            test_support::read_file(folder.path() / "constraints.txt").value_or("<none>"))
+            << "the constraints file";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DataValidatorRun, ::testing::ValuesIn(rows()), row_name);
