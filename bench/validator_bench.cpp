@@ -1,5 +1,6 @@
 // An input validator for bench/run: integers within 10^9 in size, one to a
-// line, read strictly to the end of the input.
+// line, read strictly to the end of the input; bench/run asks for the
+// constraints file too.
 #include "runtime/checker_runtime.h"
 
 int main(int argc, char** argv) {
