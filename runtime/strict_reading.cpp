@@ -38,7 +38,10 @@ bool value_may_start(TestStream& stream) {
     return !stream.at_end() && !blank_chars.contains(stream.current());
 }
 
+void forget_read_place() { strict_reading.read_offset = -1; }
+
 ShortText read_place_text() {
+    if (strict_reading.read_offset < 0) return ShortText{};
     std::int64_t column = strict_reading.read_offset - strict_reading.read_line_start + 1;
     return text_line + decimal_text(strict_reading.read_line) + text_column + decimal_text(column) + text_place_end;
 }

@@ -15,6 +15,7 @@
 
 #include "runtime/readers.h"
 #include "runtime/start_up.h"
+#include "runtime/value_checks.h"
 #include "runtime/verdict.h"
 #include "support/test_folder.h"
 
@@ -57,6 +58,33 @@ std::function<void()> one_real(RealForm form) {
         expect_line_end(input_stream);
         expect_end(input_stream);
     };
+}
+
+// The line's integers, one space apart, then the check.
+std::function<void()> values_then(std::function<void(const std::int64_t*, std::int64_t)> check) {
+    return [check] {
+        static std::int64_t values[16];
+        std::int64_t count = 0;
+        while (!at_line_end(input_stream)) {
+            if (count > 0) expect_blank(input_stream);
+            values[count] = read_integer(input_stream, {"a", count + 1}, -100, 100);
+            ++count;
+        }
+        expect_line_end(input_stream);
+        expect_end(input_stream);
+        check(values, count);
+    };
+}
+auto sorted(Order order) {
+    return values_then([order](const std::int64_t* v, std::int64_t n) { expect_sorted(v, n, "a", order); });
+}
+auto distinct() {
+    return values_then([](const std::int64_t* v, std::int64_t n) { expect_distinct(v, n, "a"); });
+}
+auto one_of() {
+    return values_then([](const std::int64_t* v, std::int64_t n) {
+        for (std::int64_t i = 0; i < n; ++i) expect_one_of(v[i], {-1, 1}, {"a", i + 1});
+    });
 }
 
 class StrictReading : public test_support::FolderTest {};
@@ -128,6 +156,18 @@ TEST_F(StrictReading, Table) {
              expect_line_end(input_stream);
          },
          1, "ОШИБКА Валидатор не проверил конец файла (expect_end): <standard input>"},
+        // The checks of values read: no place, the values by number.
+        {"ascending", "1 1 2\n", sorted(order_ascending), 42},
+        {"ascending_broken", "1 3 2\n", sorted(order_ascending), 43, "a[3] = 2 меньше a[2] = 3"},
+        {"strictly_ascending_broken", "1 2 2\n", sorted(order_strictly_ascending), 43, "a[3] = 2 не больше a[2] = 2"},
+        {"descending", "3 2 2\n", sorted(order_descending), 42},
+        {"descending_broken", "3 2 4\n", sorted(order_descending), 43, "a[3] = 4 больше a[2] = 2"},
+        {"strictly_descending_broken", "3 3\n", sorted(order_strictly_descending), 43, "a[2] = 3 не меньше a[1] = 3"},
+        {"distinct", "5 -5 0 7\n", distinct(), 42},
+        // 7 repeats at a[4] before 5 does at a[5]: the first repeat read is named.
+        {"distinct_broken", "5 7 1 7 5\n", distinct(), 43, "a[4] = 7, как a[2] = 7"},
+        {"one_of", "1 -1 1\n", one_of(), 42},
+        {"one_of_broken", "1 0\n", one_of(), 43, "a[2]: 0 не из допустимых значений"},
         {"jury_bounds_wrong", "5\n", [] { read_integer(input_stream, "n", 10, 0); }, 1,
          "ОШИБКА Неверный диапазон 10, 0"},
     };
