@@ -71,6 +71,9 @@ struct Row {
     // With the flags "--constraints_file constraints.txt" after the others:
     // the file's bytes.
     std::optional<std::string> constraints = std::nullopt;
+    // For an answer validator, an input of the row's own in place of the
+    // package's, as "own.in".
+    std::optional<std::string> own_input = std::nullopt;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -218,6 +221,10 @@ std::vector<Row> answer_rows() {
         {&reals_answer, "reals_answer_input_missing", "0.1 100 0\n", Expect::jury_fault,
          "ОШИБКА Отсутствует файл 9.in", "data/secret/9.in"},
         {&reals_answer, "reals_answer_no_input_argument", "0.1 100 0\n", Expect::jury_fault, "", ""},
+        // The input is read strictly too, and its fault is the jury's.
+        {.validator = &reals_answer, .name = "reals_answer_input_malformed", .data = "0.1\n",
+         .expect = Expect::jury_fault, .message = "ОШИБКА N: ожидалось целое число вместо \"3.0\" (own.in)",
+         .own_input = "3.0\n"},
     };
 }
 
@@ -365,7 +372,11 @@ TEST_P(DataValidatorRun, GivesExactReport) {
     ASSERT_TRUE(test_support::write_file(data, row.data));
     fs::permissions(data, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     std::vector<std::string> arguments;
-    if (row.validator->judges_answer && !row.input_file.empty()) {
+    if (row.own_input) {
+        ASSERT_TRUE(test_support::write_file(folder.path() / "own.in", *row.own_input));
+        fs::permissions(folder.path() / "own.in", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        arguments.push_back("own.in");
+    } else if (row.validator->judges_answer && !row.input_file.empty()) {
         const std::string leaf = fs::path(row.input_file).filename().string();
         std::optional<std::string> input = test_support::read_file(package_folder("reals") / row.input_file);
         if (input) {
