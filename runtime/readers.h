@@ -62,6 +62,12 @@ void read_token(TestStream& stream, ValueName name, LongText& into);
 // The rest of the current line (without its line end); the stream moves to
 // the next line. A line longer than LongText::capacity is a failure.
 void read_line(TestStream& stream, ValueName name, LongText& into);
+// The same, of min_length to max_length bytes, each one of `allowed` when
+// it is given (char_set("01")); any other is a failure quoting the whole.
+void read_token(TestStream& stream, ValueName name, LongText& into, int min_length, int max_length,
+                const CharSet* allowed = nullptr);
+void read_line(TestStream& stream, ValueName name, LongText& into, int min_length, int max_length,
+               const CharSet* allowed = nullptr);
 
 // --- Layout ---------------------------------------------------------------
 

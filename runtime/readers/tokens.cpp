@@ -14,11 +14,16 @@ using namespace runtime_detail;
 namespace {
 
 constexpr ShortText text_expected_token = cp866("ожидалась лексема");
+constexpr ShortText text_expected_line = cp866("ожидалась строка");
 constexpr ShortText text_expected_blank = cp866("ожидался пробел");
 constexpr ShortText text_expected_line_end = cp866("ожидался конец строки");
 constexpr ShortText text_expected_end = cp866("ожидался конец файла");
 constexpr ShortText text_long_token = cp866("слишком длинная лексема");
 constexpr ShortText text_long_line = cp866("слишком длинная строка");
+
+constexpr ShortText text_length_from = cp866(" (длина от ");
+constexpr ShortText text_length_to = cp866(" до ");
+constexpr ShortText text_allowed_bytes = cp866(", из допустимых байтов");
 
 constexpr CharSet spaces_and_tabs = char_set(" \t");
 constexpr CharSet space_only = char_set(" ");
@@ -71,14 +76,59 @@ void read_token(TestStream& stream, ValueName name, LongText& into) {
     read_run(stream, name, into, blank_chars, text_long_token);
 }
 
-void read_line(TestStream& stream, ValueName name, LongText& into) {
+namespace {
+
+// A line's bytes, and then its end, which strict reading takes as
+// expect_line_end does: between the two a check of the line still has the
+// place where it began.
+void read_line_bytes(TestStream& stream, const ValueName& name, LongText& into) {
     mark_read(stream);
     read_run(stream, name, into, line_break_chars, text_long_line);
+}
+void end_line(TestStream& stream) {
     if (strict_reading.on) {
         expect_line_end(stream, blanks_refused);
     } else {
         stream.to_next_line();
     }
+}
+
+}  // namespace
+
+void read_line(TestStream& stream, ValueName name, LongText& into) {
+    read_line_bytes(stream, name, into);
+    end_line(stream);
+}
+
+namespace {
+
+// A text read whole, within the jury's length bounds and of its bytes.
+void expect_fits(TestStream& stream, const ValueName& name, const LongText& text, int min_length, int max_length,
+                 const CharSet* allowed, const ShortText& expected) {
+    bool fits = text.length >= min_length && text.length <= max_length;
+    for (int i = 0; fits && allowed != nullptr && i < text.length; ++i) fits = allowed->contains(text.bytes[i]);
+    if (fits) return;
+    Head head;
+    for (int i = 0; i < text.length; ++i) head.put(text.bytes[i]);
+    ShortText bounds = text_length_from + decimal_text(min_length) + text_length_to + decimal_text(max_length);
+    if (allowed != nullptr) bounds = bounds + text_allowed_bytes;
+    stream.report_failure(verdict_presentation_error,
+                          label(name) + expected + bounds + text_closing_parenthesis + text_instead + quoted(head));
+}
+
+}  // namespace
+
+void read_token(TestStream& stream, ValueName name, LongText& into, int min_length, int max_length,
+                const CharSet* allowed) {
+    read_token(stream, name, into);
+    expect_fits(stream, name, into, min_length, max_length, allowed, text_expected_token);
+}
+
+void read_line(TestStream& stream, ValueName name, LongText& into, int min_length, int max_length,
+               const CharSet* allowed) {
+    read_line_bytes(stream, name, into);
+    expect_fits(stream, name, into, min_length, max_length, allowed, text_expected_line);
+    end_line(stream);
 }
 
 // ---- Layout ----

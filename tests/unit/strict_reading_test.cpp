@@ -52,6 +52,15 @@ void two_lines() {
     read_line(input_stream, "line", line);
     expect_end(input_stream);
 }
+// A word of 2 to 4 letters a and b, then a line of 1 to 5 bytes.
+void bounded_texts() {
+    static constexpr CharSet letters = char_set("ab");
+    LongText text;
+    read_token(input_stream, "word", text, 2, 4, &letters);
+    expect_line_end(input_stream);
+    read_line(input_stream, "line", text, 1, 5);
+    expect_end(input_stream);
+}
 std::function<void()> one_real(RealForm form) {
     return [form] {
         read_real(input_stream, "x", "-1000", "1000", form);
@@ -105,6 +114,17 @@ TEST_F(StrictReading, Table) {
         {"line_tab", "a\tb\nc\n", two_lines, 43, "строка 1, столбец 2: ожидался конец строки вместо \"\\x09b\\x0Ac\\x0A\""},
         {"line_last_without_line_feed", "a b\nc", two_lines, 43,
          "строка 2, столбец 2: ожидался конец строки вместо конца файла"},
+        {"bounded", "abba\nx y z\n", bounded_texts, 42},
+        {"bounded_token_short", "a\nx\n", bounded_texts, 43,
+         "строка 1, столбец 1: word: ожидалась лексема (длина от 2 до 4, из допустимых байтов) вместо \"a\""},
+        {"bounded_token_long", "ababa\nx\n", bounded_texts, 43,
+         "строка 1, столбец 1: word: ожидалась лексема (длина от 2 до 4, из допустимых байтов) вместо \"ababa\""},
+        {"bounded_token_byte", "abc\nx\n", bounded_texts, 43,
+         "строка 1, столбец 1: word: ожидалась лексема (длина от 2 до 4, из допустимых байтов) вместо \"abc\""},
+        {"bounded_line_empty", "ab\n\n", bounded_texts, 43,
+         "строка 2, столбец 1: line: ожидалась строка (длина от 1 до 5) вместо \"\""},
+        {"bounded_line_long", "ab\nx y z \n", bounded_texts, 43,
+         "строка 2, столбец 1: line: ожидалась строка (длина от 1 до 5) вместо \"x y z \""},
         {"real", "-12.5\n", one_real(any_form), 42},
         {"real_integer", "12\n", one_real(any_form), 42},
         {"real_zero_point", "0.5\n", one_real(any_form), 42},
