@@ -6,6 +6,9 @@
 //
 //     parse_floor integers|reals <output> <answer>
 //         exit status 0 when every value matched, 1 otherwise
+//     parse_floor bounded <input>
+//         exit status 0 when every value is an integer in [-10^9, 10^9]:
+//         the floor of an input validator
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -76,9 +79,21 @@ bool parse(BlockReader& reader, Number& value) {
     return std::from_chars(first, last, value).ptr == last;
 }
 
+// Every token of the input an integer within 10^9 in size.
+int bounded(const char* input) {
+    open(output, input);
+    if (platform::file_failed()) return 1;
+    std::int64_t value = 0;
+    while (parse(output, value)) {
+        if (value < -1'000'000'000 || value > 1'000'000'000) return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "bounded") == 0) return bounded(argv[2]);
     if (argc != 4) return 2;
     const bool reals = std::strcmp(argv[1], "reals") == 0;
     open(output, argv[2]);

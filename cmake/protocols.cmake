@@ -7,6 +7,16 @@
 set(checker_protocols)
 macro(checker_protocol name users)
   list(APPEND checker_protocols ${name})
+  list(APPEND runtime_protocols ${name})
+  set(checker_protocol_users_${name} "${users}")
+endmacro()
+# A protocol of the jury's own validators of its test data: a runtime
+# library and a pkg-config file like the others, but no program of ours is
+# built for it, for none of ours judges test data. runtime_protocols lists
+# both kinds.
+set(runtime_protocols)
+macro(data_validator_protocol name users)
+  list(APPEND runtime_protocols ${name})
   set(checker_protocol_users_${name} "${users}")
 endmacro()
 
@@ -14,6 +24,8 @@ checker_protocol(classic "checkers")
 checker_protocol(validator "output validators")
 checker_protocol(ejudge "ejudge checkers")
 checker_protocol(cms "CMS checkers")
+data_validator_protocol(input_validator "input validators")
+data_validator_protocol(answer_validator "answer validators")
 
 # The runtime library of `protocol`, into `variable`: checker_runtime for the
 # classic checker, checker_runtime_<protocol> for the others.

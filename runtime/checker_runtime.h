@@ -83,4 +83,5 @@
 #include "runtime/start_up.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
+#include "runtime/value_checks.h"
 #include "runtime/verdict.h"

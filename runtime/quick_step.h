@@ -18,6 +18,7 @@ struct StreamAccess {
     static unsigned char& current(TestStream& stream) { return stream.current_byte; }
     static StreamReader& reader(TestStream& stream) { return stream.reader; }
     static const StreamReader& reader(const TestStream& stream) { return stream.reader; }
+    static bool ended_by_26(const TestStream& stream) { return stream.ended_by_26; }
 };
 
 // advance(), without its call while the next byte is at hand in the span and
@@ -36,6 +37,17 @@ inline unsigned char next_byte(TestStream& stream) {
         }
     }
     return stream.advance();
+}
+
+// Whether the stream ended at a byte 26 rather than after its last byte.
+inline bool ended_at_byte_26(const TestStream& stream) { return stream.at_end() && StreamAccess::ended_by_26(stream); }
+
+// The place in the file of the stream's current byte; at the end, of the
+// byte 26 that ended it, or else the number of bytes read.
+inline std::int64_t current_offset(const TestStream& stream) {
+    const StreamReader& reader = StreamAccess::reader(stream);
+    std::int64_t taken = reader.next_offset - reader.limit + reader.position;
+    return stream.at_end() && !ended_at_byte_26(stream) ? taken : taken - 1;
 }
 
 // The bytes at hand in the stream's span, from the current one to the span's

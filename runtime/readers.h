@@ -14,6 +14,14 @@
 // A token is a run of bytes other than blanks (tab, LF, CR, space); each
 // reader of a value skips the blanks before it, across lines, and the byte
 // after the value must be a blank or the end.
+//
+// A validator of the jury's test data reads strictly (runtime/strict_reading.h):
+// no blank is skipped, a blank is one space and a line end one line feed
+// unless blanks_allowed says otherwise, integers are in the strict form
+// whatever form is asked for, a token or a line ends at a control byte, and
+// the end is only the end of the file, never a byte 26. A missing or
+// malformed value, and any byte where a layout reader expects another, is
+// invalid data; the message begins with the line and column.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +66,12 @@ void read_token(TestStream& stream, ValueName name, LongText& into);
 // The rest of the current line (without its line end); the stream moves to
 // the next line. A line longer than LongText::capacity is a failure.
 void read_line(TestStream& stream, ValueName name, LongText& into);
+// The same, of min_length to max_length bytes, each one of `allowed` when
+// it is given (char_set("01")); any other is a failure quoting the whole.
+void read_token(TestStream& stream, ValueName name, LongText& into, int min_length, int max_length,
+                const CharSet* allowed = nullptr);
+void read_line(TestStream& stream, ValueName name, LongText& into, int min_length, int max_length,
+               const CharSet* allowed = nullptr);
 
 // The same into storage of the jury's: at most `capacity` bytes at `into`,
 // returning how many. A longer token or line is a presentation error on the
@@ -109,9 +123,9 @@ bool at_line_end(TestStream& stream);
 void expect_blank(TestStream& stream);
 // Takes a line end (CR LF, LF or CR), after spaces and tabs if they are
 // allowed; the end of the stream is a line end too.
-void expect_line_end(TestStream& stream, BlanksBefore blanks);
+void expect_line_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
 // Nothing but the end, or nothing but blanks before it if they are allowed.
-void expect_end(TestStream& stream, BlanksBefore blanks);
+void expect_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
 
 // --- Integers ---------------------------------------------------------------
 
@@ -151,14 +165,24 @@ Tolerance tolerance(const char* absolute, const char* relative);
 bool real_within(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
 // The same, a value outside a wrong answer quoting both.
 void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
+// What strict reading asks of a real's form beyond the strict one
+// (runtime/reals/strict_form.h): whether an exponent is allowed, the number
+// of decimals (any when negative), and whether the decimals may end in a
+// zero. Other reading takes every real.
+struct RealForm {
+    bool exponent = false;
+    int decimals = -1;
+    bool trailing_zeros = true;
+};
+
 // The next real as the double nearest to it (ties to even), the same on
 // every system; beyond the double's range it is an infinity, below it a
 // zero, of its sign.
-double read_real(TestStream& stream, ValueName name);
+double read_real(TestStream& stream, ValueName name, RealForm form = {});
 // The same for a real in [low, high], the ends decimal texts compared
 // exactly with the value as written; a well-formed one outside is out of
 // range. An end that is no real is a checker error.
-double read_real(TestStream& stream, ValueName name, const char* low, const char* high);
+double read_real(TestStream& stream, ValueName name, const char* low, const char* high, RealForm form = {});
 
 // --- Values read first and judged after ----------------------------------------
 

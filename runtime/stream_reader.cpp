@@ -112,7 +112,11 @@ bool fetch_more(StreamReader& reader) {
     reader.window = platform::Window{};
     if (reader.size < 0) {
         bool first = reader.bytes == nullptr;
-        return read_next_block(reader, first ? StreamReader::first_read_size : StreamReader::block_size);
+        bool more = read_next_block(reader, first ? StreamReader::first_read_size : StreamReader::block_size);
+        // Never read at, but kept so that a byte's place in the file is
+        // known the same way for every kind of file (runtime/quick_step.h).
+        reader.next_offset += reader.limit;
+        return more;
     }
     if (reader.next_offset >= reader.size) {
         // The end of the file's size is its end only if the file still

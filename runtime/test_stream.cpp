@@ -39,6 +39,7 @@ void TestStream::open_named(const ShortText& file_name, platform::OpenedFile ope
 void TestStream::start(platform::File file) {
     start_reading(reader, file);
     set_end(false);
+    ended_by_26 = false;
     advance();
 }
 
@@ -107,6 +108,7 @@ unsigned char TestStream::advance() {
     unsigned char next = reader.bytes[reader.position++];
     if (next == end_marker && ends_file_here()) {
         set_end(true);
+        ended_by_26 = true;
         return c;
     }
     current_byte = next;

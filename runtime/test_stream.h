@@ -119,6 +119,8 @@ private:
     // At the end: apart from current_byte, which may be a byte 26 of the
     // file where that is no end.
     bool ended = false;
+    // The end was a byte 26 of the file, which strict reading refuses.
+    bool ended_by_26 = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
     std::int64_t file_size = 0;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "runtime/strict_reading.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 
@@ -30,20 +31,25 @@ ShortText label(const ValueName& name) {
 }
 
 ShortText found_here(TestStream& stream) {
-    if (stream.at_end()) return text_end_of_file;
     Head head;
+    // In strict reading a byte 26 is a byte like the others that no reader
+    // takes, not the end.
+    if (strict_reading.on && ended_at_byte_26(stream)) {
+        head.put(end_marker);
+        return quoted(head);
+    }
+    if (stream.at_end()) return text_end_of_file;
     while (!stream.at_end() && head.length < Head::capacity) take(stream, head);
     if (!stream.at_end()) head.more = true;
     return quoted(head);
 }
 
 void start_value(TestStream& stream, const ValueName& name, const ShortText& expected) {
-    stream.skip_over(blank_chars);
-    if (stream.at_end()) fail_missing(stream, name, expected);
+    if (!value_may_start(stream)) fail_missing(stream, name, expected);
 }
 
 void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected) {
-    stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + text_end_of_file);
+    stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + found_here(stream));
 }
 
 void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head) {

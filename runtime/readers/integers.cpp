@@ -9,6 +9,8 @@
 #include "runtime/quick_step.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
+#include "runtime/constraints.h"
+#include "runtime/strict_reading.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
@@ -29,8 +31,7 @@ struct IntegerScan {
 // Up to the significant digits: the blanks, the sign and the leading zeros.
 // False at the end, where the value is missing.
 bool start_integer(TestStream& stream, IntegerScan& scan) {
-    stream.skip_over(blank_chars);
-    if (stream.at_end()) return false;
+    if (!value_may_start(stream)) return false;
     if (stream.current() == '-') {
         scan.negative = true;
         take(stream, scan.head);
@@ -132,7 +133,7 @@ std::int64_t first_differing_byte(const IntegerScan& output, const IntegerScan& 
 // [low, high] followed by a blank there is taken; otherwise nothing but
 // blanks is.
 bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, IntegerForm form, std::int64_t& value) {
-    skip_blanks_at_hand(stream);
+    start_value_at_hand(stream);
     SpanAtHand span;
     if (!span_at_hand(stream, span)) return false;
     const unsigned char* at = span.at;
@@ -156,8 +157,12 @@ bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, In
 
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
     check_integer_range(low, high);
+    if (strict_reading.on) form = integer_strict;
     std::int64_t quick = 0;
-    if (integer_at_hand(stream, low, high, form, quick)) return quick;
+    if (integer_at_hand(stream, low, high, form, quick)) {
+        if (strict_reading.on) note_bounds(name.name, low, high, quick);
+        return quick;
+    }
     IntegerScan scan;
     if (!start_integer(stream, scan)) fail_missing(stream, name, text_expected_integer);
     // The magnitude in unsigned arithmetic, up to the limit of its sign.
@@ -174,6 +179,7 @@ std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, 
     end_integer(stream, name, scan, form);
     std::int64_t value = static_cast<std::int64_t>(scan.negative ? 0 - magnitude : magnitude);
     if (beyond || value < low || value > high) fail_out_of_range(stream, name, quoted(scan.head), decimal_text(low), decimal_text(high));
+    if (strict_reading.on) note_bounds(name.name, low, high, value);
     return value;
 }
 

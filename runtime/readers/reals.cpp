@@ -15,6 +15,8 @@
 #include "runtime/reals/interval.h"
 #include "runtime/reals/quick.h"
 #include "runtime/reals/scanner.h"
+#include "runtime/reals/strict_form.h"
+#include "runtime/strict_reading.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 
@@ -23,6 +25,7 @@ using namespace runtime_detail;
 namespace {
 
 constexpr ShortText text_bad_tolerance = cp866("Неверный допуск ");
+constexpr ShortText text_decimals = cp866(" (знаков после точки: ");
 
 // The bytes of a real, from a stream or from a text.
 struct StreamSource {
@@ -50,11 +53,34 @@ void scan_real(Source& source, int keep, RealScan& scan) {
     scan.malformed = !end_real(scan.scanner);
 }
 
+// In strict reading, the real's form is checked beside the scanner, on the
+// same bytes, up to the token's end.
+void scan_strict_real(TestStream& stream, int keep, RealScan& scan, StrictRealForm& written) {
+    start_real(scan.scanner, keep);
+    while (in_token(stream)) {
+        feed_real(scan.scanner, stream.current());
+        feed_strict_form(written, stream.current());
+        take(stream, scan.head);
+    }
+    scan.malformed = !end_real(scan.scanner) || !strict_form_kept(written);
+}
+
+// What a malformed real's message says was expected.
+ShortText expected_real(const RealForm& form) {
+    if (!strict_reading.on || form.decimals < 0) return text_expected_real;
+    return text_expected_real + text_decimals + decimal_text(form.decimals) + text_closing_parenthesis;
+}
+
 // A real from the stream with its first `keep` significant digits.
-void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan) {
+void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan, const RealForm& form = {}) {
     start_value(stream, name, text_expected_real);
-    scan_real_token(stream, keep, scan);
-    if (scan.malformed) fail_malformed(stream, name, text_expected_real, scan.head);
+    if (strict_reading.on) {
+        StrictRealForm written{form};
+        scan_strict_real(stream, keep, scan, written);
+    } else {
+        scan_real_token(stream, keep, scan);
+    }
+    if (scan.malformed) fail_malformed(stream, name, expected_real(form), scan.head);
 }
 
 // The answer's real, kept exactly.
@@ -188,18 +214,18 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
     }
 }
 
-double read_real(TestStream& stream, ValueName name) {
+double read_real(TestStream& stream, ValueName name, RealForm form) {
     RealScan scan;
-    read_real_scan(stream, name, double_digits, scan);
+    read_real_scan(stream, name, double_digits, scan, form);
     return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
 }
 
-double read_real(TestStream& stream, ValueName name, const char* low, const char* high) {
+double read_real(TestStream& stream, ValueName name, const char* low, const char* high, RealForm form) {
     Decimal low_bound;
     Decimal high_bound;
     parse_range(low, high, low_bound, high_bound);
     RealScan scan;
-    read_real_scan(stream, name, std::max({double_digits, low_bound.count + 1, high_bound.count + 1}), scan);
+    read_real_scan(stream, name, std::max({double_digits, low_bound.count + 1, high_bound.count + 1}), scan, form);
     if (!within_bounds(scan.value, scan.scanner.more, low_bound, high_bound)) {
         fail_out_of_range(stream, name, quoted(scan.head), outside_text(low), outside_text(high));
     }

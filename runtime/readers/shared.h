@@ -35,7 +35,8 @@ ShortText found_here(TestStream& stream);
 
 // Skips the blanks before a value; a failure at the end.
 void start_value(TestStream& stream, const ValueName& name, const ShortText& expected);
-// The value is missing: the stream is at its end.
+// The value is missing: the stream is at its end, or in strict reading at a
+// blank or a byte 26.
 [[noreturn]] void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected);
 // A malformed token: the head is filled up from the rest of the token.
 [[noreturn]] void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head);

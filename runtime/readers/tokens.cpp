@@ -5,6 +5,7 @@
 #include "runtime/lockstep.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
+#include "runtime/strict_reading.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 
@@ -13,6 +14,7 @@ using namespace runtime_detail;
 namespace {
 
 constexpr ShortText text_expected_token = cp866("ожидалась лексема");
+constexpr ShortText text_expected_line = cp866("ожидалась строка");
 constexpr ShortText text_expected_blank = cp866("ожидался пробел");
 constexpr ShortText text_expected_line_end = cp866("ожидался конец строки");
 constexpr ShortText text_expected_end = cp866("ожидался конец файла");
@@ -21,7 +23,12 @@ constexpr ShortText text_long_line = cp866("строка длиннее ");
 constexpr ShortText text_bytes = cp866(" байт");
 constexpr ShortText text_at_byte = cp866(" в байте ");
 
+constexpr ShortText text_length_from = cp866(" (длина от ");
+constexpr ShortText text_length_to = cp866(" до ");
+constexpr ShortText text_allowed_bytes = cp866(", из допустимых байтов");
+
 constexpr CharSet spaces_and_tabs = char_set(" \t");
+constexpr CharSet space_only = char_set(" ");
 
 template <const CharSet& stop>
 void compare_runs(TestStream& output, TestStream& answer, const ValueName& name) {
@@ -32,12 +39,15 @@ void compare_runs(TestStream& output, TestStream& answer, const ValueName& name)
 }
 
 // The run up to a byte of `stop` into `into`, at most `capacity` bytes; a
-// longer one ends the run naming the bound.
+// longer one ends the run naming the bound. In strict reading a control byte
+// ends the run too: what reads next finds it where it expects a blank or a
+// line end, and names its place.
 std::int64_t read_run(TestStream& stream, const ValueName& name, unsigned char* into, std::int64_t capacity,
                       const CharSet& stop, const ShortText& too_long) {
     Head head;
     std::int64_t length = 0;
-    while (!stream.at_end() && !stop.contains(stream.current())) {
+    const bool strict = strict_reading.on;
+    while (!stream.at_end() && !stop.contains(stream.current()) && !(strict && is_control_byte(stream.current()))) {
         if (length == capacity) {
             fill_head(stream, head, stop);
             stream.report_failure(verdict_presentation_error, label(name) + too_long + decimal_text(capacity) +
@@ -78,6 +88,25 @@ void read_token(TestStream& stream, ValueName name, LongText& into) {
     into.length = static_cast<int>(read_token(stream, name, into.bytes, LongText::capacity));
 }
 
+namespace {
+
+// A line's bytes, and then its end, which strict reading takes as
+// expect_line_end does: between the two a check of the line still has the
+// place where it began.
+std::int64_t read_line_bytes(TestStream& stream, const ValueName& name, unsigned char* into, std::int64_t capacity) {
+    mark_read(stream);
+    return read_run(stream, name, into, capacity, line_break_chars, text_long_line);
+}
+void end_line(TestStream& stream) {
+    if (strict_reading.on) {
+        expect_line_end(stream, blanks_refused);
+    } else {
+        stream.to_next_line();
+    }
+}
+
+}  // namespace
+
 void read_line(TestStream& stream, ValueName name, LongText& into) {
     into.length = static_cast<int>(read_line(stream, name, into.bytes, LongText::capacity));
 }
@@ -88,9 +117,40 @@ std::int64_t read_token(TestStream& stream, ValueName name, unsigned char* into,
 }
 
 std::int64_t read_line(TestStream& stream, ValueName name, unsigned char* into, std::int64_t capacity) {
-    std::int64_t length = read_run(stream, name, into, capacity, line_break_chars, text_long_line);
-    stream.to_next_line();
+    std::int64_t length = read_line_bytes(stream, name, into, capacity);
+    end_line(stream);
     return length;
+}
+
+namespace {
+
+// A text read whole, within the jury's length bounds and of its bytes.
+void expect_fits(TestStream& stream, const ValueName& name, const LongText& text, int min_length, int max_length,
+                 const CharSet* allowed, const ShortText& expected) {
+    bool fits = text.length >= min_length && text.length <= max_length;
+    for (int i = 0; fits && allowed != nullptr && i < text.length; ++i) fits = allowed->contains(text.bytes[i]);
+    if (fits) return;
+    Head head;
+    for (int i = 0; i < text.length; ++i) head.put(text.bytes[i]);
+    ShortText bounds = text_length_from + decimal_text(min_length) + text_length_to + decimal_text(max_length);
+    if (allowed != nullptr) bounds = bounds + text_allowed_bytes;
+    stream.report_failure(verdict_presentation_error,
+                          label(name) + expected + bounds + text_closing_parenthesis + text_instead + quoted(head));
+}
+
+}  // namespace
+
+void read_token(TestStream& stream, ValueName name, LongText& into, int min_length, int max_length,
+                const CharSet* allowed) {
+    read_token(stream, name, into);
+    expect_fits(stream, name, into, min_length, max_length, allowed, text_expected_token);
+}
+
+void read_line(TestStream& stream, ValueName name, LongText& into, int min_length, int max_length,
+               const CharSet* allowed) {
+    into.length = static_cast<int>(read_line_bytes(stream, name, into.bytes, LongText::capacity));
+    expect_fits(stream, name, into, min_length, max_length, allowed, text_expected_line);
+    end_line(stream);
 }
 
 // ---- A token or line a byte at a time ----
@@ -108,7 +168,7 @@ TextCursor start_line(TestStream&) {
 
 bool next_text_byte(TestStream& stream, TextCursor& cursor, unsigned char& byte) {
     if (stream.at_end() || cursor_stop(cursor).contains(stream.current())) {
-        if (cursor.line) stream.to_next_line();
+        if (cursor.line) end_line(stream);
         return false;
     }
     if (cursor.head_length < Head::capacity) cursor.head[cursor.head_length++] = stream.current();
@@ -128,13 +188,18 @@ void fail_text(TestStream& stream, ValueName name, TextCursor& cursor, VerdictCo
 
 // ---- Layout ----
 
+// In strict reading the layout is exactly as written: a blank is one space,
+// a line end one line feed (the end is none), and nothing is skipped.
 bool at_line_end(TestStream& stream) {
+    if (strict_reading.on) return stream.at_end() || stream.current() == '\n';
     stream.skip_over(spaces_and_tabs);
     return stream.at_end() || line_break_chars.contains(stream.current());
 }
 
 void expect_blank(TestStream& stream) {
-    if (!stream.at_end() && spaces_and_tabs.contains(stream.current())) {
+    mark_read(stream);
+    const CharSet& blanks = strict_reading.on ? space_only : spaces_and_tabs;
+    if (!stream.at_end() && blanks.contains(stream.current())) {
         stream.advance();
         return;
     }
@@ -142,6 +207,15 @@ void expect_blank(TestStream& stream) {
 }
 
 void expect_line_end(TestStream& stream, BlanksBefore blanks) {
+    if (strict_reading.on) {
+        mark_read(stream);
+        if (blanks == blanks_allowed) stream.skip_over(spaces_and_tabs);
+        if (stream.at_end() || stream.current() != '\n') {
+            stream.report_failure(verdict_presentation_error, text_expected_line_end + text_instead + found_here(stream));
+        }
+        take_line_feed(stream);
+        return;
+    }
     if (blanks == blanks_allowed) stream.skip_over(spaces_and_tabs);
     if (stream.at_end()) return;
     if (line_break_chars.contains(stream.current())) {
@@ -152,6 +226,21 @@ void expect_line_end(TestStream& stream, BlanksBefore blanks) {
 }
 
 void expect_end(TestStream& stream, BlanksBefore blanks) {
+    if (strict_reading.on) {
+        mark_read(stream);
+        while (blanks == blanks_allowed && !stream.at_end() && blank_chars.contains(stream.current())) {
+            if (stream.current() == '\n') {
+                take_line_feed(stream);
+            } else {
+                stream.advance();
+            }
+        }
+        if (stream.at_end() && !ended_at_byte_26(stream)) {
+            if (&stream == strict_reading.judged) strict_reading.end_seen = true;
+            return;
+        }
+        stream.report_failure(verdict_presentation_error, text_expected_end + text_instead + found_here(stream));
+    }
     if (blanks == blanks_allowed) stream.skip_over(blank_chars);
     if (stream.at_end()) return;
     stream.report_failure(verdict_presentation_error, text_expected_end + text_instead + found_here(stream));

@@ -1,0 +1,27 @@
+// The input of big_sum: N (1 ≤ N ≤ 10^5) on the first line, then N integers
+// of at most 10^18 in absolute value, on one or more lines, one space
+// between two on a line.
+#include "runtime/checker_runtime.h"
+
+namespace {
+
+constexpr std::int64_t max_count = 100'000;
+constexpr std::int64_t max_value = 1'000'000'000'000'000'000;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    start_up(argc, argv);
+    const std::int64_t n = read_integer(input_stream, "N", 1, max_count);
+    expect_line_end(input_stream);
+    for (std::int64_t i = 1; i <= n; ++i) {
+        read_integer(input_stream, {"a", i}, -max_value, max_value);
+        if (i < n && !at_line_end(input_stream)) {
+            expect_blank(input_stream);
+        } else {
+            expect_line_end(input_stream);
+        }
+    }
+    expect_end(input_stream);
+    finish(verdict_ok, ShortText{});
+}
