@@ -50,9 +50,11 @@ int read_keyword(TestStream& stream, ValueName name, std::initializer_list<const
         int index = 0;
         for (const char* word : words) {
             std::uint64_t bit = std::uint64_t{1} << index++;
+            // A word no longer alike may be shorter than the token so far.
+            if ((alive & bit) == 0) continue;
             unsigned char expected = static_cast<unsigned char>(word[position]);
             // A word ends its life at its end, even against a zero byte.
-            if ((alive & bit) != 0 && (expected == 0 || folded(expected, letter_case) != byte)) alive &= ~bit;
+            if (expected == 0 || folded(expected, letter_case) != byte) alive &= ~bit;
         }
         // Past every word, only the head is still wanted.
         if (alive == 0) break;
