@@ -152,9 +152,9 @@ struct ModelReal {
     Big magnitude;
 };
 
-enum class RealForm { malformed, beyond_the_model, judged };
+enum class ModelForm { malformed, beyond_the_model, judged };
 
-RealForm model_real(const std::string& token, ModelReal& real) {
+ModelForm model_real(const std::string& token, ModelReal& real) {
     std::size_t at = 0;
     bool negative = false;
     if (at < token.size() && (token[at] == '+' || token[at] == '-')) negative = token[at++] == '-';
@@ -163,9 +163,9 @@ RealForm model_real(const std::string& token, ModelReal& real) {
     std::size_t point = mantissa.find('.');
     std::string integer_part = mantissa.substr(0, point);
     std::string fraction = point == std::string::npos ? "" : mantissa.substr(point + 1);
-    if (!integer_part.empty() && !all_digits(integer_part)) return RealForm::malformed;
-    if (!fraction.empty() && !all_digits(fraction)) return RealForm::malformed;
-    if (integer_part.empty() && fraction.empty()) return RealForm::malformed;
+    if (!integer_part.empty() && !all_digits(integer_part)) return ModelForm::malformed;
+    if (!fraction.empty() && !all_digits(fraction)) return ModelForm::malformed;
+    if (integer_part.empty() && fraction.empty()) return ModelForm::malformed;
     long long exponent = 0;
     if (e != std::string::npos) {
         std::string written = token.substr(e + 1);
@@ -174,25 +174,25 @@ RealForm model_real(const std::string& token, ModelReal& real) {
             exponent_negative = written[0] == '-';
             written = written.substr(1);
         }
-        if (!all_digits(written)) return RealForm::malformed;
+        if (!all_digits(written)) return ModelForm::malformed;
         std::size_t first = written.find_first_not_of('0');
-        if (first != std::string::npos && written.size() - first > 4) return RealForm::beyond_the_model;
+        if (first != std::string::npos && written.size() - first > 4) return ModelForm::beyond_the_model;
         exponent = first == std::string::npos ? 0 : std::stoll(written);
         if (exponent_negative) exponent = -exponent;
     }
-    if (mantissa.size() > 2 * most_digits) return RealForm::beyond_the_model;
+    if (mantissa.size() > 2 * most_digits) return ModelForm::beyond_the_model;
     std::string digits = integer_part + fraction;
     std::size_t first = digits.find_first_not_of('0');
     digits = first == std::string::npos ? "" : digits.substr(first);
     if (digits.size() > most_digits || exponent > largest_exponent || exponent < -largest_exponent) {
-        return RealForm::beyond_the_model;
+        return ModelForm::beyond_the_model;
     }
     long long shift = exponent - static_cast<long long>(fraction.size()) + scale;
     real.magnitude.assign(static_cast<std::size_t>(shift), 0);
     for (std::size_t i = digits.size(); i-- > 0;) real.magnitude.push_back(digits[i] - '0');
     trim(real.magnitude);
     real.negative = negative && !real.magnitude.empty();
-    return RealForm::judged;
+    return ModelForm::judged;
 }
 
 bool model_within(const ModelReal& s, const ModelReal& a, const ModelReal* absolute, const ModelReal* relative) {
@@ -316,7 +316,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 2; ++i) {
         const std::string& text = fields[2 + i];
         if (text.empty()) continue;
-        if (model_real(text, tolerances[i]) != RealForm::judged || tolerances[i].negative ||
+        if (model_real(text, tolerances[i]) != ModelForm::judged || tolerances[i].negative ||
             text.find_first_of(" \t\r\n") != std::string::npos || (text[0] == '-')) {
             return -1;
         }
@@ -325,20 +325,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Made inside the run: a tolerance the runtime refused would end it.
     static Tolerance given;
     ModelReal s, a;
-    RealForm answer_form = answer_there ? model_real(answer_token, a) : RealForm::malformed;
-    RealForm output_form = output_there ? model_real(output_token, s) : RealForm::malformed;
+    ModelForm answer_form = answer_there ? model_real(answer_token, a) : ModelForm::malformed;
+    ModelForm output_form = output_there ? model_real(output_token, s) : ModelForm::malformed;
     int got = run([&](TestStream& output, TestStream& answer) {
         given = tolerance(fields[2].empty() ? nullptr : fields[2].c_str(), fields[3].empty() ? nullptr : fields[3].c_str());
         return real_within(output, answer, "x", given) ? 1 : 0;
     });
     int expected;
-    if (answer_form == RealForm::malformed) {
+    if (answer_form == ModelForm::malformed) {
         expected = -105;
-    } else if (answer_form == RealForm::beyond_the_model) {
+    } else if (answer_form == ModelForm::beyond_the_model) {
         return 0;
-    } else if (output_form == RealForm::malformed) {
+    } else if (output_form == ModelForm::malformed) {
         expected = -102;
-    } else if (output_form == RealForm::beyond_the_model) {
+    } else if (output_form == ModelForm::beyond_the_model) {
         if (got != 0 && got != 1) fail("a well-formed output judged", input, "result 0 or 1", outcome(got));
         return 0;
     } else {
