@@ -18,11 +18,9 @@ std::int64_t runtime_detail::measure_file_size(platform::File file, const ShortT
 }
 
 void TestStream::open_named(const ShortText& file_name, platform::OpenedFile opened, StreamRole stream_role) {
-    file_name_text = file_name;
-    stream_role_kept = stream_role;
-    file_size = 0;
-    file_open = opened.status == platform::OpenStatus::opened;
-    if (file_open) {
+    open_none(file_name, stream_role);
+    if (opened.status == platform::OpenStatus::opened) {
+        file_open = true;
         file_size = measure_file_size(opened.file, file_name_text);
         start(opened.file);
         return;
@@ -33,7 +31,6 @@ void TestStream::open_named(const ShortText& file_name, platform::OpenedFile ope
     // empty answer.
     if (opened.status == platform::OpenStatus::refused) finish(verdict_checker_error, text_open_error + file_name_text);
     if (stream_role_kept == role_output) report_failure(verdict_presentation_error, text_missing_file + file_name_text);
-    set_end(true);
 }
 
 void TestStream::start(platform::File file) {
@@ -53,9 +50,7 @@ void TestStream::open(const char* file_name, StreamRole stream_role) {
 
 // The size is left 0: nothing reads it after the open, and a pipe has none.
 void TestStream::open_standard_input(StreamRole stream_role) {
-    file_name_text = text_standard_input;
-    stream_role_kept = stream_role;
-    file_size = 0;
+    open_none(text_standard_input, stream_role);
     platform::File file = platform::standard_input();
     if (platform::file_failed()) finish(verdict_checker_error, text_open_error + file_name_text);
     file_open = true;
