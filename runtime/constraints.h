@@ -4,17 +4,30 @@
 // "--constraints_file <path>" the validator writes one line per name when
 // the data is valid:
 //     <name> <name> <min reached> <max reached> <min seen> <max seen> <low> <high>
-// the reached ones 1 or 0. Integers only: a real's bounds are texts, compared
-// as written, and a line for them is not written.
+// the reached ones 1 or 0. A real's values and bounds are written exactly, in
+// decimal, as "0.25" or "-1e300" (a value of more significant digits than a
+// real is computed with is written as its first ones). The integers' lines
+// come first, then the reals', each kind in the order the names were first
+// read.
 #pragma once
 
 #include <cstdint>
+
+#include "runtime/reals/decimal.h"
 
 namespace runtime_detail {
 
 // Notes `value`, read from the judged stream as `name` within [low, high];
 // a name's bounds are the widest it was read with.
 void note_bounds(const char* name, std::int64_t low, std::int64_t high, std::int64_t value);
+
+// Whether the validator writes a constraints file, so that a real read with
+// bounds keeps every digit it can for it.
+bool recording_constraints();
+
+// Notes the real `value` (with `more`, some digit other than zero follows
+// the ones it holds), read as `name` within [low, high].
+void note_real_bounds(const char* name, const Decimal& low, const Decimal& high, const Decimal& value, bool more);
 
 // Finds the flag among the judge's flags; a flag without its path is the
 // jury's fault, a checker error that says so.

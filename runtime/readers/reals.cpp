@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "runtime/constraints.h"
 #include "runtime/heads.h"
 #include "runtime/quick_step.h"
 #include "runtime/readers.h"
@@ -225,9 +226,13 @@ double read_real(TestStream& stream, ValueName name, const char* low, const char
     Decimal high_bound;
     parse_range(low, high, low_bound, high_bound);
     RealScan scan;
-    read_real_scan(stream, name, std::max({double_digits, low_bound.count + 1, high_bound.count + 1}), scan, form);
+    // A constraints file shows the extreme values exactly.
+    const bool noting = strict_reading.on && recording_constraints();
+    const int keep = noting ? Decimal::capacity : std::max({double_digits, low_bound.count + 1, high_bound.count + 1});
+    read_real_scan(stream, name, keep, scan, form);
     if (!within_bounds(scan.value, scan.scanner.more, low_bound, high_bound)) {
         fail_out_of_range(stream, name, quoted(scan.head), outside_text(low), outside_text(high));
     }
+    if (noting) note_real_bounds(name.name, low_bound, high_bound, scan.value, scan.scanner.more);
     return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
 }

@@ -282,14 +282,23 @@ std::vector<Row> constraints_rows() {
         "u u 1 0 1 3 1 4\nv v 0 1 2 4 1 4\nw w 1 1 1 1000000000 1 1000000000\n";
     Row answer{&reals_answer, "reals_answer_constraints", package_file("reals", "data/secret/1.ans"), Expect::valid,
                "", "data/secret/1.in"};
-    answer.constraints = "N N 0 0 3 3 1 1000\n";
+    answer.constraints = "N N 0 0 3 3 1 1000\nx x 0 0 0 100 -1e300 1e300\n";
+    // Reals written exactly: positional within a few zeros, else scientific;
+    // a bound reached exactly.
+    Row wide{&reals_answer, "reals_answer_constraints_wide", "-0.25 0.000001 1e300\n", Expect::valid, "", "own.in"};
+    wide.own_input = "3\n";
+    wide.constraints = "N N 0 0 3 3 1 1000\nx x 0 1 -0.25 1e300 -1e300 1e300\n";
+    Row tiny{&reals_answer, "reals_answer_constraints_tiny", "0.0000025 3e-12 1234567.125\n", Expect::valid, "",
+             "own.in"};
+    tiny.own_input = "3\n";
+    tiny.constraints = "N N 0 0 3 3 1 1000\nx x 0 0 3e-12 1234567.125 -1e300 1e300\n";
     // Invalid data writes none.
     Row invalid{&big_sum, "big_sum_constraints_of_invalid_data", "0\n", Expect::invalid,
                 invalid_input + "строка 1, столбец 1: N: \"0\" вне диапазона [1, 100000]"};
     invalid.constraints = "<none>";
     Row no_path{&big_sum, "big_sum_constraints_flag_without_path", "1\n5\n", Expect::jury_fault,
                 "ОШИБКА У флага --constraints_file нет пути", "", {"--constraints_file"}};
-    return {big_sum_row, graph, answer, invalid, no_path};
+    return {big_sum_row, graph, answer, wide, tiny, invalid, no_path};
 }
 
 std::vector<Row> rows() {
