@@ -4,8 +4,8 @@
 // problem-package judge calls them,
 //     <input validator> [<flags>...] < <input>
 //     <answer validator> <input> [<flags>...] < <answer>
-// on the packages' tests (each valid), on each file of the packages'
-// data/invalid_input/, and on perturbations of a valid test, each of which
+// on the packages' tests (each valid), on each file of the examples'
+// invalid_input/ (beside each package), and on perturbations of a valid test, each of which
 // must be rejected with the line, column and value. It compares byte for
 // byte the exit status, standard output and standard error.
 #include <gtest/gtest.h>
@@ -47,10 +47,16 @@ fs::path package_folder(const std::string& example) {
     return examples / example / "package";
 }
 
-std::string package_file(const std::string& example, const std::string& file) {
-    std::optional<std::string> bytes = test_support::read_file(package_folder(example) / file);
+std::string example_file(const fs::path& path, const std::string& file) {
+    std::optional<std::string> bytes = test_support::read_file(path);
     return bytes ? *bytes : "<" + file + " is missing>";
 }
+std::string package_file(const std::string& example, const std::string& file) {
+    return example_file(package_folder(example) / file, file);
+}
+// The inputs that a validator must reject, kept beside the package (a
+// package in its format has only the groups sample and secret).
+fs::path invalid_input_folder(const std::string& example) { return package_folder(example).parent_path() / "invalid_input"; }
 
 enum class Expect { valid, invalid, jury_fault };
 
@@ -161,7 +167,7 @@ std::vector<Row> valid_rows() {
     return rows;
 }
 
-// Each file of the packages' data/invalid_input/, by name, with its message.
+// Each file of the examples' invalid_input/, by name, with its message.
 struct InvalidInput {
     const Validator* validator;
     std::string file;
@@ -195,9 +201,9 @@ const std::vector<InvalidInput>& invalid_inputs() {
 std::vector<Row> invalid_input_rows() {
     std::vector<Row> rows;
     for (const InvalidInput& invalid : invalid_inputs()) {
-        const std::string file = "data/invalid_input/" + invalid.file + ".in";
+        const std::string file = invalid.file + ".in";
         rows.push_back({invalid.validator, invalid.validator->example + "_invalid_" + invalid.file,
-                        package_file(invalid.validator->example, file), Expect::invalid,
+                        example_file(invalid_input_folder(invalid.validator->example) / file, file), Expect::invalid,
                         invalid_input + invalid.message});
     }
     return rows;
@@ -424,13 +430,13 @@ TEST_P(DataValidatorRun, GivesExactReport) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DataValidatorRun, ::testing::ValuesIn(rows()), row_name);
 
-// Every file of a package's data/invalid_input/ is a row of the table, so
+// Every file of an example's invalid_input/ is a row of the table, so
 // that none goes unchecked.
 TEST(DataValidatorTable, HasEveryInvalidInput) {
     std::set<std::string> listed;
     for (const InvalidInput& invalid : invalid_inputs()) listed.insert(invalid.validator->example + "/" + invalid.file);
     for (const char* example : {"big_sum", "reals", "shortest_path"}) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(package_folder(example) / "data" / "invalid_input")) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(invalid_input_folder(example))) {
             const std::string file = std::string(example) + "/" + entry.path().stem().string();
             EXPECT_TRUE(listed.count(file) == 1) << file << " has no row";
         }

@@ -10,6 +10,7 @@ int main() {
         case 1: std::cout << "0.333333333333333333\n"; break;
         case 2: std::cout << "-1e-300 1e300\n"; break;
         case 3: std::cout << "0.1 100 0\n"; break;
+        case 4: std::cout << "2.5 -7 0.125 1e-7\n"; break;
         default: return 1;
     }
 }

@@ -12,6 +12,7 @@ int main() {
         case 1: reals = {1.0 / 3}; break;
         case 2: reals = {-1e-300, 1e300}; break;
         case 3: reals = {0.1, 100, 0}; break;
+        case 4: reals = {2.5, -7, 0.125, 1e-7}; break;
         default: return 1;
     }
     for (std::size_t i = 0; i < reals.size(); ++i) std::printf(i == 0 ? "%.3g" : " %.3g", reals[i]);
