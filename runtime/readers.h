@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "runtime/comment.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
@@ -238,32 +239,38 @@ ShortText real_text(double number);
 // byte.
 ShortText jury_text(const char* utf8);
 
-// One text from pieces, in order: texts, the jury's UTF-8 strings and
-// characters, integers and reals (as integer_text and real_text write them),
-// such as message("case ", i, ": ", x, " ≤ ", limit). Like every text it
-// keeps its first 255 bytes.
-inline ShortText message_piece(const ShortText& text) { return text; }
-inline ShortText message_piece(const char* utf8) { return jury_text(utf8); }
-inline ShortText message_piece(char byte) {
+// One comment from pieces, in order: texts and comments, the jury's UTF-8
+// strings (of any length) and characters, integers and reals (as
+// integer_text and real_text write them), such as message("case ", i, ": ",
+// x, " ≤ ", limit). It keeps its first Comment::capacity (4096) bytes, cut
+// between characters (runtime/comment.h); a ShortText takes its first 255.
+inline void message_piece(Comment& into, const ShortText& text) { append(into, text); }
+inline void message_piece(Comment& into, const Comment& text) { append(into, text); }
+inline void message_piece(Comment& into, const char* utf8) { append_outside(into, utf8); }
+inline void message_piece(Comment& into, char byte) {
     ShortText text;
     append(text, static_cast<unsigned char>(byte), true);
-    return text;
+    append(into, text);
 }
-inline ShortText message_piece(double number) { return real_text(number); }
-inline ShortText message_piece(float number) { return real_text(number); }
+inline void message_piece(Comment& into, double number) { append(into, real_text(number)); }
+inline void message_piece(Comment& into, float number) { append(into, real_text(number)); }
 template <typename Integer>
     requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
-ShortText message_piece(Integer number) {
+void message_piece(Comment& into, Integer number) {
     if constexpr (std::is_unsigned_v<Integer> && sizeof(Integer) >= sizeof(long long)) {
         if (number > static_cast<unsigned long long>(-1) / 2) {
-            return integer_text(static_cast<long long>(number / 10)) + integer_text(static_cast<long long>(number % 10));
+            append(into, integer_text(static_cast<long long>(number / 10)) +
+                             integer_text(static_cast<long long>(number % 10)));
+            return;
         }
     }
-    return integer_text(static_cast<long long>(number));
+    append(into, integer_text(static_cast<long long>(number)));
 }
 template <typename... Pieces>
-ShortText message(const Pieces&... pieces) {
-    return (ShortText{} + ... + message_piece(pieces));
+Comment message(const Pieces&... pieces) {
+    Comment text;
+    (message_piece(text, pieces), ...);
+    return text;
 }
 
 // --- A message to the team ------------------------------------------------------
@@ -274,7 +281,7 @@ ShortText message(const Pieces&... pieces) {
 // to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
 // or CMS calls, has no place for it: it is not shown. The last one given
 // stands.
-void tell_team(const ShortText& message);
+void tell_team(const Comment& message);
 
 // --- The judge's flags --------------------------------------------------------
 
@@ -305,11 +312,11 @@ Tolerance judge_tolerance(const Tolerance& fallback);
 // standard output, and one that CMS calls gives the outcome points /
 // maximum. A maximum below 1, points outside [0, maximum], and points the
 // protocol cannot carry are a checker error that says so.
-[[noreturn]] void finish_with_score(long long points, long long maximum, const ShortText& comment);
+[[noreturn]] void finish_with_score(long long points, long long maximum, const Comment& comment);
 // The same with the score as the fraction points / maximum of the test's own
 // maximum, where the protocol has one: an output validator writes it to
 // "score_multiplier.txt" (cut after 18 significant digits) in place of
 // "score.txt"; the others carry it as finish_with_score does. A validator uses one of the
 // two in every run, never both: the judge takes a score file or a
 // multiplier over all the runs of a problem.
-[[noreturn]] void finish_with_fraction(long long points, long long maximum, const ShortText& comment);
+[[noreturn]] void finish_with_fraction(long long points, long long maximum, const Comment& comment);

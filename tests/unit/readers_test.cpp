@@ -831,13 +831,13 @@ TEST_F(ReadersTest, TextsForMessages) {
     EXPECT_EQ(bytes_of(sign), "≤");
     for (int i = 0; i < sign.length; ++i) EXPECT_TRUE(is_outside(sign, i));
     // One call joins the pieces; the program's own text keeps its code page
-    // 866 bytes and its origin, and the text is cut at 255 bytes.
-    ShortText joined = message(::cp866("случай "), 3, ": ", -2.5, " ≤ ", 18446744073709551615ull, ' ', 'x',
+    // 866 bytes and its origin, and a jury's string is taken whole.
+    Comment joined = message(::cp866("случай "), 3, ": ", -2.5, " ≤ ", 18446744073709551615ull, ' ', 'x',
                                std::int64_t{-9223372036854775807 - 1});
     EXPECT_EQ(bytes_of(joined), cp866("случай ") + "3: -2.5 ≤ 18446744073709551615 x-9223372036854775808");
     EXPECT_FALSE(is_outside(joined, 0));
     EXPECT_TRUE(is_outside(message("≤", 'x'), 3));
-    EXPECT_EQ(message(std::string(300, 'a').c_str()).length, 255);
+    EXPECT_EQ(message(std::string(300, 'a').c_str()).length, 300);
 }
 
 TEST_F(ReadersTest, ACheckerHasNoFlags) {
