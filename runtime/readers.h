@@ -103,6 +103,46 @@ bool next_text_byte(TestStream& stream, TextCursor& cursor, unsigned char& byte)
 [[noreturn]] void fail_text(TestStream& stream, ValueName name, TextCursor& cursor, VerdictCode code,
                             const ShortText& why);
 
+// The output's token against the answer's in byte order: `order` is -1, 0 or
+// 1 as the output's is below, equal to or above the answer's (a token that
+// begins the other is below it), `differs_at` the number of the first byte
+// that differs (past the shorter's end when one begins the other; 0 when
+// equal), and the two lengths.
+struct TokenOrder {
+    int order = 0;
+    std::int64_t differs_at = 0;
+    std::int64_t output_length = 0;
+    std::int64_t answer_length = 0;
+};
+namespace runtime_detail {
+// compare_token's answer, a byte behind the output's.
+struct TokenComparison {
+    TextCursor answer;
+    TokenOrder order;
+    bool answer_left = true;
+};
+void compare_output_byte(TestStream& answer, TokenComparison& comparison, std::int64_t position, unsigned char byte);
+TokenOrder end_token_comparison(TestStream& answer, TokenComparison& comparison, std::int64_t output_length);
+}  // namespace runtime_detail
+// The output's next token against the answer's next token (which is started
+// first), of any length, both taken a byte at a time and kept nowhere. Each
+// byte of the output's is given to `look(cursor, byte)` as it is taken, for
+// the jury's own checks of it (fail_text on the output and that cursor).
+template <typename Look>
+TokenOrder compare_token(TestStream& output, TestStream& answer, ValueName name, Look look) {
+    runtime_detail::TokenComparison comparison;
+    comparison.answer = start_token(answer, name);
+    TextCursor cursor = start_token(output, name);
+    for (unsigned char byte = 0; next_text_byte(output, cursor, byte);) {
+        look(cursor, byte);
+        runtime_detail::compare_output_byte(answer, comparison, cursor.position, byte);
+    }
+    return runtime_detail::end_token_comparison(answer, comparison, cursor.position);
+}
+inline TokenOrder compare_token(TestStream& output, TestStream& answer, ValueName name) {
+    return compare_token(output, answer, name, [](TextCursor&, unsigned char) {});
+}
+
 // --- Keywords -----------------------------------------------------------------
 
 enum LetterCase : unsigned char { letter_case_exact, letter_case_any };
@@ -138,6 +178,22 @@ enum IntegerForm : unsigned char { integer_strict, integer_lenient };
 // out of range.
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high,
                           IntegerForm form = integer_strict);
+// The same, or the one value `other` outside [low, high], such as -1 for
+// "there is none": any other value outside is out of range.
+std::int64_t read_integer_or(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high,
+                             std::int64_t other, IntegerForm form = integer_strict);
+// `count` integers in [low, high] into the jury's storage at `into`, named
+// by `name` and numbered from its number, or from 1 when it has none
+// ({"p", 2}: p[2], p[3], ...). In strict reading one blank (expect_blank)
+// stands between them.
+void read_integers(TestStream& stream, ValueName name, std::int64_t* into, std::int64_t count, std::int64_t low,
+                   std::int64_t high, IntegerForm form = integer_strict);
+// Whether the `count` values at `values`, read from `stream` and named as
+// read_integers names them, are each of 1 to `count` once: a value outside
+// is out of range and one met before a wrong answer naming both, on the
+// output (a checker error elsewhere). The values are marked in place while
+// they are checked and left as they were.
+void expect_permutation(TestStream& stream, ValueName name, std::int64_t* values, std::int64_t count);
 // The output's next integer against the answer's, of any length, in constant
 // memory: -1, 0 or 1 as the output's is less, equal or greater.
 int compare_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form = integer_strict);

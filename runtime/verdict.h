@@ -25,6 +25,6 @@ inline constexpr VerdictCode verdict_partial_credit = 6;
 // status that protocol gives the verdict (README.md: "The four protocols
 // side by side").
 [[noreturn]] void finish(VerdictCode code, const Comment& comment);
-// The same with a ShortText as the comment: made a Comment (runtime/comment.h)
-// here, so that no caller's frame holds one.
-[[noreturn]] void finish(VerdictCode code, const ShortText& comment);
+// The same with a ShortText as the comment, none when it is left out: made a
+// Comment (runtime/comment.h) here, so that no caller's frame holds one.
+[[noreturn]] void finish(VerdictCode code, const ShortText& comment = ShortText{});

@@ -20,15 +20,17 @@ void fill_head(TestStream& stream, Head& head, const CharSet& stop) {
     if (!stream.at_end() && !stop.contains(stream.current())) head.more = true;
 }
 
-ShortText label(const ValueName& name) {
+ShortText name_text(const ValueName& name) {
     ShortText text = outside_text(name.name);
     if (name.number >= 0) {
         append(text, '[', false);
         text = text + decimal_text(name.number);
         append(text, ']', false);
     }
-    return text + text_name_end;
+    return text;
 }
+
+ShortText label(const ValueName& name) { return name_text(name) + text_name_end; }
 
 ShortText found_here(TestStream& stream) {
     Head head;
