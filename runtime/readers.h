@@ -107,11 +107,11 @@ bool next_text_byte(TestStream& stream, TextCursor& cursor, unsigned char& byte)
 // 1 as the output's is below, equal to or above the answer's (a token that
 // begins the other is below it), `differs_at` the number of the first byte
 // that differs (past the shorter's end when one begins the other; 0 when
-// equal), and the two lengths.
+// equal), and the lengths of the output's and of the answer's.
 struct TokenOrder {
     int order = 0;
     std::int64_t differs_at = 0;
-    std::int64_t output_length = 0;
+    std::int64_t length = 0;
     std::int64_t answer_length = 0;
 };
 namespace runtime_detail {

@@ -209,7 +209,7 @@ TokenOrder runtime_detail::end_token_comparison(TestStream& answer, TokenCompari
         order.order = -1;
         order.differs_at = output_length + 1;
     }
-    order.output_length = output_length;
+    order.length = output_length;
     order.answer_length = comparison.answer.position;
     return order;
 }

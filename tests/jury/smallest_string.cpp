@@ -12,9 +12,7 @@ int main(int argc, char** argv) {
         if (byte == previous) fail_text(output_stream, "s", at, verdict_wrong_answer, cp866("две буквы подряд"));
         previous = byte;
     });
-    if (s.output_length != n) {
-        finish(verdict_wrong_answer, message(cp866("Длина "), s.output_length, cp866(" вместо "), n));
-    }
+    if (s.length != n) finish(verdict_wrong_answer, message(cp866("Длина "), s.length, cp866(" вместо "), n));
     if (s.order < 0) finish(verdict_checker_error, message(cp866("Ответ не наименьший: байт "), s.differs_at));
     if (s.order > 0) finish(verdict_wrong_answer, message(cp866("Не наименьшая: байт "), s.differs_at));
     finish(verdict_ok);

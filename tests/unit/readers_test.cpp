@@ -749,7 +749,7 @@ TEST_F(ReadersTest, TokenOrderAgainstTheAnswer) {
         EXPECT_EQ(seen, row.output);
         EXPECT_EQ(order.order, row.order);
         EXPECT_EQ(order.differs_at, row.differs_at);
-        EXPECT_EQ(order.output_length, static_cast<std::int64_t>(row.output.size()));
+        EXPECT_EQ(order.length, static_cast<std::int64_t>(row.output.size()));
         EXPECT_EQ(order.answer_length, static_cast<std::int64_t>(row.answer.size()));
         EXPECT_EQ(output.current(), ' ');
         EXPECT_EQ(answer.current(), '\n');
