@@ -185,15 +185,10 @@ std::int64_t read_integer_or(TestStream& stream, ValueName name, std::int64_t lo
 // `count` integers in [low, high] into the jury's storage at `into`, named
 // by `name` and numbered from its number, or from 1 when it has none
 // ({"p", 2}: p[2], p[3], ...). In strict reading one blank (expect_blank)
-// stands between them.
+// stands between them. Read 1 to n each, they are a permutation when
+// expect_distinct (runtime/value_checks.h) finds none twice.
 void read_integers(TestStream& stream, ValueName name, std::int64_t* into, std::int64_t count, std::int64_t low,
                    std::int64_t high, IntegerForm form = integer_strict);
-// Whether the `count` values at `values`, read from `stream` and named as
-// read_integers names them, are each of 1 to `count` once: a value outside
-// is out of range and one met before a wrong answer naming both, on the
-// output (a checker error elsewhere). The values are marked in place while
-// they are checked and left as they were.
-void expect_permutation(TestStream& stream, ValueName name, std::int64_t* values, std::int64_t count);
 // The output's next integer against the answer's, of any length, in constant
 // memory: -1, 0 or 1 as the output's is less, equal or greater.
 int compare_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form = integer_strict);

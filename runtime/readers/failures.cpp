@@ -20,17 +20,15 @@ void fill_head(TestStream& stream, Head& head, const CharSet& stop) {
     if (!stream.at_end() && !stop.contains(stream.current())) head.more = true;
 }
 
-ShortText name_text(const ValueName& name) {
+ShortText label(const ValueName& name) {
     ShortText text = outside_text(name.name);
     if (name.number >= 0) {
         append(text, '[', false);
         text = text + decimal_text(name.number);
         append(text, ']', false);
     }
-    return text;
+    return text + text_name_end;
 }
-
-ShortText label(const ValueName& name) { return name_text(name) + text_name_end; }
 
 ShortText found_here(TestStream& stream) {
     Head head;

@@ -20,7 +20,6 @@ inline constexpr ShortText text_range_separator = cp866(", ");
 inline constexpr ShortText text_name_end = cp866(": ");
 inline constexpr ShortText text_expected_integer = cp866("ожидалось целое число");
 inline constexpr ShortText text_expected_real = cp866("ожидалось вещественное число");
-inline constexpr ShortText text_repeats = cp866(" повторяет ");
 
 // Whether the stream is within a token: not at the end, not at a blank.
 inline bool in_token(const TestStream& stream) { return !stream.at_end() && !blank_chars.contains(stream.current()); }
@@ -29,8 +28,6 @@ inline bool in_token(const TestStream& stream) { return !stream.at_end() && !bla
 // of `stop`, and marks it when more follows.
 void fill_head(TestStream& stream, Head& head, const CharSet& stop);
 
-// "a[3]"
-ShortText name_text(const ValueName& name);
 // "a[3]: "
 ShortText label(const ValueName& name);
 // What the stream holds from here, as a message quotes it.

@@ -120,7 +120,7 @@ std::vector<Case> cases() {
 
         {&derangement, "accepted", "3\n", "3 1 2\n", "2 3 1\n", ok},
         {&derangement, "fixed_point", "3\n", "1 3 2\n", "2 3 1\n", wrong_answer, cp866("На месте: 1")},
-        {&derangement, "twice", "3\n", "2 1 2\n", "2 3 1\n", wrong_answer, "p[3]: \"2\"" + cp866(" повторяет ") + "p[1]"},
+        {&derangement, "twice", "3\n", "2 1 2\n", "2 3 1\n", wrong_answer, "p[3] = 2" + cp866(", как ") + "p[1] = 2"},
         {&derangement, "claims_none", "3\n", "-1\n", "2 3 1\n", wrong_answer, cp866("Перестановка есть")},
         {&derangement, "none_accepted", "1\n", "-1\n", "-1\n", ok},
         {&derangement, "none_but_one_given", "1\n", "1\n", "-1\n", wrong_answer, cp866("Перестановки нет")},
@@ -146,7 +146,7 @@ std::vector<Case> cases() {
 
         {&tour, "cheapest", costs, "1 2 3 4\n", "5\n", ok, cp866("стоимость 5"), 100},
         {&tour, "dearer", costs, "1 3 2 4\n", "5\n", ok, cp866("стоимость 13"), 38},
-        {&tour, "twice", costs, "1 2 2 4\n", "5\n", wrong_answer, "city[3]: \"2\"" + cp866(" повторяет ") + "city[2]"},
+        {&tour, "twice", costs, "1 2 2 4\n", "5\n", wrong_answer, "city[3] = 2" + cp866(", как ") + "city[2] = 2"},
         {&tour, "outside", costs, "1 2 3 5\n", "5\n", wrong_answer, cp866("city[4]: \"5\" вне диапазона [1, 4]")},
         {&tour, "too_few", costs, "1 2 3\n", "5\n", presentation_error,
          cp866("city[4]: ожидалось целое число вместо конца файла")},

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     if ((p[0] == -1) != none) finish(verdict_wrong_answer, none ? cp866("Перестановки нет") : cp866("Перестановка есть"));
     if (none) finish(verdict_ok);
     read_integers(output_stream, {"p", 2}, p + 1, n - 1, 1, n);
-    expect_permutation(output_stream, "p", p, n);
+    expect_distinct(p, n, "p");
     for (long long i = 1; i <= n; ++i) {
         if (p[i - 1] == i) finish(verdict_wrong_answer, message(cp866("На месте: "), i));
     }

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     static std::int64_t cost[1000 * 1000], city[1000];
     read_integers(input_stream, "cost", cost, n * n, 0, 1000000);
     read_integers(output_stream, "city", city, n, 1, n);
-    expect_permutation(output_stream, "city", city, n);
+    expect_distinct(city, n, "city");
     long long total = 0;
     for (long long i = 0; i < n; ++i) total += cost[(city[i] - 1) * n + city[(i + 1) % n] - 1];
     long long best = read_integer(answer_stream, "cost", 1, 1000000000000);

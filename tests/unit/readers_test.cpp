@@ -766,40 +766,26 @@ TEST_F(ReadersTest, TokenOrderAgainstTheAnswer) {
 
 // ---- Many integers ----
 
-TEST_F(ReadersTest, IntegersIntoTheJurysStorageAndAsAPermutation) {
+TEST_F(ReadersTest, IntegersIntoTheJurysStorage) {
     TestStream s;
     std::int64_t values[5] = {};
     read_integers(stream_of(s, "3 1\n2 5 4", role_output), "p", values, 5, 1, 5);
     EXPECT_EQ(std::vector<std::int64_t>(values, values + 5), (std::vector<std::int64_t>{3, 1, 2, 5, 4}));
-    expect_permutation(s, "p", values, 5);
-    EXPECT_EQ(std::vector<std::int64_t>(values, values + 5), (std::vector<std::int64_t>{3, 1, 2, 5, 4}));
     s.close();
-    // A large one, marked and left as it was.
-    std::vector<std::int64_t> large(100000);
-    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::int64_t>((i * 7919) % large.size() + 1);
-    const std::vector<std::int64_t> before = large;
-    expect_permutation(s, "q", large.data(), static_cast<std::int64_t>(large.size()));
-    EXPECT_EQ(large, before);
-
     struct Row { const char* name; std::string bytes; int code; std::string message; };
     const Row rows[] = {
         {"numbered_from_the_name", "1 2 x", 2, "p[4]: " + expected_integer + instead + "\"x\""},
-        {"outside_the_range_read", "1 9 2", 1, "p[3]: \"9\"" + out_of_range + "0, 3]"},
-        {"a_value_met_before", "3 1 1", 1, "p[4]: \"1\"" + cp866(" повторяет ") + "p[3]"},
-        {"outside_a_permutation", "3 0 1", 1, "p[3]: \"0\"" + out_of_range + "1, 3]"},
+        {"too_few", "1 2", 2, "p[4]: " + expected_integer + instead + end_of_file},
+        {"outside_the_range", "1 9 2", 1, "p[3]: \"9\"" + out_of_range + "0, 3]"},
     };
     for (const Row& row : rows) {
         for (StreamRole role : {role_output, role_answer}) {
             SCOPED_TRACE(row.name);
             stream_of(s, row.bytes, role);
             Failure expected = failure_of(row.code, row.message, role, last_name);
-            EXPECT_EXIT(
-                {
-                    std::int64_t read[3] = {};
-                    read_integers(s, {"p", 2}, read, 3, 0, 3);
-                    expect_permutation(s, {"p", 2}, read, 3);
-                },
-                ::testing::ExitedWithCode(expected.status), ::testing::Eq(expected.text));
+            std::int64_t read[3] = {};
+            EXPECT_EXIT(read_integers(s, {"p", 2}, read, 3, 0, 3), ::testing::ExitedWithCode(expected.status),
+                        ::testing::Eq(expected.text));
             s.close();
         }
     }
