@@ -157,8 +157,9 @@ constexpr void mark_outside(unsigned char* outside, std::size_t at, bool from_ou
 struct NameSpan {
     std::uint32_t from = 0;
     unsigned char argument = 0;
-    unsigned char start = 0;
-    unsigned char length = 0;
+    // Wide enough for a verdict's comment, whose names lie beyond byte 255.
+    std::uint16_t start = 0;
+    std::uint16_t length = 0;
 };
 
 // The bytes of a text and where they came from: the bits of `outside`

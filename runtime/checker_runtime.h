@@ -44,7 +44,10 @@
 //   or the command line, cp866("...") for the checker's own texts (written in
 //   UTF-8, held as code page 866), + to join, == to compare; texts are cut at
 //   255 bytes without notice. The runtime's own texts (text_instead, ...) may
-//   be reused in comments.
+//   be reused in comments. A comment, and a message to the team, is a
+//   Comment (runtime/comment.h) of up to 4096 bytes, which message(...)
+//   builds and a ShortText is as it stands; the console and the classic
+//   result file show its first 255 bytes.
 //
 // What the runtime promises:
 // - Every way out of the run passes through finish, and finish never returns:

@@ -46,11 +46,11 @@ int report_verdict(const Verdict& verdict);
 // The protocol's part of finish_with_score, for 0 <= points <= maximum
 // (declared with it in readers.h): none is a wrong answer in every
 // protocol.
-[[noreturn]] void report_score(long long points, long long maximum, const ShortText& comment);
+[[noreturn]] void report_score(long long points, long long maximum, const Comment& comment);
 
 // As finish, but extra output after the values is a presentation error
 // whatever `code` is, as it is for "ok": for a score that a protocol
 // reports as a verdict of its own.
-[[noreturn]] void finish_after_output(VerdictCode code, const ShortText& comment);
+[[noreturn]] void finish_after_output(VerdictCode code, const Comment& comment);
 
 }  // namespace runtime_detail

@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "runtime/comment.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
@@ -102,6 +103,46 @@ bool next_text_byte(TestStream& stream, TextCursor& cursor, unsigned char& byte)
 [[noreturn]] void fail_text(TestStream& stream, ValueName name, TextCursor& cursor, VerdictCode code,
                             const ShortText& why);
 
+// The output's token against the answer's in byte order: `order` is -1, 0 or
+// 1 as the output's is below, equal to or above the answer's (a token that
+// begins the other is below it), `differs_at` the number of the first byte
+// that differs (past the shorter's end when one begins the other; 0 when
+// equal), and the lengths of the output's and of the answer's.
+struct TokenOrder {
+    int order = 0;
+    std::int64_t differs_at = 0;
+    std::int64_t length = 0;
+    std::int64_t answer_length = 0;
+};
+namespace runtime_detail {
+// compare_token's answer, a byte behind the output's.
+struct TokenComparison {
+    TextCursor answer;
+    TokenOrder order;
+    bool answer_left = true;
+};
+void compare_output_byte(TestStream& answer, TokenComparison& comparison, std::int64_t position, unsigned char byte);
+TokenOrder end_token_comparison(TestStream& answer, TokenComparison& comparison, std::int64_t output_length);
+}  // namespace runtime_detail
+// The output's next token against the answer's next token (which is started
+// first), of any length, both taken a byte at a time and kept nowhere. Each
+// byte of the output's is given to `look(cursor, byte)` as it is taken, for
+// the jury's own checks of it (fail_text on the output and that cursor).
+template <typename Look>
+TokenOrder compare_token(TestStream& output, TestStream& answer, ValueName name, Look look) {
+    runtime_detail::TokenComparison comparison;
+    comparison.answer = start_token(answer, name);
+    TextCursor cursor = start_token(output, name);
+    for (unsigned char byte = 0; next_text_byte(output, cursor, byte);) {
+        look(cursor, byte);
+        runtime_detail::compare_output_byte(answer, comparison, cursor.position, byte);
+    }
+    return runtime_detail::end_token_comparison(answer, comparison, cursor.position);
+}
+inline TokenOrder compare_token(TestStream& output, TestStream& answer, ValueName name) {
+    return compare_token(output, answer, name, [](TextCursor&, unsigned char) {});
+}
+
 // --- Keywords -----------------------------------------------------------------
 
 enum LetterCase : unsigned char { letter_case_exact, letter_case_any };
@@ -137,6 +178,17 @@ enum IntegerForm : unsigned char { integer_strict, integer_lenient };
 // out of range.
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high,
                           IntegerForm form = integer_strict);
+// The same, or the one value `other` outside [low, high], such as -1 for
+// "there is none": any other value outside is out of range.
+std::int64_t read_integer_or(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high,
+                             std::int64_t other, IntegerForm form = integer_strict);
+// `count` integers in [low, high] into the jury's storage at `into`, named
+// by `name` and numbered from its number, or from 1 when it has none
+// ({"p", 2}: p[2], p[3], ...). In strict reading one blank (expect_blank)
+// stands between them. Read 1 to n each, they are a permutation when
+// expect_distinct (runtime/value_checks.h) finds none twice.
+void read_integers(TestStream& stream, ValueName name, std::int64_t* into, std::int64_t count, std::int64_t low,
+                   std::int64_t high, IntegerForm form = integer_strict);
 // The output's next integer against the answer's, of any length, in constant
 // memory: -1, 0 or 1 as the output's is less, equal or greater.
 int compare_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form = integer_strict);
@@ -238,32 +290,38 @@ ShortText real_text(double number);
 // byte.
 ShortText jury_text(const char* utf8);
 
-// One text from pieces, in order: texts, the jury's UTF-8 strings and
-// characters, integers and reals (as integer_text and real_text write them),
-// such as message("case ", i, ": ", x, " ≤ ", limit). Like every text it
-// keeps its first 255 bytes.
-inline ShortText message_piece(const ShortText& text) { return text; }
-inline ShortText message_piece(const char* utf8) { return jury_text(utf8); }
-inline ShortText message_piece(char byte) {
+// One comment from pieces, in order: texts and comments, the jury's UTF-8
+// strings (of any length) and characters, integers and reals (as
+// integer_text and real_text write them), such as message("case ", i, ": ",
+// x, " ≤ ", limit). It keeps its first Comment::capacity (4096) bytes, cut
+// between characters (runtime/comment.h); a ShortText takes its first 255.
+inline void message_piece(Comment& into, const ShortText& text) { append(into, text); }
+inline void message_piece(Comment& into, const Comment& text) { append(into, text); }
+inline void message_piece(Comment& into, const char* utf8) { append_outside(into, utf8); }
+inline void message_piece(Comment& into, char byte) {
     ShortText text;
     append(text, static_cast<unsigned char>(byte), true);
-    return text;
+    append(into, text);
 }
-inline ShortText message_piece(double number) { return real_text(number); }
-inline ShortText message_piece(float number) { return real_text(number); }
+inline void message_piece(Comment& into, double number) { append(into, real_text(number)); }
+inline void message_piece(Comment& into, float number) { append(into, real_text(number)); }
 template <typename Integer>
     requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
-ShortText message_piece(Integer number) {
+void message_piece(Comment& into, Integer number) {
     if constexpr (std::is_unsigned_v<Integer> && sizeof(Integer) >= sizeof(long long)) {
         if (number > static_cast<unsigned long long>(-1) / 2) {
-            return integer_text(static_cast<long long>(number / 10)) + integer_text(static_cast<long long>(number % 10));
+            append(into, integer_text(static_cast<long long>(number / 10)) +
+                             integer_text(static_cast<long long>(number % 10)));
+            return;
         }
     }
-    return integer_text(static_cast<long long>(number));
+    append(into, integer_text(static_cast<long long>(number)));
 }
 template <typename... Pieces>
-ShortText message(const Pieces&... pieces) {
-    return (ShortText{} + ... + message_piece(pieces));
+Comment message(const Pieces&... pieces) {
+    Comment text;
+    (message_piece(text, pieces), ...);
+    return text;
 }
 
 // --- A message to the team ------------------------------------------------------
@@ -274,7 +332,7 @@ ShortText message(const Pieces&... pieces) {
 // to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
 // or CMS calls, has no place for it: it is not shown. The last one given
 // stands.
-void tell_team(const ShortText& message);
+void tell_team(const Comment& message);
 
 // --- The judge's flags --------------------------------------------------------
 
@@ -305,11 +363,11 @@ Tolerance judge_tolerance(const Tolerance& fallback);
 // standard output, and one that CMS calls gives the outcome points /
 // maximum. A maximum below 1, points outside [0, maximum], and points the
 // protocol cannot carry are a checker error that says so.
-[[noreturn]] void finish_with_score(long long points, long long maximum, const ShortText& comment);
+[[noreturn]] void finish_with_score(long long points, long long maximum, const Comment& comment);
 // The same with the score as the fraction points / maximum of the test's own
 // maximum, where the protocol has one: an output validator writes it to
 // "score_multiplier.txt" (cut after 18 significant digits) in place of
 // "score.txt"; the others carry it as finish_with_score does. A validator uses one of the
 // two in every run, never both: the judge takes a score file or a
 // multiplier over all the runs of a problem.
-[[noreturn]] void finish_with_fraction(long long points, long long maximum, const ShortText& comment);
+[[noreturn]] void finish_with_fraction(long long points, long long maximum, const Comment& comment);

@@ -14,8 +14,15 @@ namespace {
 constexpr unsigned checker_error_tone_hertz = 100;
 constexpr unsigned checker_error_tone_milliseconds = 30;
 
-platform::TextBytes text_bytes(const ShortText& text) {
-    return {text.bytes, text.length, text.outside, text.names, text.name_count};
+template <typename Text>
+platform::TextBytes text_bytes(const Text& text) {
+    return {text.bytes, static_cast<std::size_t>(text.length), text.outside, text.names,
+            static_cast<std::size_t>(text.name_count)};
+}
+
+template <typename Text>
+void put_utf8(Utf8Verdict& into, const Text& text) {
+    into.length += platform::utf8_text(text_bytes(text), into.bytes + into.length);
 }
 
 void console_write(unsigned colour, const ShortText& text) { platform::console_write(colour, text_bytes(text)); }
@@ -28,7 +35,7 @@ std::size_t length_of(const char* string) {
 
 }  // namespace
 
-Verdict checker_error_verdict(const ShortText& text) {
+Verdict checker_error_verdict(const Comment& text) {
     return Verdict{verdict_checker_error, colour_light_red, text_checker_error, text};
 }
 
@@ -37,7 +44,7 @@ void report_on_console(const Verdict& verdict) {
     if (verdict.code == verdict_checker_error) {
         platform::console_tone(checker_error_tone_hertz, checker_error_tone_milliseconds);
     }
-    console_write(colour_light_grey, text_blank + verdict.comment + text_blank + text_line_end);
+    console_write(colour_light_grey, text_blank + short_head(verdict.comment) + text_blank + text_line_end);
 }
 
 bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std::size_t count,
@@ -64,14 +71,17 @@ Verdict unscored_partial_credit(const Verdict& verdict) {
 
 Utf8Verdict utf8_verdict(const Verdict& verdict) {
     Utf8Verdict text;
-    auto put = [&text](const ShortText& part) {
-        text.length += platform::utf8_text(text_bytes(part), text.bytes + text.length);
-    };
-    put(verdict.description);
+    put_utf8(text, verdict.description);
     if (verdict.comment.length != 0) {
-        put(text_blank);
-        put(verdict.comment);
+        put_utf8(text, text_blank);
+        put_utf8(text, verdict.comment);
     }
+    return text;
+}
+
+Utf8Verdict utf8_comment(const Comment& comment) {
+    Utf8Verdict text;
+    put_utf8(text, comment);
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/platform.h"
+#include "runtime/comment.h"
 #include "runtime/short_text.h"
 #include "runtime/verdict.h"
 
@@ -23,15 +24,16 @@ struct Verdict {
     VerdictCode code;
     unsigned colour;
     ShortText description;
-    ShortText comment;
+    Comment comment;
 };
 
 // The checker error with the comment `text`.
-Verdict checker_error_verdict(const ShortText& text);
+Verdict checker_error_verdict(const Comment& text);
 
 // Writes `verdict` to the console: the description in its colour, the tone
 // of a checker error, then a blank, the comment, a blank and CR LF in light
-// grey.
+// grey, the three cut at 255 bytes as one ShortText: the console takes
+// every report at that length, a comment longer than that only its head.
 void report_on_console(const Verdict& verdict);
 
 // Creates or writes over the named file with `bytes`, through a link at its
@@ -54,14 +56,16 @@ bool is_partial_credit(VerdictCode code);
 Verdict unscored_partial_credit(const Verdict& verdict);
 
 // A verdict as a judge shows it in UTF-8: the description, and a blank and
-// the comment when there is one. The program's own texts are converted,
-// bytes from the test files go as they are (see platform::utf8_text). There
-// is room for a line end after them.
+// the whole comment when there is one. The program's own texts are
+// converted, bytes from the test files go as they are (see
+// platform::utf8_text). There is room for a line end after them.
 struct Utf8Verdict {
-    unsigned char bytes[(2 * ShortText::capacity + 1) * platform::utf8_bytes_per_byte + 1];
+    unsigned char bytes[(ShortText::capacity + 1 + Comment::capacity) * platform::utf8_bytes_per_byte + 1];
     std::size_t length = 0;
 };
 Utf8Verdict utf8_verdict(const Verdict& verdict);
+// A comment alone, the same way.
+Utf8Verdict utf8_comment(const Comment& comment);
 
 // Ends the run with the checker error for a wrong command line: the usage
 // text, the program's file name and `parameters`.

@@ -6,7 +6,7 @@ namespace runtime_detail {
 
 Score given_score;
 
-void finish_keeping_score(long long points, long long maximum, const ShortText& comment) {
+void finish_keeping_score(long long points, long long maximum, const Comment& comment) {
     given_score = Score{true, points, maximum};
     finish(points == 0 ? verdict_wrong_answer : verdict_ok, comment);
 }

@@ -19,7 +19,7 @@ extern Score given_score;
 // The report_score of a protocol that carries points: keeps them and ends
 // the run with a wrong answer for none and "ok" for any, which extra output
 // turns into a presentation error that carries none.
-[[noreturn]] void finish_keeping_score(long long points, long long maximum, const ShortText& comment);
+[[noreturn]] void finish_keeping_score(long long points, long long maximum, const Comment& comment);
 
 // Whether the points kept stand beside `verdict`: a score was given and the
 // verdict is the one it ended with, not a presentation error or a checker

@@ -51,8 +51,8 @@ constexpr bool is_outside(const ShortText& text, int at) {
 constexpr void mark_name(ShortText& text, int start, int length, int argument, std::uint32_t from) {
     if (length <= 0 || argument < 0 || argument > 255 || text.name_count == ShortText::name_capacity) return;
     text.names[text.name_count++] = platform::NameSpan{from, static_cast<unsigned char>(argument),
-                                                       static_cast<unsigned char>(start),
-                                                       static_cast<unsigned char>(length)};
+                                                       static_cast<std::uint16_t>(start),
+                                                       static_cast<std::uint16_t>(length)};
 }
 
 // The two texts joined, cut at 255 bytes; the right one's names move with

@@ -15,7 +15,7 @@ Verdict extra_output_verdict() {
 
 // The verdict for `code`, alike for every protocol: extra output turns "ok"
 // into a presentation error, 3 and 4 into a checker error.
-Verdict decide(VerdictCode code, const ShortText& comment) {
+Verdict decide(VerdictCode code, const Comment& comment) {
     switch (code) {
         case verdict_ok:
             if (output_stream.only_blanks_left()) return Verdict{code, colour_light_green, text_ok, comment};
@@ -58,8 +58,10 @@ Verdict decide(VerdictCode code, const ShortText& comment) {
 // Deciding "ok" reads the rest of the output, and a read failure met there
 // re-enters finish with the checker error and ends the run inside; no other
 // call leads back up.
-void finish(VerdictCode code, const ShortText& comment) { end_with(decide(code, comment)); }
+void finish(VerdictCode code, const Comment& comment) { end_with(decide(code, comment)); }
 
-void runtime_detail::finish_after_output(VerdictCode code, const ShortText& comment) {
+void finish(VerdictCode code, const ShortText& comment) { finish(code, Comment(comment)); }
+
+void runtime_detail::finish_after_output(VerdictCode code, const Comment& comment) {
     end_with(output_stream.only_blanks_left() ? decide(code, comment) : extra_output_verdict());
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "runtime/short_text.h"
+#include "runtime/comment.h"
 
 using VerdictCode = std::int8_t;
 
@@ -24,4 +24,7 @@ inline constexpr VerdictCode verdict_partial_credit = 6;
 // or CMS), closes the test streams and ends the process with the exit
 // status that protocol gives the verdict (README.md: "The four protocols
 // side by side").
-[[noreturn]] void finish(VerdictCode code, const ShortText& comment);
+[[noreturn]] void finish(VerdictCode code, const Comment& comment);
+// The same with a ShortText as the comment, none when it is left out: made a
+// Comment (runtime/comment.h) here, so that no caller's frame holds one.
+[[noreturn]] void finish(VerdictCode code, const ShortText& comment = ShortText{});

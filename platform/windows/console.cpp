@@ -160,9 +160,14 @@ std::size_t utf8_text(TextBytes text, unsigned char* into) {
             for (; start < end; ++start) into[length++] = text.bytes[start];
             continue;
         }
+        // A verdict's comment may be longer than the console's text: it is
+        // converted a console text's length at a time, which holds any name
+        // whole (a name is cut at that length where it is put in a text).
+        TextBytes piece = text;
+        if (piece.count - start > console_text_limit) piece.count = start + console_text_limit;
         wchar_t units[longest_console_text];
         std::size_t unit_count = 0;
-        std::size_t end = piece_units(text, start, GetACP(), command_line_arguments(), units, longest_console_text,
+        std::size_t end = piece_units(piece, start, GetACP(), command_line_arguments(), units, longest_console_text,
                                       unit_count);
         int got = unit_count == 0 ? 0
                                   : WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(unit_count),

@@ -9,4 +9,4 @@ JudgeFlags judge_flags() {
     return JudgeFlags{2, count > 0 ? count : 0};
 }
 
-void runtime_detail::report_score(long long, long long, const ShortText&) { refuse_score(); }
+void runtime_detail::report_score(long long, long long, const Comment&) { refuse_score(); }

@@ -40,7 +40,7 @@ bool write_result_file(const Verdict& verdict) {
     ResultLines lines;
     lines.put_line(text_result_number, decimal_text(verdict.code));
     lines.put_line(text_result_description, verdict.description);
-    lines.put_line(text_check_comments, verdict.comment);
+    lines.put_line(text_check_comments, short_head(verdict.comment));
     return write_report_file(result_file.name, lines.bytes, lines.length, platform::Links::followed);
 }
 

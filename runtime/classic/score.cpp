@@ -15,7 +15,7 @@ constexpr long long most_points = 127 - verdict_partial_credit;
 
 JudgeFlags judge_flags() { return JudgeFlags{}; }
 
-void runtime_detail::report_score(long long points, long long maximum, const ShortText& comment) {
+void runtime_detail::report_score(long long points, long long maximum, const Comment& comment) {
     if (points == 0) finish(verdict_wrong_answer, comment);
     if (points == maximum) finish(verdict_ok, comment);
     if (points > most_points) finish(verdict_checker_error, text_score_not_carried + points_of_maximum(points, maximum));

@@ -5,6 +5,6 @@
 
 JudgeFlags judge_flags() { return JudgeFlags{}; }
 
-void runtime_detail::report_score(long long points, long long maximum, const ShortText& comment) {
+void runtime_detail::report_score(long long points, long long maximum, const Comment& comment) {
     finish_keeping_score(points, maximum, comment);
 }

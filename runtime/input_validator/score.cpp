@@ -5,4 +5,4 @@
 
 JudgeFlags judge_flags() { return JudgeFlags{1, platform::argument_count()}; }
 
-void runtime_detail::report_score(long long, long long, const ShortText&) { refuse_score(); }
+void runtime_detail::report_score(long long, long long, const Comment&) { refuse_score(); }

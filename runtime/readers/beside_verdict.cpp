@@ -38,9 +38,9 @@ ShortText fraction_text(long long points, long long maximum) {
 
 }  // namespace runtime_detail
 
-void tell_team(const ShortText& message) { runtime_detail::team_message = runtime_detail::TeamMessage{true, message}; }
+void tell_team(const Comment& message) { runtime_detail::team_message = runtime_detail::TeamMessage{true, message}; }
 
-void finish_with_fraction(long long points, long long maximum, const ShortText& comment) {
+void finish_with_fraction(long long points, long long maximum, const Comment& comment) {
     runtime_detail::score_as_fraction = true;
     finish_with_score(points, maximum, comment);
 }

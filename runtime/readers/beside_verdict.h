@@ -5,13 +5,14 @@
 // other protocols leave them unread.
 #pragma once
 
+#include "runtime/comment.h"
 #include "runtime/short_text.h"
 
 namespace runtime_detail {
 
 struct TeamMessage {
     bool given = false;
-    ShortText text;
+    Comment text;
 };
 
 extern TeamMessage team_message;

@@ -71,7 +71,7 @@ Tolerance judge_tolerance(const Tolerance& fallback) {
 
 // ---- A score ----
 
-void finish_with_score(long long points, long long maximum, const ShortText& comment) {
+void finish_with_score(long long points, long long maximum, const Comment& comment) {
     if (maximum < 1 || points < 0 || points > maximum) {
         finish(verdict_checker_error, text_bad_score + decimal_text(points) + text_score_out_of + decimal_text(maximum));
     }

@@ -1,5 +1,5 @@
-// The readers of integers: of 64 bits in a range, and an output's against
-// an answer's of any length, each with a quick way for the usual case in the
+// The readers of integers: of 64 bits in a range, many of them into the
+// jury's storage, and an output's against an answer's of any length, each with a quick way for the usual case in the
 // stream's span.
 #include <algorithm>
 #include <cstdint>
@@ -181,6 +181,15 @@ std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, 
     if (beyond || value < low || value > high) fail_out_of_range(stream, name, quoted(scan.head), decimal_text(low), decimal_text(high));
     if (strict_reading.on) note_bounds(name.name, low, high, value);
     return value;
+}
+
+void read_integers(TestStream& stream, ValueName name, std::int64_t* into, std::int64_t count, std::int64_t low,
+                   std::int64_t high, IntegerForm form) {
+    const std::int64_t first = name.number >= 0 ? name.number : 1;
+    for (std::int64_t k = 0; k < count; ++k) {
+        if (k > 0 && strict_reading.on) expect_blank(stream);
+        into[k] = read_integer(stream, ValueName{name.name, first + k}, low, high, form);
+    }
 }
 
 int compare_integer(TestStream& output, TestStream& answer, ValueName name, IntegerForm form) {

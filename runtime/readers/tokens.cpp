@@ -186,6 +186,34 @@ void fail_text(TestStream& stream, ValueName name, TextCursor& cursor, VerdictCo
                                     quoted(head));
 }
 
+// ---- A token against the answer's, a byte at a time ----
+
+void runtime_detail::compare_output_byte(TestStream& answer, TokenComparison& comparison, std::int64_t position,
+                                         unsigned char byte) {
+    unsigned char expected = 0;
+    comparison.answer_left = comparison.answer_left && next_text_byte(answer, comparison.answer, expected);
+    TokenOrder& order = comparison.order;
+    if (order.order != 0 || (comparison.answer_left && byte == expected)) return;
+    order.order = !comparison.answer_left || byte > expected ? 1 : -1;
+    order.differs_at = position;
+}
+
+TokenOrder runtime_detail::end_token_comparison(TestStream& answer, TokenComparison& comparison,
+                                                std::int64_t output_length) {
+    // The rest of the answer's token, for its length.
+    unsigned char rest = 0;
+    while (comparison.answer_left && next_text_byte(answer, comparison.answer, rest)) {
+    }
+    TokenOrder order = comparison.order;
+    if (order.order == 0 && comparison.answer.position > output_length) {
+        order.order = -1;
+        order.differs_at = output_length + 1;
+    }
+    order.length = output_length;
+    order.answer_length = comparison.answer.position;
+    return order;
+}
+
 // ---- Layout ----
 
 // In strict reading the layout is exactly as written: a blank is one space,

@@ -135,4 +135,13 @@ std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int6
     return number;
 }
 
+std::int64_t read_integer_or(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high,
+                             std::int64_t other, IntegerForm form) {
+    // Read whole first, since "-1" and "-12" are told apart only at the end.
+    static NumberValue value;
+    read_integer_value(stream, name, value, form);
+    if (value_is(value, other)) return other;
+    return value_integer(value, low, high);
+}
+
 double value_double(const NumberValue& value) { return nearest_double(value.value, value.cut, value.negative); }

@@ -44,9 +44,9 @@ bool write_score() {
 }
 
 // The jury's message to the team, alone in teammessage.txt: converted as a
-// verdict's description alone would be.
+// verdict's comment is.
 bool write_team_message() {
-    Utf8Verdict text = utf8_verdict(Verdict{verdict_ok, 0, team_message.text, ShortText{}});
+    Utf8Verdict text = utf8_comment(team_message.text);
     return write_report_file(team_file, text.bytes, text.length, platform::Links::refused);
 }
 

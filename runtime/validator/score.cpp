@@ -10,6 +10,6 @@ JudgeFlags judge_flags() {
     return JudgeFlags{runtime_detail::feedback_folder_argument + 1, count > 0 ? count : 0};
 }
 
-void runtime_detail::report_score(long long points, long long maximum, const ShortText& comment) {
+void runtime_detail::report_score(long long points, long long maximum, const Comment& comment) {
     finish_keeping_score(points, maximum, comment);
 }

@@ -86,6 +86,16 @@ std::string repeated(const std::string& piece, int count) {
     return bytes;
 }
 
+// A comment past the 4096 bytes that a judge is given: yes_no's of every
+// one of 300 cases wrong, as its first 4096 bytes.
+std::string every_case_wrong() {
+    std::string comment;
+    for (int i = 1; i <= 300; ++i) {
+        comment += (i == 1 ? "" : "; ") + cp866("случай ") + std::to_string(i) + cp866(": ожидалось ") + "YES";
+    }
+    return comment.substr(0, 4096);
+}
+
 std::vector<Case> cases() {
     using enum Verdict;
     const std::string yes_or_no = cp866(": ожидалось YES или NO вместо ");
@@ -99,13 +109,24 @@ std::vector<Case> cases() {
         {&yes_no, "too_few", "3\n", "YES\nNO\n", "YES\nNO\nyes\n", presentation_error,
          "answer[3]" + yes_or_no + cp866("конца файла")},
         {&yes_no, "too_many", "3\n", "YES NO YES NO\n", "YES\nNO\nyes\n", presentation_error, extra_output},
+        {&yes_no, "two_wrong_the_first_told_to_the_team", "3\n", "YES NO NO\n", "YES YES YES\n", wrong_answer,
+         cp866("случай 2: ожидалось YES; случай 3: ожидалось YES"), -1, cp866("Неверный ответ в случае 2")},
+        // The whole comment where the judge is given it, its first 255 bytes
+        // in the classic result file.
+        {&yes_no, "every_wrong_case_past_4096_bytes", "300\n", repeated("NO\n", 300), repeated("YES\n", 300),
+         wrong_answer, every_case_wrong(), -1, cp866("Неверный ответ в случае 1")},
+        {&yes_no, "malformed_after_a_wrong_case", "2\n", "NO MAYBE\n", "YES NO\n", presentation_error,
+         "answer[2]" + yes_or_no + "\"MAYBE\"", -1, cp866("Неверный ответ в случае 1")},
 
         {&derangement, "accepted", "3\n", "3 1 2\n", "2 3 1\n", ok},
         {&derangement, "fixed_point", "3\n", "1 3 2\n", "2 3 1\n", wrong_answer, cp866("На месте: 1")},
-        {&derangement, "twice", "3\n", "2 1 2\n", "2 3 1\n", wrong_answer, cp866("Дважды: 2")},
+        {&derangement, "twice", "3\n", "2 1 2\n", "2 3 1\n", wrong_answer, "p[3] = 2" + cp866(", как ") + "p[1] = 2"},
         {&derangement, "claims_none", "3\n", "-1\n", "2 3 1\n", wrong_answer, cp866("Перестановка есть")},
         {&derangement, "none_accepted", "1\n", "-1\n", "-1\n", ok},
         {&derangement, "none_but_one_given", "1\n", "1\n", "-1\n", wrong_answer, cp866("Перестановки нет")},
+        {&derangement, "none_and_more", "1\n", "-1 1\n", "-1\n", presentation_error, extra_output},
+        {&derangement, "neither_none_nor_in_range", "3\n", "-2 1 2\n", "2 3 1\n", wrong_answer,
+         cp866("p[1]: \"-2\" вне диапазона [1, 3]")},
         {&derangement, "first_outside", "3\n", "0 1 2\n", "2 3 1\n", wrong_answer,
          cp866("p[1]: \"0\" вне диапазона [1, 3]")},
         {&derangement, "later_outside", "3\n", "2 4 1\n", "2 3 1\n", wrong_answer,
@@ -125,7 +146,7 @@ std::vector<Case> cases() {
 
         {&tour, "cheapest", costs, "1 2 3 4\n", "5\n", ok, cp866("стоимость 5"), 100},
         {&tour, "dearer", costs, "1 3 2 4\n", "5\n", ok, cp866("стоимость 13"), 38},
-        {&tour, "twice", costs, "1 2 2 4\n", "5\n", wrong_answer, cp866("Дважды: 2")},
+        {&tour, "twice", costs, "1 2 2 4\n", "5\n", wrong_answer, "city[3] = 2" + cp866(", как ") + "city[2] = 2"},
         {&tour, "outside", costs, "1 2 3 5\n", "5\n", wrong_answer, cp866("city[4]: \"5\" вне диапазона [1, 4]")},
         {&tour, "too_few", costs, "1 2 3\n", "5\n", presentation_error,
          cp866("city[4]: ожидалось целое число вместо конца файла")},
@@ -138,6 +159,7 @@ std::vector<Case> cases() {
         {&smallest_string, "no_letter", "5\n", "abAba\n", "ababa\n", presentation_error,
          cp866("s: не буква в байте 3: \"abAba\"")},
         {&smallest_string, "short", "5\n", "abab\n", "ababa\n", wrong_answer, cp866("Длина 4 вместо 5")},
+        {&smallest_string, "long", "5\n", "ababab\n", "ababa\n", wrong_answer, cp866("Длина 6 вместо 5")},
         {&smallest_string, "none", "5\n", "\n", "ababa\n", presentation_error,
          cp866("s: ожидалась лексема вместо конца файла")},
         {&smallest_string, "answer_not_smallest", "5\n", "ababa\n", "ababc\n", checker_error,

@@ -7,10 +7,7 @@ int main(int argc, char** argv) {
     static NumberValue answer, output;
     read_real_value(answer_stream, "area", answer);
     read_real_value(output_stream, "area", output);
-    if (value_is(answer, -1) || value_is(output, -1)) {
-        expect_same_value(output, answer);
-    } else {
-        expect_close_value(output, answer, tolerance("1e-6", "1e-6"));
-    }
-    finish(verdict_ok, ShortText{});
+    if (value_is(answer, -1) || value_is(output, -1)) expect_same_value(output, answer);
+    expect_close_value(output, answer, tolerance("1e-6", "1e-6"));
+    finish(verdict_ok);
 }

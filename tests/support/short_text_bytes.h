@@ -4,12 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/comment.h"
 #include "runtime/short_text.h"
 
 namespace test_support {
 
 inline std::string bytes_of(const ShortText& text) {
     return std::string(reinterpret_cast<const char*>(text.bytes), text.length);
+}
+inline std::string bytes_of(const Comment& text) {
+    return std::string(reinterpret_cast<const char*>(text.bytes), static_cast<std::size_t>(text.length));
 }
 
 // `bytes` as a text from outside the program (a file name, a line read).

@@ -720,6 +720,103 @@ TEST_F(ReadersTest, TokenAndLineAByteAtATime) {
     }
 }
 
+// The output's token against the answer's in byte order, whatever their
+// lengths, each output byte shown to the jury as it is taken; both streams
+// then stand after their tokens.
+TEST_F(ReadersTest, TokenOrderAgainstTheAnswer) {
+    struct Row { const char* name; std::string output; std::string answer; int order; std::int64_t differs_at; };
+    const std::string million(1000000, 'm');
+    const Row rows[] = {
+        {"equal", "abc", "abc", 0, 0},
+        {"below", "abb", "abc", -1, 3},
+        {"above_at_the_first_byte", "b", "abc", 1, 1},
+        {"beginning_the_answer_is_below", "ab", "abc", -1, 3},
+        {"the_answer_beginning_it_is_above", "abc", "ab", 1, 3},
+        {"a_million_bytes_alike", million, million, 0, 0},
+        {"a_million_bytes_and_one_more", million + "a", million, 1, 1000001},
+        {"bytes_past_127_unsigned", "a\xE9", "az", 1, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream output;
+        TestStream answer;
+        open_pair(output, " \n" + row.output + " next", answer, "\t" + row.answer + "\nnext", "");
+        std::string seen;
+        TokenOrder order = compare_token(output, answer, "s", [&seen](TextCursor& cursor, unsigned char byte) {
+            seen += static_cast<char>(byte);
+            EXPECT_EQ(cursor.position, static_cast<std::int64_t>(seen.size()));
+        });
+        EXPECT_EQ(seen, row.output);
+        EXPECT_EQ(order.order, row.order);
+        EXPECT_EQ(order.differs_at, row.differs_at);
+        EXPECT_EQ(order.length, static_cast<std::int64_t>(row.output.size()));
+        EXPECT_EQ(order.answer_length, static_cast<std::int64_t>(row.answer.size()));
+        EXPECT_EQ(output.current(), ' ');
+        EXPECT_EQ(answer.current(), '\n');
+        output.close();
+        answer.close();
+    }
+    // The answer's token is started first: a fault of the jury's is the
+    // verdict before the contestant's.
+    const std::string missing = "s: " + expected_token + instead + end_of_file;
+    expect_pair_failures({{"output_without_a_token", " ", "abc", 2, missing, false},
+                          {"answer_without_a_token", "", " \n", 5, missing, true}},
+                         [](TestStream& output, TestStream& answer) { compare_token(output, answer, "s"); });
+}
+
+// ---- Many integers ----
+
+TEST_F(ReadersTest, IntegersIntoTheJurysStorage) {
+    TestStream s;
+    std::int64_t values[5] = {};
+    read_integers(stream_of(s, "3 1\n2 5 4", role_output), "p", values, 5, 1, 5);
+    EXPECT_EQ(std::vector<std::int64_t>(values, values + 5), (std::vector<std::int64_t>{3, 1, 2, 5, 4}));
+    s.close();
+    struct Row { const char* name; std::string bytes; int code; std::string message; };
+    const Row rows[] = {
+        {"numbered_from_the_name", "1 2 x", 2, "p[4]: " + expected_integer + instead + "\"x\""},
+        {"too_few", "1 2", 2, "p[4]: " + expected_integer + instead + end_of_file},
+        {"outside_the_range", "1 9 2", 1, "p[3]: \"9\"" + out_of_range + "0, 3]"},
+    };
+    for (const Row& row : rows) {
+        for (StreamRole role : {role_output, role_answer}) {
+            SCOPED_TRACE(row.name);
+            stream_of(s, row.bytes, role);
+            Failure expected = failure_of(row.code, row.message, role, last_name);
+            std::int64_t read[3] = {};
+            EXPECT_EXIT(read_integers(s, {"p", 2}, read, 3, 0, 3), ::testing::ExitedWithCode(expected.status),
+                        ::testing::Eq(expected.text));
+            s.close();
+        }
+    }
+}
+
+TEST_F(ReadersTest, IntegerOrOneOtherValue) {
+    struct Row { const char* name; std::string bytes; IntegerForm form; std::int64_t value; };
+    for (Row row : {Row{"the_other", "-1", integer_strict, -1}, Row{"in_range", "3", integer_strict, 3},
+                    Row{"lenient", "-01", integer_lenient, -1}}) {
+        SCOPED_TRACE(row.name);
+        TestStream s;
+        EXPECT_EQ(read_integer_or(stream_of(s, row.bytes, role_output), "p", 1, 5, -1, row.form), row.value);
+        s.close();
+    }
+    struct Failing { const char* name; std::string bytes; int code; std::string message; };
+    const Failing rows[] = {
+        {"neither", "-2", 1, "p: \"-2\"" + out_of_range + "1, 5]"},
+        {"the_other_begun", "-12", 1, "p: \"-12\"" + out_of_range + "1, 5]"},
+        {"the_other_as_a_real", "-1.0", 2, "p: " + expected_integer + instead + "\"-1.0\""},
+    };
+    for (const Failing& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStream s;
+        stream_of(s, row.bytes, role_output);
+        Failure expected = failure_of(row.code, row.message, role_output, last_name);
+        EXPECT_EXIT(read_integer_or(s, "p", 1, 5, -1), ::testing::ExitedWithCode(expected.status),
+                    ::testing::Eq(expected.text));
+        s.close();
+    }
+}
+
 // ---- Keywords ----
 
 TEST_F(ReadersTest, KeywordInAnyLetterCaseOrExactly) {
@@ -831,13 +928,13 @@ TEST_F(ReadersTest, TextsForMessages) {
     EXPECT_EQ(bytes_of(sign), "≤");
     for (int i = 0; i < sign.length; ++i) EXPECT_TRUE(is_outside(sign, i));
     // One call joins the pieces; the program's own text keeps its code page
-    // 866 bytes and its origin, and the text is cut at 255 bytes.
-    ShortText joined = message(::cp866("случай "), 3, ": ", -2.5, " ≤ ", 18446744073709551615ull, ' ', 'x',
+    // 866 bytes and its origin, and a jury's string is taken whole.
+    Comment joined = message(::cp866("случай "), 3, ": ", -2.5, " ≤ ", 18446744073709551615ull, ' ', 'x',
                                std::int64_t{-9223372036854775807 - 1});
     EXPECT_EQ(bytes_of(joined), cp866("случай ") + "3: -2.5 ≤ 18446744073709551615 x-9223372036854775808");
     EXPECT_FALSE(is_outside(joined, 0));
     EXPECT_TRUE(is_outside(message("≤", 'x'), 3));
-    EXPECT_EQ(message(std::string(300, 'a').c_str()).length, 255);
+    EXPECT_EQ(message(std::string(300, 'a').c_str()).length, 300);
 }
 
 TEST_F(ReadersTest, ACheckerHasNoFlags) {

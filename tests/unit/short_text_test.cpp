@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/comment.h"
 #include "runtime/short_text.h"
 #include "runtime/texts.h"
 #include "support/short_text_bytes.h"
@@ -78,6 +79,63 @@ TEST(ShortText, OwnTextsAreCodePage866Bytes) {
     EXPECT_EQ(bytes_of(text_instead), " \xA2\xAC\xA5\xE1\xE2\xAE ");
     EXPECT_EQ(bytes_of(cp866("Ёё")), "\xF0\xF1");
     EXPECT_EQ(bytes_of(text_line_end), "\r\n");
+}
+
+// A comment holds 4096 bytes and is cut between characters: the outside
+// bytes of a UTF-8 character that the cut would split go with the rest of
+// it, while the program's own bytes, and outside bytes that are no UTF-8,
+// are each a character. Once cut, it takes nothing more.
+TEST(Comment, IsCutAt4096BytesBetweenCharacters) {
+    const std::string filler(4093, 'a');
+    struct Row {
+        const char* name;
+        Comment text;
+        std::string bytes;
+    };
+    auto outside = [](const std::string& bytes) {
+        Comment comment;
+        append_outside(comment, bytes.c_str());
+        return comment;
+    };
+    const Row rows[] = {
+        {"longer_than_a_short_text", outside(std::string(300, 'a')), std::string(300, 'a')},
+        {"cut_at_4096", outside(std::string(5000, 'a')), std::string(4096, 'a')},
+        {"character_that_fits_whole", outside(filler + "\u2264b"), filler + "\u2264"},
+        {"two_byte_character_split", outside(filler + "aa\u00E9"), filler + "aa"},
+        {"three_byte_character_one_byte_kept", outside(filler + "aa\u2264"), filler + "aa"},
+        {"three_byte_character_two_bytes_kept", outside(filler + "a\u2264"), filler + "a"},
+        {"four_byte_character_three_bytes_kept", outside(filler + "\U0001F600"), filler},
+        {"program_byte_before_a_continuation_byte", outside(filler + "aa") + cp866("т") + outside("\x89"),
+         filler + "aa\xE2"},
+        {"continuation_byte_without_a_lead", outside(filler + "aaa\x89"), filler + "aaa"},
+        {"nothing_after_the_cut", outside(filler + "aa\u00E9") + outside("b"), filler + "aa"},
+        {"short_text_joined", outside(filler) + (text_blank + outside_string("xyz")), filler + " xy"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(bytes_of(row.text), row.bytes) << row.name;
+}
+
+// The classic checker's 255 bytes of a comment are a ShortText's: the bytes,
+// their origins and the names within them.
+TEST(Comment, ShortHeadIsTheShortTextOfTheFirst255Bytes) {
+    ShortText name = outside_string("abc");
+    mark_name(name, 0, 3, 2, 5);
+    Comment comment = Comment(outside_string(std::string(253, 'f')) + cp866("д")) + name;
+    EXPECT_EQ(comment.length, 257);
+    ASSERT_EQ(comment.name_count, 1);
+    EXPECT_EQ(comment.names[0].start, 254);
+    EXPECT_EQ(comment.names[0].length, 3);
+    const ShortText head = short_head(comment);
+    EXPECT_EQ(bytes_of(head), std::string(253, 'f') + "\xA4" "a");
+    EXPECT_TRUE(is_outside(head, 252));
+    EXPECT_FALSE(is_outside(head, 253));
+    EXPECT_TRUE(is_outside(head, 254));
+    ASSERT_EQ(head.name_count, 1);
+    EXPECT_EQ(head.names[0].start, 254);
+    EXPECT_EQ(head.names[0].length, 1);
+    // A name past the first 255 bytes is a comment's alone.
+    const Comment later = Comment(outside_string(std::string(255, 'f'))) + name;
+    EXPECT_EQ(later.names[0].start, 255);
+    EXPECT_EQ(short_head(later).name_count, 0);
 }
 
 }  // namespace

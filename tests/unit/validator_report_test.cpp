@@ -122,4 +122,33 @@ TEST_F(ValidatorReport, WritesTheTeamMessageBesideTheVerdict) {
     }
 }
 
+// Both files take a comment past 255 bytes, up to 4096, and cut it
+// between characters: the team's here ends before a "≤" that the cut would
+// split.
+TEST_F(ValidatorReport, WritesLongCommentsWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the feedback directory is an argument, and Windows reads a process's own command line";
+#endif
+    const std::string directory = folder + "/";
+    char* arguments[] = {const_cast<char*>("validator"), nullptr, nullptr, const_cast<char*>(directory.c_str())};
+    platform::keep_command_line(4, arguments);
+    runtime_detail::feedback_folder_found = true;
+    const std::string jury(5000, 'j');
+    const std::string team(4094, 't');
+    EXPECT_EXIT(
+        {
+            tell_team(message(team.c_str(), "≤≤"));
+            finish(verdict_wrong_answer, message(jury.c_str()));
+        },
+        ::testing::ExitedWithCode(43), "");
+    auto contents = [&directory](const std::string& name) {
+        std::ifstream file(directory + name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    };
+    EXPECT_EQ(contents(test_support::judge_message_name), feedback_file(wrong_answer, jury.substr(0, 4096)));
+    EXPECT_EQ(contents("teammessage.txt"), team);
+}
+
 }  // namespace

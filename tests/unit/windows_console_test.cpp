@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/windows/console.h"
+#include "runtime/comment.h"
 #include "runtime/short_text.h"
 #include "runtime/texts.h"
 
@@ -51,6 +52,32 @@ TEST(WindowsConsoleTest, ColourReplacesOnlyTheForeground) {
         EXPECT_EQ(platform::console_attribute(static_cast<std::uint16_t>(row.at_start), row.colour), row.expected)
             << row.name;
     }
+}
+
+// A comment is longer than a console's text: its UTF-8 form, for a judge's
+// file, is converted whole, past the console's 255 bytes.
+TEST(WindowsConsoleTest, CommentIsConvertedWholeForAJudge) {
+    Comment comment;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        append(comment, cp866("Ая") + outside_text("z"));
+        expected += "\xD0\x90\xD1\x8F" "z";
+    }
+    const platform::TextBytes bytes{comment.bytes, static_cast<std::size_t>(comment.length), comment.outside,
+                                    comment.names, static_cast<std::size_t>(comment.name_count)};
+    std::vector<unsigned char> into(static_cast<std::size_t>(comment.length) * platform::utf8_bytes_per_byte);
+    const std::size_t length = platform::utf8_text(bytes, into.data());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(into.data()), length), expected);
+    // A run of the program's own bytes longer than a console's text.
+    Comment own;
+    expected.clear();
+    for (int i = 0; i < 300; ++i) {
+        append(own, cp866("Яя"));
+        expected += "\xD0\xAF\xD1\x8F";
+    }
+    const platform::TextBytes own_bytes{own.bytes, static_cast<std::size_t>(own.length), own.outside, own.names, 0};
+    const std::size_t own_length = platform::utf8_text(own_bytes, into.data());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(into.data()), own_length), expected);
 }
 
 TEST(WindowsConsoleTest, OwnTextsAreReadInCodePage866) {
