@@ -7,12 +7,13 @@
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
 #include "runtime/verdict.h"
+#include "runtime/texts.h"
 #include "tokens/tokens.h"
 
 namespace tokens {
 namespace {
 
-constexpr ShortText text_unknown_flag = cp866("Неизвестный флаг ");
+constexpr RuntimeText text_unknown_flag{&Texts::unknown_flag};
 
 struct FlagRow {
     const char* name;
