@@ -5,8 +5,8 @@
 
 #include "runtime/readers/shared.h"
 #include "runtime/strict_reading.h"
-#include "runtime/verdict.h"
 #include "runtime/texts.h"
+#include "runtime/verdict.h"
 
 using namespace runtime_detail;
 

@@ -6,8 +6,8 @@
 #include "platform/platform.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
-#include "runtime/verdict.h"
 #include "runtime/texts.h"
+#include "runtime/verdict.h"
 #include "tokens/tokens.h"
 
 namespace tokens {

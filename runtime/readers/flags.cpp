@@ -6,8 +6,8 @@
 #include "runtime/protocol.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
-#include "runtime/verdict.h"
 #include "runtime/texts.h"
+#include "runtime/verdict.h"
 
 using namespace runtime_detail;
 
