@@ -55,17 +55,17 @@ int runtime_detail::language_flag(const JudgeFlags& flags) {
 }
 
 ShortText runtime_detail::choose_language() {
+    // An empty value is no choice, as an unset one.
+    const char* environment = platform::environment_variable("CHECKER_LANGUAGE");
+    const bool in_environment = environment != nullptr && environment[0] != 0;
     const JudgeFlags flags = protocol_flags();
     const int at = language_flag(flags);
-    if (at >= 0) {
-        const ShortText name = outside_text(language_flag_name);
-        if (at + 1 == flags.count) return text_bad_flag_value + name;
-        JudgeFlags rest{flags.first_argument + at + 2, flags.count - at - 2};
-        if (language_flag(rest) >= 0) return text_flag_twice + name;
-        return take_language(platform::argument(flags.first_argument + at + 1));
-    }
-    // An empty value is no choice, as an unset one.
-    const char* chosen = platform::environment_variable("CHECKER_LANGUAGE");
-    if (chosen == nullptr || chosen[0] == 0) return ShortText{};
-    return take_language(chosen);
+    if (at < 0) return in_environment ? take_language(environment) : ShortText{};
+    // The flag decides; a fault in it is told in the environment's language.
+    if (in_environment) take_language(environment);
+    const ShortText name = outside_text(language_flag_name);
+    if (at + 1 == flags.count) return text_bad_flag_value + name;
+    JudgeFlags rest{flags.first_argument + at + 2, flags.count - at - 2};
+    if (language_flag(rest) >= 0) return text_flag_twice + name;
+    return take_language(platform::argument(flags.first_argument + at + 1));
 }

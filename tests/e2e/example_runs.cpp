@@ -62,7 +62,7 @@ fs::path examples_folder() {
 // The verdict a row expects, by the checker's code for it.
 enum class Verdict { ok = 0, wrong_answer = 1, presentation_error = 2, checker_error = 5 };
 
-const std::string& verdict_text(Verdict verdict) {
+std::string verdict_text(Verdict verdict) {
     switch (verdict) {
         case Verdict::ok: return test_support::texts::accepted;
         case Verdict::wrong_answer: return test_support::texts::wrong_answer;

@@ -181,7 +181,7 @@ struct Report {
     test_support::FeedbackFiles files;
 };
 
-const std::string& verdict_text(Verdict verdict) {
+std::string verdict_text(Verdict verdict) {
     switch (verdict) {
         case Verdict::ok: return accepted;
         case Verdict::wrong_answer: return wrong_answer;

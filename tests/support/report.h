@@ -1,5 +1,6 @@
 // The reports that the checker gives, as the tests expect them: its texts in
-// code page 866 bytes, made by the tests' own table and not by the program's,
+// code page 866 bytes (or English), made by the tests' own tables and not by
+// the program's, in the language that rows are being built in,
 // and the one spelling of a console line and of a result file. A test states
 // a report through these functions and nowhere spells one itself.
 #pragma once
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "support/cp866.h"
+#include "support/language.h"
 #include "support/vocabulary.h"
 
 namespace test_support {
@@ -15,23 +17,23 @@ namespace test_support {
 namespace texts {
 
 inline const std::string accepted = "ok";
-inline const std::string wrong_answer = cp866("WA Неверный ответ");
-inline const std::string presentation_error = cp866("PE Неверный формат вывода");
-inline const std::string checker_error = cp866("ОШИБКА");
-inline const std::string extra_output = cp866("Лишняя информация в выходном файле");
-inline const std::string instead = cp866(" вместо ");
-inline const std::string missing_file = cp866("Отсутствует файл ");
-inline const std::string open_error = cp866("Ошибка открытия файла ");
-inline const std::string read_error = cp866("Ошибка чтения файла");
-inline const std::string read_past_end = cp866("Чтение после конца файла");
-inline const std::string long_line = cp866("Слишком длинная строка во входном файле");
-inline const std::string cannot_create = cp866("Невозможно создать файл с результатом проверки ");
-inline const std::string invalid_verdict = cp866("Неверный код результата проверки");
-inline const std::string usage_head = cp866("Тестирующая программа должна вызываться со следующими параметрами:");
+inline const Said wrong_answer{cp866("WA Неверный ответ"), "WA Wrong answer"};
+inline const Said presentation_error{cp866("PE Неверный формат вывода"), "PE Presentation error"};
+inline const Said checker_error{cp866("ОШИБКА"), "ERROR"};
+inline const Said extra_output{cp866("Лишняя информация в выходном файле"), "Extra data in the output file"};
+inline const Said instead{cp866(" вместо "), " instead of "};
+inline const Said missing_file{cp866("Отсутствует файл "), "Missing file "};
+inline const Said open_error{cp866("Ошибка открытия файла "), "Cannot open file "};
+inline const Said read_error{cp866("Ошибка чтения файла"), "Cannot read file"};
+inline const Said read_past_end{cp866("Чтение после конца файла"), "Read past the end of file"};
+inline const Said long_line{cp866("Слишком длинная строка во входном файле"), "Line too long in the input file"};
+inline const Said cannot_create{cp866("Невозможно создать файл с результатом проверки "), "Cannot create the result file "};
+inline const Said invalid_verdict{cp866("Неверный код результата проверки"), "Invalid verdict code"};
+inline const Said usage_head{cp866("Тестирующая программа должна вызываться со следующими параметрами:"), "The checker must be called with these parameters:"};
 inline const std::string usage_tail = " <input file> <output file> <answer file> [<result file>]";
-inline const std::string unscored_partial_credit = cp866("Нет числа баллов для результата ");
-inline const std::string bad_score = cp866("Неверный балл ");
-inline const std::string score_out_of = cp866(" из ");
+inline const Said unscored_partial_credit{cp866("Нет числа баллов для результата "), "No points for the verdict "};
+inline const Said bad_score{cp866("Неверный балл "), "Bad score "};
+inline const Said score_out_of{cp866(" из "), " of "};
 
 // The keys of the result file's three lines, in their order.
 inline const std::string result_keys[3] = {".Result Number = ", ".Result Description = ", ".Check Comments = "};
@@ -70,7 +72,7 @@ inline std::string result_file(int code, const std::string& description, const s
 
 // The description of partial credit numbered `number` (empty for none).
 inline std::string partial_credit(const std::string& number) {
-    return "PC" + number + cp866(" Частично верный ответ");
+    return "PC" + number + say(cp866(" Частично верный ответ"), " Partially correct answer");
 }
 
 // A comment that names the file it is about.
