@@ -7,7 +7,9 @@
 // program's table as the Russian ones are (support/cp866.h).
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/cp866.h"
@@ -46,6 +48,112 @@ inline std::string operator+(const Said& left, const Said& right) { return std::
 // The UTF-8 of a text, as a judge's file holds it.
 inline std::string utf8(const Said& text) { return utf8(std::string(text)); }
 
+// The programs' words in both languages, the Russian in UTF-8: what the
+// English column of a row says where the Russian one says the other.
+inline const std::vector<std::pair<std::string, std::string>> phrases = {
+    {"WA Неверный ответ", "WA Wrong answer"},
+    {"PE Неверный формат вывода", "PE Presentation error"},
+    {"ОШИБКА", "ERROR"},
+    {" Частично верный ответ", " Partially correct answer"},
+    {"Лишняя информация в выходном файле", "Extra data in the output file"},
+    {"Неверный код результата проверки", "Invalid verdict code"},
+    {"Невозможно создать файл с результатом проверки ", "Cannot create the result file "},
+    {"Отсутствует файл ", "Missing file "},
+    {"Ошибка открытия файла ", "Cannot open file "},
+    {"Ошибка чтения файла", "Cannot read file"},
+    {"Чтение после конца файла", "Read past the end of file"},
+    {"Слишком длинная строка во входном файле", "Line too long in the input file"},
+    {"Тестирующая программа должна вызываться со следующими параметрами:",
+     "The checker must be called with these parameters:"},
+    {" вместо ", " instead of "},
+    {", различие в байте ", ", first difference at byte "},
+    {"слишком длинное число", "number too long"},
+    {"Нет числа баллов для результата ", "No points for the verdict "},
+    {" из ", " of "},
+    {"Результат проверки сообщён до вызова start_up", "Verdict reported before start_up"},
+    {"Неизвестный язык ", "Unknown language "},
+    {"Баллы не передаются кодом результата: ", "Points not carried by the verdict code: "},
+    {" не из допустимых значений", " not among the allowed values"},
+    {" меньше ", " less than "},
+    {" не больше ", " not greater than "},
+    {" больше ", " greater than "},
+    {" не меньше ", " not less than "},
+    {", как ", ", same as "},
+    {"Неверные входные данные", "Invalid input"},
+    {"Неверный файл ответа", "Invalid answer file"},
+    {"Валидатор не проверил конец файла (expect_end):", "The validator did not check the end of file (expect_end):"},
+    {"Валидатор данных не даёт баллов", "A data validator gives no points"},
+    {"У флага --constraints_file нет пути", "Flag --constraints_file has no path"},
+    {"Слишком много имён значений для файла ограничений", "Too many value names for the constraints file"},
+    {"строка ", "line "},
+    {", столбец ", ", column "},
+    {"Неверное значение флага ", "Bad value of flag "},
+    {"Флаг задан дважды: ", "Flag given twice: "},
+    {"Флаг float_tolerance задан вместе с флагом ", "Flag float_tolerance given with flag "},
+    {"Неизвестный флаг ", "Unknown flag "},
+    {"Неверный балл ", "Bad score "},
+    {"конца файла", "end of file"},
+    {" вне диапазона [", " out of range ["},
+    {"Неверный диапазон ", "Bad range "},
+    {"ожидалось целое число", "expected an integer"},
+    {"ожидалось вещественное число", "expected a real number"},
+    {"ожидалась лексема", "expected a token"},
+    {"ожидалась строка", "expected a line"},
+    {"ожидался пробел", "expected a blank"},
+    {"ожидался конец строки", "expected a line end"},
+    {"ожидался конец файла", "expected the end of file"},
+    {"лексема длиннее ", "token longer than "},
+    {"строка длиннее ", "line longer than "},
+    {" байт", " bytes"},
+    {" в байте ", " at byte "},
+    {" (длина от ", " (length from "},
+    {" до ", " to "},
+    {", из допустимых байтов", ", of the allowed bytes"},
+    {"ожидалось ", "expected "},
+    {" или ", " or "},
+    {"Больше 64 ключевых слов", "More than 64 keywords"},
+    {"Неверный допуск ", "Bad tolerance "},
+    {" (знаков после точки: ", " (decimals: "},
+    {"Неверное число ", "Bad number "},
+    {"лексема ", "token "},
+    {" (строка ", " (line "},
+    {" вывода, строка ", " of the output, line "},
+    {" ответа): ", " of the answer): "},
+    {"пробелы после лексемы ", "blanks after token "},
+    {"пробелы в начале", "blanks at the start"},
+    {"конец вывода", "end of output"},
+    {"конца ответа", "end of answer"},
+    {", ожидалось вещественное число", ", expected a real number"},
+    {", разность ", ", difference "},
+    {", разность больше допуска ", ", difference over tolerance "},
+    {" больше допуска ", " over tolerance "},
+};
+
+// `text` in English: every phrase of the programs' Russian in it, in UTF-8
+// or in code page 866, replaced by its English, the longest first; the rest
+// (names, quoted bytes) as it is.
+inline std::string english_words(std::string text) {
+    std::vector<std::pair<std::string, std::string>> forms;
+    for (const auto& [russian, english] : phrases) {
+        forms.emplace_back(russian, english);
+        forms.emplace_back(cp866(russian), english);
+    }
+    std::stable_sort(forms.begin(), forms.end(),
+                     [](const auto& left, const auto& right) { return left.first.size() > right.first.size(); });
+    for (const auto& [russian, english] : forms) {
+        for (std::size_t at = text.find(russian); at != std::string::npos; at = text.find(russian, at + english.size())) {
+            text.replace(at, russian.size(), english);
+        }
+    }
+    return text;
+}
+
+// `text`, a report as the Russian column has it, in the language that rows
+// are being built in.
+inline std::string in_table_language(const std::string& text) {
+    return table_language == Language::english ? english_words(text) : text;
+}
+
 // The rows that `rows` makes, built in `language`: each row's `language`
 // set, so that it runs in it.
 template <class Row>
@@ -60,9 +168,11 @@ std::vector<Row> in_language(Language language, std::vector<Row> (*rows)()) {
 
 // The environment of a run in `language`, as RunOptions::environment and
 // RunOptions::unset take it: English asked for with CHECKER_LANGUAGE=en,
-// Russian by a judge that asks for nothing, the variable removed.
+// Russian by a judge that asks for nothing, the variable removed. What the
+// run's test states after it is in that language too.
 inline void ask_for_language(Language language, std::vector<std::string>& environment,
                              std::vector<std::string>& unset) {
+    table_language = language;
     if (language == Language::english) {
         environment.push_back("CHECKER_LANGUAGE=en");
     } else {

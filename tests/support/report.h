@@ -47,24 +47,29 @@ inline std::string first_255(const std::string& text) { return text.substr(0, te
 
 // The console's second write after the verdict's text: a blank, the comment,
 // a blank and CR LF, as one text of at most 255 bytes.
-inline std::string comment_line(const std::string& comment) { return first_255(" " + comment + " \r\n"); }
+inline std::string comment_line(const std::string& comment) {
+    std::string line = " ";
+    line += in_table_language(comment);
+    line += " \r\n";
+    return first_255(line);
+}
 
 // The console after a verdict, without colour: its text, then the comment line.
 inline std::string console_line(const std::string& verdict, const std::string& comment) {
-    return verdict + comment_line(comment);
+    return in_table_language(verdict) + comment_line(comment);
 }
 
 // The console on a terminal that wants colour: the verdict's text in
 // `colour` (an escape sequence), then the comment line in the terminal's own
 // foreground.
 inline std::string terminal_line(const std::string& colour, const std::string& verdict, const std::string& comment) {
-    return colour + verdict + palette::default_foreground + comment_line(comment);
+    return colour + in_table_language(verdict) + palette::default_foreground + comment_line(comment);
 }
 
 // The result file of verdict `code`: three CR LF lines, each value at most
 // 255 bytes.
 inline std::string result_file(int code, const std::string& description, const std::string& comment) {
-    const std::string values[3] = {std::to_string(code), description, comment};
+    const std::string values[3] = {std::to_string(code), in_table_language(description), in_table_language(comment)};
     std::string file;
     for (int line = 0; line < 3; ++line) file += texts::result_keys[line] + first_255(values[line]) + "\r\n";
     return file;
@@ -84,9 +89,9 @@ inline std::string named(const std::string& text, const std::string& name) { ret
 // texts in code page 866; a comment that names a file with `name` names it
 // by the bytes given, since a name goes into the file in UTF-8 as it is.
 inline std::string feedback_file(const std::string& verdict, const std::string& comment, const std::string& name = "") {
-    const std::string text = utf8(comment);
+    const std::string text = utf8(in_table_language(comment));
     const std::string whole = name.empty() ? text : named(text, name);
-    return whole.empty() ? utf8(verdict) : utf8(verdict) + " " + whole;
+    return whole.empty() ? utf8(in_table_language(verdict)) : utf8(in_table_language(verdict)) + " " + whole;
 }
 
 // The files in the feedback folder after a report, by name.
