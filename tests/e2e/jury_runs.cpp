@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/folder.h"
+#include "support/language.h"
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
@@ -93,7 +94,7 @@ std::vector<Case> cases() {
     return {
         {&yes_no, "any_letter_case", "3\n", "yes\r\nNo\nYES", "YES\nNO\nyes\n", ok},
         {&yes_no, "another_keyword", "3\n", "YES\nYES\nYES\n", "YES\nNO\nyes\n", wrong_answer,
-         cp866("случай 2: ожидалось NO"), -1, cp866("Неверный ответ в случае 2")},
+         test_support::kept(cp866("случай 2: ожидалось NO")), -1, cp866("Неверный ответ в случае 2")},
         {&yes_no, "no_keyword", "3\n", "YES\nMAYBE\nNO\n", "YES\nNO\nyes\n", presentation_error,
          "answer[2]" + yes_or_no + "\"MAYBE\""},
         {&yes_no, "too_few", "3\n", "YES\nNO\n", "YES\nNO\nyes\n", presentation_error,
@@ -132,16 +133,16 @@ std::vector<Case> cases() {
         {&tour, "cheaper_than_the_jury", costs, "1 2 3 4\n", "6\n", checker_error, cp866("Тур дешевле ответа: 5")},
 
         {&smallest_string, "accepted", "5\n", "ababa\n", "ababa\n", ok},
-        {&smallest_string, "not_smallest", "5\n", "abacb\n", "ababa\n", wrong_answer, cp866("Не наименьшая: байт 4")},
+        {&smallest_string, "not_smallest", "5\n", "abacb\n", "ababa\n", wrong_answer, test_support::kept(cp866("Не наименьшая: байт 4"))},
         {&smallest_string, "two_alike", "5\n", "abbab\n", "ababa\n", wrong_answer,
          cp866("s: две буквы подряд в байте 3: \"abbab\"")},
         {&smallest_string, "no_letter", "5\n", "abAba\n", "ababa\n", presentation_error,
          cp866("s: не буква в байте 3: \"abAba\"")},
-        {&smallest_string, "short", "5\n", "abab\n", "ababa\n", wrong_answer, cp866("Длина 4 вместо 5")},
+        {&smallest_string, "short", "5\n", "abab\n", "ababa\n", wrong_answer, test_support::kept(cp866("Длина 4 вместо 5"))},
         {&smallest_string, "none", "5\n", "\n", "ababa\n", presentation_error,
          cp866("s: ожидалась лексема вместо конца файла")},
         {&smallest_string, "answer_not_smallest", "5\n", "ababa\n", "ababc\n", checker_error,
-         cp866("Ответ не наименьший: байт 5")},
+         test_support::kept(cp866("Ответ не наименьший: байт 5"))},
         {&smallest_string, "a_megabyte", "1000000\n", megabyte + "\n", megabyte + "\n", ok},
         {&smallest_string, "a_megabyte_two_alike_at_its_end", "1000000\n", megabyte.substr(0, 999999) + "a\n",
          megabyte + "\n", wrong_answer,
@@ -152,6 +153,7 @@ std::vector<Case> cases() {
 struct Row {
     Case test;
     Protocol protocol;
+    test_support::Language language = test_support::Language::russian;  // set by in_language
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -260,6 +262,8 @@ TEST_P(JuryCheckerRun, GivesExactReport) {
     const Case& test = GetParam().test;
     const Protocol protocol = GetParam().protocol;
     const int index = static_cast<int>(protocol);
+    test_support::RunOptions options{};
+    test_support::ask_for_language(GetParam().language, options.environment, options.unset);
     test_support::Folder folder;
     const fs::path written = folder / "written";
     fs::create_directory(written);
@@ -269,7 +273,7 @@ TEST_P(JuryCheckerRun, GivesExactReport) {
         ASSERT_TRUE(test_support::write_judge_file(folder / name, bytes)) << name;
     }
 
-    test_support::RunOptions options{.folder = folder.path()};
+    options.folder = folder.path();
     options.program = test_support::program_path(test.checker->variables[index], test.checker->built[index]);
     options.unprivileged = true;
     const std::string result = "written/" + result_name;
@@ -302,6 +306,14 @@ TEST_P(JuryCheckerRun, GivesExactReport) {
     EXPECT_PRED_FORMAT2(same_bytes, expected.standard_output, run.standard_output) << "standard output";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, JuryCheckerRun, ::testing::ValuesIn(rows()), row_name);
+// Every row in both languages: the same verdict, exit status and files, the
+// runtime's texts of each language in their place and the jury's own as
+// they are.
+INSTANTIATE_TEST_SUITE_P(Table, JuryCheckerRun,
+                         ::testing::ValuesIn(test_support::in_language(test_support::Language::russian, rows)),
+                         row_name);
+INSTANTIATE_TEST_SUITE_P(English, JuryCheckerRun,
+                         ::testing::ValuesIn(test_support::in_language(test_support::Language::english, rows)),
+                         row_name);
 
 }  // namespace

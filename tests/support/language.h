@@ -148,10 +148,26 @@ inline std::string english_words(std::string text) {
     return text;
 }
 
+// Marks the bytes of a jury's own text, which no language changes, in a
+// report that in_table_language puts into the table's language.
+inline constexpr char kept_mark = '\x02';
+inline std::string kept(const std::string& text) { return kept_mark + text + kept_mark; }
+
 // `text`, a report as the Russian column has it, in the language that rows
-// are being built in.
+// are being built in: in English, but for the texts marked as kept; the
+// marks themselves removed in both.
 inline std::string in_table_language(const std::string& text) {
-    return table_language == Language::english ? english_words(text) : text;
+    std::string said;
+    bool inside = false;
+    for (std::size_t at = 0; at <= text.size();) {
+        std::size_t end = text.find(kept_mark, at);
+        if (end == std::string::npos) end = text.size();
+        const std::string part = text.substr(at, end - at);
+        said += inside || table_language == Language::russian ? part : english_words(part);
+        inside = !inside;
+        at = end + 1;
+    }
+    return said;
 }
 
 // The rows that `rows` makes, built in `language`: each row's `language`
