@@ -1292,10 +1292,7 @@ TEST_P(CheckerRun, GivesExactReport) {
 
 // Every row in both languages: the same verdict, exit status and files, the
 // texts of each language in their place.
-INSTANTIATE_TEST_SUITE_P(Table, CheckerRun, ::testing::ValuesIn(in_language(Language::russian, cases)),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(English, CheckerRun, ::testing::ValuesIn(in_language(Language::english, cases)),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, CheckerRun, cases, [](const auto& info) { return info.param.name; });
 
 // The usage line names the program by its file's name: in code page 932 the
 // second byte of "ソ" is a backslash, which separates no folder.

@@ -416,14 +416,9 @@ TEST_P(DataValidatorRun, GivesExactReport) {
     }
 }
 
-// Every row in both languages: the same verdict, exit status and streams, the
+// Every row in both languages: the same verdict, exit status and files, the
 // texts of each language in their place.
-INSTANTIATE_TEST_SUITE_P(Table, DataValidatorRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::russian, rows)),
-                         row_name);
-INSTANTIATE_TEST_SUITE_P(English, DataValidatorRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::english, rows)),
-                         row_name);
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, DataValidatorRun, rows, row_name);
 
 // Every file of a package's data/invalid_input/ is a row of the table, so
 // that none goes unchecked.

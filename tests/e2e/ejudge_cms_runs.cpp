@@ -635,20 +635,10 @@ TEST_P(JudgeRun, GivesExactReport) {
     }
 }
 
-// Every row in both languages: the same verdict, exit status and streams, the
+// Every row in both languages: the same verdict, exit status and files, the
 // texts of each language in their place.
-INSTANTIATE_TEST_SUITE_P(Ejudge, JudgeRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::russian, ejudge_rows)),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(EnglishEjudge, JudgeRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::english, ejudge_rows)),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(Cms, JudgeRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::russian, cms_rows)),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(EnglishCms, JudgeRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::english, cms_rows)),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_IN_BOTH_LANGUAGES(Ejudge, JudgeRun, ejudge_rows, [](const auto& info) { return info.param.name; });
+INSTANTIATE_IN_BOTH_LANGUAGES(Cms, JudgeRun, cms_rows, [](const auto& info) { return info.param.name; });
 
 // In a console window the reports in UTF-8 show their characters, as the
 // checker's own console texts do. Under Wine a terminal is a console, which

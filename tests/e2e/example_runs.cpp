@@ -296,12 +296,9 @@ TEST_P(ExampleCheckerRun, GivesExactReport) {
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExampleCheckerRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::russian, checker_rows)),
-                         row_name);
-INSTANTIATE_TEST_SUITE_P(English, ExampleCheckerRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::english, checker_rows)),
-                         row_name);
+// Every row in both languages: the same verdict, exit status and files, the
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, ExampleCheckerRun, checker_rows, row_name);
 
 class ExampleValidatorRun : public ::testing::TestWithParam<Row> {};
 
@@ -343,11 +340,8 @@ TEST_P(ExampleValidatorRun, GivesExactReport) {
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExampleValidatorRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::russian, rows)),
-                         row_name);
-INSTANTIATE_TEST_SUITE_P(English, ExampleValidatorRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::english, rows)),
-                         row_name);
+// Every row in both languages: the same verdict, exit status and files, the
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, ExampleValidatorRun, rows, row_name);
 
 }  // namespace

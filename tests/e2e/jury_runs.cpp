@@ -307,13 +307,7 @@ TEST_P(JuryCheckerRun, GivesExactReport) {
 }
 
 // Every row in both languages: the same verdict, exit status and files, the
-// runtime's texts of each language in their place and the jury's own as
-// they are.
-INSTANTIATE_TEST_SUITE_P(Table, JuryCheckerRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::russian, rows)),
-                         row_name);
-INSTANTIATE_TEST_SUITE_P(English, JuryCheckerRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::english, rows)),
-                         row_name);
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, JuryCheckerRun, rows, row_name);
 
 }  // namespace

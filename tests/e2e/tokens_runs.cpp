@@ -415,11 +415,6 @@ TEST_P(TokensRun, GivesExactReport) {
 
 // Every row in both languages: the same verdict, exit status and files, the
 // texts of each language in their place.
-INSTANTIATE_TEST_SUITE_P(Table, TokensRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::russian, rows)),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(English, TokensRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::english, rows)),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, TokensRun, rows, [](const auto& info) { return info.param.name; });
 
 }  // namespace

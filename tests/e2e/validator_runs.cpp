@@ -451,12 +451,7 @@ TEST_P(ValidatorRun, GivesExactReport) {
 
 // Every row in both languages: the same verdict, exit status and files, the
 // texts of each language in their place.
-INSTANTIATE_TEST_SUITE_P(Table, ValidatorRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::russian, rows)),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(English, ValidatorRun,
-                         ::testing::ValuesIn(test_support::in_language(test_support::Language::english, rows)),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, ValidatorRun, rows, [](const auto& info) { return info.param.name; });
 
 // In a console window a message shows a feedback folder in its own
 // characters before the file in it, where its bytes in code page 1252 are

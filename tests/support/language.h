@@ -182,6 +182,18 @@ std::vector<Row> in_language(Language language, std::vector<Row> (*rows)()) {
     return built;
 }
 
+// Instantiates the parameterized `suite` on the rows that `rows` makes, once
+// in each language: `prefix`/ in Russian and English`prefix`/ in English,
+// the names given by the namer that follows, as INSTANTIATE_TEST_SUITE_P
+// takes it.
+#define INSTANTIATE_IN_BOTH_LANGUAGES(prefix, suite, rows, ...)                                                   \
+    INSTANTIATE_TEST_SUITE_P(prefix, suite,                                                                    \
+                             ::testing::ValuesIn(test_support::in_language(test_support::Language::russian, rows)), \
+                             __VA_ARGS__);                                                                     \
+    INSTANTIATE_TEST_SUITE_P(English##prefix, suite,                                                           \
+                             ::testing::ValuesIn(test_support::in_language(test_support::Language::english, rows)), \
+                             __VA_ARGS__)
+
 // The environment of a run in `language`, as RunOptions::environment and
 // RunOptions::unset take it: English asked for with CHECKER_LANGUAGE=en,
 // Russian by a judge that asks for nothing, the variable removed. What the
