@@ -1275,6 +1275,7 @@ TEST_P(CheckerRun, GivesExactReport) {
         options.environment = code_page_environment(row.code_page);
         ASSERT_FALSE(options.environment.empty()) << "no locale for code page " << row.code_page;
     }
+    const InLanguage language_of_row(row.language);
     ask_for_language(row.language, options.environment, options.unset);
     const RunResult run = run_checker(options);
     writers.clear();

@@ -394,6 +394,7 @@ TEST_P(DataValidatorRun, GivesExactReport) {
     options.unprivileged = true;
     options.input_from = row.pipe ? test_support::InputFrom::pipe : test_support::InputFrom::file;
     options.input = row.pipe ? row.data : data.string();
+    const test_support::InLanguage language_of_row(row.language);
     test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
 

@@ -594,7 +594,7 @@ class JudgeRun : public ::testing::TestWithParam<Row> {};
 
 TEST_P(JudgeRun, GivesExactReport) {
     const Row& row = GetParam();
-    test_support::table_language = row.language;
+    const test_support::InLanguage language_of_row(row.language);
     const std::string program = program_path(row.judge, row.program);
     if (!test_support::row_runs_on(row.only_on, test_support::system_of(program)))
         GTEST_SKIP() << "a case of the other system";

@@ -280,6 +280,7 @@ TEST_P(ExampleCheckerRun, GivesExactReport) {
                                      .folder = folder.path()};
     options.program = test_support::program_path(row.example->checker_variable, row.example->checker_built);
     options.unprivileged = true;
+    const test_support::InLanguage language_of_row(row.language);
     test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
 
@@ -316,6 +317,7 @@ TEST_P(ExampleValidatorRun, GivesExactReport) {
     options.unprivileged = true;
     options.input_from = test_support::InputFrom::file;
     options.input = (folder / output_name).string();
+    const test_support::InLanguage language_of_row(row.language);
     test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
 

@@ -263,6 +263,7 @@ TEST_P(JuryCheckerRun, GivesExactReport) {
     const Protocol protocol = GetParam().protocol;
     const int index = static_cast<int>(protocol);
     test_support::RunOptions options{};
+    const test_support::InLanguage language_of_row(GetParam().language);
     test_support::ask_for_language(GetParam().language, options.environment, options.unset);
     test_support::Folder folder;
     const fs::path written = folder / "written";

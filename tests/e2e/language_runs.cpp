@@ -85,8 +85,7 @@ struct Report {
 
 // The report the row must give, in the language it must give it in.
 Report expected(const Row& row) {
-    const Language before = test_support::table_language;
-    test_support::table_language = row.said;
+    const test_support::InLanguage in_it(row.said);
     const bool fault = !row.fault.empty();
     std::string comment = row.fault;
     if (!fault) comment = "41" + instead + "42";
@@ -114,7 +113,6 @@ Report expected(const Row& row) {
                            : Report{0, "0.0\n", test_support::cms_message("wrong", test_support::log_line(wrong_answer, comment)), {}};
             break;
     }
-    test_support::table_language = before;
     return report;
 }
 

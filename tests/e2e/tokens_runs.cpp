@@ -402,6 +402,7 @@ TEST_P(TokensRun, GivesExactReport) {
         options.input_from = test_support::InputFrom::file;
         options.input = (folder / output_name).string();
     }
+    const test_support::InLanguage language_of_row(row.language);
     test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
 

@@ -438,6 +438,7 @@ TEST_P(ValidatorRun, GivesExactReport) {
     } else {
         options.input_from = test_support::InputFrom::closed;
     }
+    const test_support::InLanguage language_of_row(row.language);
     test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
 

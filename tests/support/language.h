@@ -21,6 +21,20 @@ enum class Language { russian, english };
 // The language that rows are being built in.
 inline Language table_language = Language::russian;
 
+// The language that what a test states is built in, from here to the end
+// of the scope: a row's, while its run is judged. Every table of a program
+// that runs them all in one process leaves the language as it found it.
+class InLanguage {
+public:
+    explicit InLanguage(Language language) : before_(table_language) { table_language = language; }
+    ~InLanguage() { table_language = before_; }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+
+private:
+    Language before_;
+};
+
 // "ru" or "en", as CHECKER_LANGUAGE and the "language" flag name them.
 inline std::string language_name(Language language) { return language == Language::english ? "en" : "ru"; }
 
@@ -174,11 +188,9 @@ inline std::string in_table_language(const std::string& text) {
 // set, so that it runs in it.
 template <class Row>
 std::vector<Row> in_language(Language language, std::vector<Row> (*rows)()) {
-    const Language before = table_language;
-    table_language = language;
+    const InLanguage in_it(language);
     std::vector<Row> built = rows();
     for (Row& row : built) row.language = language;
-    table_language = before;
     return built;
 }
 
@@ -196,11 +208,9 @@ std::vector<Row> in_language(Language language, std::vector<Row> (*rows)()) {
 
 // The environment of a run in `language`, as RunOptions::environment and
 // RunOptions::unset take it: English asked for with CHECKER_LANGUAGE=en,
-// Russian by a judge that asks for nothing, the variable removed. What the
-// run's test states after it is in that language too.
+// Russian by a judge that asks for nothing, the variable removed.
 inline void ask_for_language(Language language, std::vector<std::string>& environment,
                              std::vector<std::string>& unset) {
-    table_language = language;
     if (language == Language::english) {
         environment.push_back("CHECKER_LANGUAGE=en");
     } else {
