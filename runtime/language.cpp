@@ -8,9 +8,9 @@
 #include "runtime/protocol.h"
 #include "runtime/texts.h"
 
-const Texts* runtime_detail::chosen_texts = &russian_texts;
-
 namespace {
+
+const Texts* chosen = &russian_texts;
 
 struct NamedLanguage {
     const char* name;
@@ -37,15 +37,15 @@ const Texts* texts_named(const char* name) {
 ShortText take_language(const char* name) {
     const Texts* texts = texts_named(name);
     if (texts == nullptr) return text_unknown_language + outside_text(name);
-    runtime_detail::chosen_texts = texts;
+    chosen = texts;
     return ShortText{};
 }
 
 }  // namespace
 
-void use_language(Language language) {
-    runtime_detail::chosen_texts = language == language_english ? &english_texts : &russian_texts;
-}
+const Texts& runtime_detail::chosen_texts() { return *chosen; }
+
+void use_language(Language language) { chosen = language == language_english ? &english_texts : &russian_texts; }
 
 int runtime_detail::language_flag(const JudgeFlags& flags) {
     for (int i = 0; i < flags.count; ++i) {

@@ -109,14 +109,16 @@ extern const Texts english_texts;
 
 namespace runtime_detail {
 // The table of the language in use: the Russian one until one is chosen.
-extern const Texts* chosen_texts;
+// Out of line on purpose: a call is not moved ahead of the branch that
+// builds a message, so a reader's loop never reads it.
+const Texts& chosen_texts();
 }  // namespace runtime_detail
 
 // A text of the tables by its field, read in the language in use when a
 // message is built: it stands wherever a ShortText does.
 struct RuntimeText {
     ShortText Texts::*field;
-    operator const ShortText&() const { return runtime_detail::chosen_texts->*field; }
+    operator const ShortText&() const { return runtime_detail::chosen_texts().*field; }
 };
 
 inline constexpr ShortText text_ok = cp866("ok");
