@@ -167,6 +167,10 @@ inline std::string english_words(std::string text) {
 inline constexpr char kept_mark = '\x02';
 inline std::string kept(const std::string& text) { return kept_mark + text + kept_mark; }
 
+// A text of the programs by its Russian, in UTF-8: its code page 866 bytes
+// and its English twin.
+inline Said twin(const std::string& russian) { return {cp866(russian), english_words(russian)}; }
+
 // `text`, a report as the Russian column has it, in the language that rows
 // are being built in: in English, but for the texts marked as kept; the
 // marks themselves removed in both.

@@ -17,23 +17,23 @@ namespace test_support {
 namespace texts {
 
 inline const std::string accepted = "ok";
-inline const Said wrong_answer{cp866("WA Неверный ответ"), "WA Wrong answer"};
-inline const Said presentation_error{cp866("PE Неверный формат вывода"), "PE Presentation error"};
-inline const Said checker_error{cp866("ОШИБКА"), "ERROR"};
-inline const Said extra_output{cp866("Лишняя информация в выходном файле"), "Extra data in the output file"};
-inline const Said instead{cp866(" вместо "), " instead of "};
-inline const Said missing_file{cp866("Отсутствует файл "), "Missing file "};
-inline const Said open_error{cp866("Ошибка открытия файла "), "Cannot open file "};
-inline const Said read_error{cp866("Ошибка чтения файла"), "Cannot read file"};
-inline const Said read_past_end{cp866("Чтение после конца файла"), "Read past the end of file"};
-inline const Said long_line{cp866("Слишком длинная строка во входном файле"), "Line too long in the input file"};
-inline const Said cannot_create{cp866("Невозможно создать файл с результатом проверки "), "Cannot create the result file "};
-inline const Said invalid_verdict{cp866("Неверный код результата проверки"), "Invalid verdict code"};
-inline const Said usage_head{cp866("Тестирующая программа должна вызываться со следующими параметрами:"), "The checker must be called with these parameters:"};
+inline const Said wrong_answer = twin("WA Неверный ответ");
+inline const Said presentation_error = twin("PE Неверный формат вывода");
+inline const Said checker_error = twin("ОШИБКА");
+inline const Said extra_output = twin("Лишняя информация в выходном файле");
+inline const Said instead = twin(" вместо ");
+inline const Said missing_file = twin("Отсутствует файл ");
+inline const Said open_error = twin("Ошибка открытия файла ");
+inline const Said read_error = twin("Ошибка чтения файла");
+inline const Said read_past_end = twin("Чтение после конца файла");
+inline const Said long_line = twin("Слишком длинная строка во входном файле");
+inline const Said cannot_create = twin("Невозможно создать файл с результатом проверки ");
+inline const Said invalid_verdict = twin("Неверный код результата проверки");
+inline const Said usage_head = twin("Тестирующая программа должна вызываться со следующими параметрами:");
 inline const std::string usage_tail = " <input file> <output file> <answer file> [<result file>]";
-inline const Said unscored_partial_credit{cp866("Нет числа баллов для результата "), "No points for the verdict "};
-inline const Said bad_score{cp866("Неверный балл "), "Bad score "};
-inline const Said score_out_of{cp866(" из "), " of "};
+inline const Said unscored_partial_credit = twin("Нет числа баллов для результата ");
+inline const Said bad_score = twin("Неверный балл ");
+inline const Said score_out_of = twin(" из ");
 
 // The keys of the result file's three lines, in their order.
 inline const std::string result_keys[3] = {".Result Number = ", ".Result Description = ", ".Check Comments = "};
@@ -77,7 +77,7 @@ inline std::string result_file(int code, const std::string& description, const s
 
 // The description of partial credit numbered `number` (empty for none).
 inline std::string partial_credit(const std::string& number) {
-    return "PC" + number + say(cp866(" Частично верный ответ"), " Partially correct answer");
+    return "PC" + number + twin(" Частично верный ответ");
 }
 
 // A comment that names the file it is about.
