@@ -148,7 +148,7 @@ Verdict expected_verdict(const Test& test) {
     return {0, ""};
 }
 
-const std::string& description(int code) {
+std::string description(int code) {
     return code == 0 ? accepted : code == 1 ? wrong_answer : code == 2 ? presentation_error : checker_error;
 }
 

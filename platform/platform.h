@@ -205,6 +205,11 @@ bool write_standard(StandardStream stream, const unsigned char* bytes, std::size
 // a Windows console).
 void console_tone(unsigned hertz, unsigned milliseconds);
 
+// The value of the environment variable `name`, or null when it is not set:
+// the judge's choices that it gives no flag for (CHECKER_LANGUAGE). The
+// bytes stay valid until the next call.
+const char* environment_variable(const char* name);
+
 // A monotonic clock in nanoseconds from some fixed moment, for timing the
 // ways of reading a file against each other.
 std::int64_t clock_nanoseconds();

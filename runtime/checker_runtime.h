@@ -13,6 +13,9 @@
 //     }
 //
 // What the main body may call:
+// - use_language(language_english), before start_up: the runtime's texts in
+//   English by default, which the judge's CHECKER_LANGUAGE and a "language"
+//   flag still override (README.md: "Languages").
 // - start_up(argc, argv), first: keeps main's command line for the runtime,
 //   checks it and opens input_stream, output_stream and answer_stream, in
 //   that order, each with its first character loaded. A missing input or

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "platform/platform.h"
+#include "runtime/language.h"
 #include "runtime/readers.h"
 #include "runtime/report.h"
 #include "runtime/short_text.h"
@@ -13,8 +14,8 @@
 namespace runtime_detail {
 namespace {
 
-constexpr ShortText text_constraints_flag = cp866("У флага --constraints_file нет пути");
-constexpr ShortText text_too_many_names = cp866("Слишком много имён значений для файла ограничений");
+constexpr RuntimeText text_constraints_flag{&Texts::constraints_flag};
+constexpr RuntimeText text_too_many_names{&Texts::too_many_names};
 
 struct Bounds {
     const char* name;
@@ -165,7 +166,7 @@ void find_constraints_flag() {
     for (int i = 0; i < flags.count; ++i) {
         if (std::strcmp(judge_flag(flags, i), "--constraints_file") != 0) continue;
         if (i + 1 == flags.count) finish(verdict_checker_error, text_constraints_flag);
-        constraints_argument = flags.first_argument + i + 1;
+        constraints_argument = judge_flag_argument(flags, i + 1);
     }
 }
 

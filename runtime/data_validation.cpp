@@ -10,8 +10,8 @@
 namespace runtime_detail {
 namespace {
 
-constexpr ShortText text_end_not_checked = cp866("Валидатор не проверил конец файла (expect_end):");
-constexpr ShortText text_no_score = cp866("Валидатор данных не даёт баллов");
+constexpr RuntimeText text_end_not_checked{&Texts::end_not_checked};
+constexpr RuntimeText text_no_score{&Texts::no_score};
 constexpr ShortText text_constraints_file = cp866("--constraints_file");
 
 ShortText invalid_description;

@@ -19,7 +19,8 @@
 // The hooks every protocol folder defines, and nothing else:
 // - start_up() and feedback_directory(), which a main body calls
 //   (runtime/start_up.h);
-// - judge_flags(), the flags the judge gave (runtime/readers.h);
+// - protocol_flags(), the flags the judge gave, of which judge_flags
+//   (runtime/readers.h) leaves out the "language" pair;
 // - report_score(), report_verdict() and byte_26_ends_files, below.
 // `finish` decides the verdict alike for every protocol and is the one
 // caller of report_verdict, which builds the report from the pieces in
@@ -37,6 +38,9 @@ namespace runtime_detail {
 // checker), or only as the file's very last byte, being elsewhere a byte
 // like any other (every other protocol); see end_marker.
 extern const bool byte_26_ends_files;
+
+// The flags that the judge gave, the "language" pair among them.
+JudgeFlags protocol_flags();
 
 // Reports `verdict` the protocol's way and returns the exit status. A report
 // that cannot be written is reported instead as the checker error that says

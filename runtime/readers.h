@@ -337,10 +337,14 @@ void tell_team(const Comment& message);
 // --- The judge's flags --------------------------------------------------------
 
 // The flags the judge gave: an output validator's arguments after the
-// feedback directory; a checker, and one that ejudge or CMS calls, has none.
+// feedback directory, a data validator's after its files; a checker, and
+// one that ejudge or CMS calls, has none. The pair "language <name>", which
+// chooses the language of the runtime's texts, is not among them.
 struct JudgeFlags {
     int first_argument = 0;
     int count = 0;
+    // The argument that the "language" pair starts at, left out; 0: none.
+    int skipped = 0;
 };
 JudgeFlags judge_flags();
 const char* judge_flag(const JudgeFlags& flags, int index);

@@ -8,8 +8,8 @@ StrictReading strict_reading;
 
 namespace {
 
-constexpr ShortText text_line = cp866("строка ");
-constexpr ShortText text_column = cp866(", столбец ");
+constexpr RuntimeText text_line{&Texts::line};
+constexpr RuntimeText text_column{&Texts::column};
 constexpr ShortText text_place_end = cp866(": ");
 
 }  // namespace

@@ -1,33 +1,151 @@
-// The checker's own texts, each as the code page 866 bytes that it writes.
+// The checker's own texts. The words of a message come from the table of the
+// language chosen (runtime/texts_russian.cpp, runtime/texts_english.cpp,
+// one record each, every text written once in each); the bytes that read
+// alike in every language (the result file's keys, punctuation, the names of
+// the parameters) are constants here. Russian, in code page 866, is the
+// default; English is ASCII alone.
 #pragma once
 
 #include "runtime/short_text.h"
 
+// The languages of the texts.
+enum Language : unsigned char { language_russian, language_english };
+
+// Chooses the language of the runtime's texts, for a main body's first line,
+// before start_up: the program's own default, which the judge's
+// CHECKER_LANGUAGE environment variable and a "language" flag then override
+// (README.md: "Languages"). A main body's own texts are its own: they are not
+// translated.
+void use_language(Language language);
+
+// Every text that a language says its own way, one field each.
+struct Texts {
+    ShortText wrong_answer;
+    ShortText presentation_error;
+    ShortText checker_error;
+    ShortText partial_credit;
+    ShortText extra_output;
+    ShortText invalid_verdict;
+    ShortText cannot_write_result;
+    ShortText missing_file;
+    ShortText open_error;
+    ShortText read_error;
+    ShortText read_past_end;
+    ShortText line_too_long;
+    ShortText usage;
+    ShortText instead;
+    ShortText first_difference;
+    ShortText long_number;
+    ShortText unscored_partial_credit;
+    ShortText points_of;
+    ShortText report_before_start_up;
+    ShortText unknown_language;
+    ShortText score_not_carried;
+    // The value checks.
+    ShortText not_allowed;
+    ShortText less;
+    ShortText not_greater;
+    ShortText greater;
+    ShortText not_less;
+    ShortText same_as;
+    // The data validators.
+    ShortText invalid_input;
+    ShortText invalid_answer;
+    ShortText end_not_checked;
+    ShortText no_score;
+    ShortText constraints_flag;
+    ShortText too_many_names;
+    ShortText line;
+    ShortText column;
+    // The judge's flags and a score.
+    ShortText bad_flag_value;
+    ShortText flag_twice;
+    ShortText flag_beside_tolerance;
+    ShortText unknown_flag;
+    ShortText bad_score;
+    ShortText score_out_of;
+    // The readers.
+    ShortText end_of_file;
+    ShortText out_of_range;
+    ShortText bad_range;
+    ShortText expected_integer;
+    ShortText expected_real;
+    ShortText expected_token;
+    ShortText expected_line;
+    ShortText expected_blank;
+    ShortText expected_line_end;
+    ShortText expected_end;
+    ShortText long_token;
+    ShortText long_line;
+    ShortText bytes;
+    ShortText at_byte;
+    ShortText length_from;
+    ShortText length_to;
+    ShortText allowed_bytes;
+    ShortText expected;
+    ShortText or_;
+    ShortText too_many_words;
+    ShortText bad_tolerance;
+    ShortText decimals;
+    ShortText bad_number;
+    // The token comparison.
+    ShortText token;
+    ShortText output_line;
+    ShortText answer_line;
+    ShortText answer_place_end;
+    ShortText space_after;
+    ShortText space_at_start;
+    ShortText output_end;
+    ShortText answer_end;
+    ShortText not_a_real;
+    ShortText difference;
+    ShortText difference_over;
+    ShortText over_tolerance;
+};
+
+// The tables, one a language.
+extern const Texts russian_texts;
+extern const Texts english_texts;
+
+namespace runtime_detail {
+// The table of the language in use: the Russian one until one is chosen.
+// Out of line on purpose: a call is not moved ahead of the branch that
+// builds a message, so a reader's loop never reads it.
+const Texts& chosen_texts();
+}  // namespace runtime_detail
+
+// A text of the tables by its field, read in the language in use when a
+// message is built: it stands wherever a ShortText does.
+struct RuntimeText {
+    ShortText Texts::*field;
+    operator const ShortText&() const { return runtime_detail::chosen_texts().*field; }
+};
+
 inline constexpr ShortText text_ok = cp866("ok");
-inline constexpr ShortText text_wrong_answer = cp866("WA Неверный ответ");
-inline constexpr ShortText text_presentation_error = cp866("PE Неверный формат вывода");
-inline constexpr ShortText text_checker_error = cp866("ОШИБКА");
+inline constexpr RuntimeText text_wrong_answer{&Texts::wrong_answer};
+inline constexpr RuntimeText text_presentation_error{&Texts::presentation_error};
+inline constexpr RuntimeText text_checker_error{&Texts::checker_error};
 inline constexpr ShortText text_partial_credit_prefix = cp866("PC");
-inline constexpr ShortText text_partial_credit = cp866(" Частично верный ответ");
+inline constexpr RuntimeText text_partial_credit{&Texts::partial_credit};
 
-inline constexpr ShortText text_extra_output = cp866("Лишняя информация в выходном файле");
-inline constexpr ShortText text_invalid_verdict = cp866("Неверный код результата проверки");
-inline constexpr ShortText text_cannot_write_result = cp866("Невозможно создать файл с результатом проверки ");
+inline constexpr RuntimeText text_extra_output{&Texts::extra_output};
+inline constexpr RuntimeText text_invalid_verdict{&Texts::invalid_verdict};
+inline constexpr RuntimeText text_cannot_write_result{&Texts::cannot_write_result};
 
-inline constexpr ShortText text_missing_file = cp866("Отсутствует файл ");
-inline constexpr ShortText text_open_error = cp866("Ошибка открытия файла ");
-inline constexpr ShortText text_read_error = cp866("Ошибка чтения файла");
-inline constexpr ShortText text_read_past_end = cp866("Чтение после конца файла");
-inline constexpr ShortText text_line_too_long = cp866("Слишком длинная строка во входном файле");
+inline constexpr RuntimeText text_missing_file{&Texts::missing_file};
+inline constexpr RuntimeText text_open_error{&Texts::open_error};
+inline constexpr RuntimeText text_read_error{&Texts::read_error};
+inline constexpr RuntimeText text_read_past_end{&Texts::read_past_end};
+inline constexpr RuntimeText text_line_too_long{&Texts::line_too_long};
 
-inline constexpr ShortText text_usage = cp866("Тестирующая программа должна вызываться со следующими параметрами:");
+inline constexpr RuntimeText text_usage{&Texts::usage};
 inline constexpr ShortText text_usage_parameters = cp866(" <input file> <output file> <answer file> [<result file>]");
 
-inline constexpr ShortText text_instead = cp866(" вместо ");
+inline constexpr RuntimeText text_instead{&Texts::instead};
 // The typed readers' and the token comparison's: where two tokens first
 // differ, and an answer's number beyond what is computed with.
-inline constexpr ShortText text_first_difference = cp866(", различие в байте ");
-inline constexpr ShortText text_long_number = cp866("слишком длинное число");
+inline constexpr RuntimeText text_first_difference{&Texts::first_difference};
+inline constexpr RuntimeText text_long_number{&Texts::long_number};
 
 inline constexpr ShortText text_result_number = cp866(".Result Number = ");
 inline constexpr ShortText text_result_description = cp866(".Result Description = ");
@@ -49,10 +167,10 @@ inline constexpr ShortText text_validator_usage_parameters =
 inline constexpr ShortText text_standard_output = cp866("<standard output>");
 inline constexpr ShortText text_standard_error = cp866("<standard error>");
 // Partial credit that a judge of points cannot take without them.
-inline constexpr ShortText text_unscored_partial_credit = cp866("Нет числа баллов для результата ");
+inline constexpr RuntimeText text_unscored_partial_credit{&Texts::unscored_partial_credit};
 // Between the points and the maximum of a score: "3 из 4".
-inline constexpr ShortText text_points_of = cp866(" из ");
+inline constexpr RuntimeText text_points_of{&Texts::points_of};
 // A verdict reported before start-up has found where a report goes.
-inline constexpr ShortText text_report_before_start_up = cp866("Результат проверки сообщён до вызова start_up");
+inline constexpr RuntimeText text_report_before_start_up{&Texts::report_before_start_up};
 inline constexpr ShortText text_ejudge_usage_parameters = cp866(" <input file> <output file> [<answer file>]");
 inline constexpr ShortText text_cms_usage_parameters = cp866(" <input file> <answer file> <output file>");

@@ -5,6 +5,7 @@
 
 #include "runtime/readers/shared.h"
 #include "runtime/strict_reading.h"
+#include "runtime/texts.h"
 #include "runtime/verdict.h"
 
 using namespace runtime_detail;
@@ -12,7 +13,12 @@ using namespace runtime_detail;
 namespace {
 
 constexpr ShortText text_equals = cp866(" = ");
-constexpr ShortText text_not_allowed = cp866(" не из допустимых значений");
+constexpr RuntimeText text_not_allowed{&Texts::not_allowed};
+constexpr RuntimeText text_less{&Texts::less};
+constexpr RuntimeText text_not_greater{&Texts::not_greater};
+constexpr RuntimeText text_greater{&Texts::greater};
+constexpr RuntimeText text_not_less{&Texts::not_less};
+constexpr RuntimeText text_same_as{&Texts::same_as};
 
 // "a[3] = 7", the value numbered from 1.
 ShortText named_value(const ValueName& name, std::int64_t index, std::int64_t value) {
@@ -29,10 +35,10 @@ ShortText named_value(const ValueName& name, std::int64_t index, std::int64_t va
 // Whether `next` may follow `previous` in `order`, and what is said if not.
 bool in_order(std::int64_t previous, std::int64_t next, Order order, ShortText& relation) {
     switch (order) {
-        case order_ascending: relation = cp866(" меньше "); return next >= previous;
-        case order_strictly_ascending: relation = cp866(" не больше "); return next > previous;
-        case order_descending: relation = cp866(" больше "); return next <= previous;
-        case order_strictly_descending: relation = cp866(" не меньше "); return next < previous;
+        case order_ascending: relation = text_less; return next >= previous;
+        case order_strictly_ascending: relation = text_not_greater; return next > previous;
+        case order_descending: relation = text_greater; return next <= previous;
+        case order_strictly_descending: relation = text_not_less; return next < previous;
     }
     return true;
 }
@@ -65,7 +71,7 @@ void expect_distinct(const std::int64_t* values, std::int64_t count, ValueName n
             second = order[i];
         }
     }
-    if (second >= 0) fail_values(named_value(name, second, values[second]) + cp866(", как ") +
+    if (second >= 0) fail_values(named_value(name, second, values[second]) + text_same_as +
                                  named_value(name, first, values[first]));
 }
 

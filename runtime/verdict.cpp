@@ -10,7 +10,8 @@ namespace {
 using namespace runtime_detail;
 
 Verdict extra_output_verdict() {
-    return Verdict{verdict_presentation_error, colour_light_cyan, text_presentation_error, text_extra_output};
+    return Verdict{verdict_presentation_error, colour_light_cyan, text_presentation_error,
+                   Comment{text_extra_output}};
 }
 
 // The verdict for `code`, alike for every protocol: extra output turns "ok"
@@ -26,7 +27,7 @@ Verdict decide(VerdictCode code, const Comment& comment) {
             return Verdict{code, colour_light_red, text_presentation_error, comment};
         case verdict_invalid_low:
         case verdict_invalid_high:
-            return checker_error_verdict(text_invalid_verdict);
+            return checker_error_verdict(Comment{text_invalid_verdict});
         case verdict_checker_error:
             return checker_error_verdict(comment);
         default: {

@@ -17,18 +17,18 @@ using namespace runtime_detail;
 namespace tokens {
 namespace {
 
-constexpr ShortText text_token = cp866("лексема ");
-constexpr ShortText text_output_line = cp866(" (строка ");
-constexpr ShortText text_answer_line = cp866(" вывода, строка ");
-constexpr ShortText text_place_end = cp866(" ответа): ");
-constexpr ShortText text_space_after = cp866("пробелы после лексемы ");
-constexpr ShortText text_space_at_start = cp866("пробелы в начале");
-constexpr ShortText text_output_end = cp866("конец вывода");
-constexpr ShortText text_answer_end = cp866("конца ответа");
-constexpr ShortText text_not_a_real = cp866(", ожидалось вещественное число");
-constexpr ShortText text_difference = cp866(", разность ");
-constexpr ShortText text_difference_over = cp866(", разность больше допуска ");
-constexpr ShortText text_over_tolerance = cp866(" больше допуска ");
+constexpr RuntimeText text_token{&Texts::token};
+constexpr RuntimeText text_output_line{&Texts::output_line};
+constexpr RuntimeText text_answer_line{&Texts::answer_line};
+constexpr RuntimeText text_place_end{&Texts::answer_place_end};
+constexpr RuntimeText text_space_after{&Texts::space_after};
+constexpr RuntimeText text_space_at_start{&Texts::space_at_start};
+constexpr RuntimeText text_output_end{&Texts::output_end};
+constexpr RuntimeText text_answer_end{&Texts::answer_end};
+constexpr RuntimeText text_not_a_real{&Texts::not_a_real};
+constexpr RuntimeText text_difference{&Texts::difference};
+constexpr RuntimeText text_difference_over{&Texts::difference_over};
+constexpr RuntimeText text_over_tolerance{&Texts::over_tolerance};
 
 // "лексема 3 (строка 1 вывода, строка 2 ответа): "
 ShortText token_place(std::int64_t token, std::int64_t output_line, std::int64_t answer_line) {

@@ -6,13 +6,14 @@
 #include "platform/platform.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
+#include "runtime/texts.h"
 #include "runtime/verdict.h"
 #include "tokens/tokens.h"
 
 namespace tokens {
 namespace {
 
-constexpr ShortText text_unknown_flag = cp866("Неизвестный флаг ");
+constexpr RuntimeText text_unknown_flag{&Texts::unknown_flag};
 
 struct FlagRow {
     const char* name;

@@ -19,6 +19,10 @@
 #include "tokens/tokens.h"
 
 int main(int argc, char** argv) {
+#ifdef CHECKER_ENGLISH
+    // The build for a judge that gives no other way to choose.
+    use_language(language_english);
+#endif
     start_up(argc, argv);
     // A missing answer would read as empty, and an empty output would pass.
     if (!answer_stream.is_open()) finish(verdict_checker_error, text_missing_file + answer_stream.name());

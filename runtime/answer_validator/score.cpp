@@ -4,7 +4,7 @@
 #include "runtime/data_validation.h"
 #include "runtime/protocol.h"
 
-JudgeFlags judge_flags() {
+JudgeFlags runtime_detail::protocol_flags() {
     int count = platform::argument_count() - 1;
     return JudgeFlags{2, count > 0 ? count : 0};
 }

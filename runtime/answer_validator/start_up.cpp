@@ -21,7 +21,7 @@ const bool runtime_detail::byte_26_ends_files = false;
 
 namespace {
 
-constexpr ShortText text_invalid_answer = cp866("Неверный файл ответа");
+constexpr RuntimeText text_invalid_answer{&Texts::invalid_answer};
 constexpr ShortText text_answer_validator_usage_parameters = cp866(" <input file> [<flags>...] < <answer file>");
 
 }  // namespace

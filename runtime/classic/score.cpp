@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr ShortText text_score_not_carried = cp866("Баллы не передаются кодом результата: ");
+constexpr RuntimeText text_score_not_carried{&Texts::score_not_carried};
 
 // The largest partial credit number a verdict code carries: code 127.
 constexpr long long most_points = 127 - verdict_partial_credit;
 
 }  // namespace
 
-JudgeFlags judge_flags() { return JudgeFlags{}; }
+JudgeFlags runtime_detail::protocol_flags() { return JudgeFlags{}; }
 
 void runtime_detail::report_score(long long points, long long maximum, const Comment& comment) {
     if (points == 0) finish(verdict_wrong_answer, comment);

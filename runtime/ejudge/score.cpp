@@ -4,7 +4,7 @@
 #include "runtime/protocol.h"
 #include "runtime/score.h"
 
-JudgeFlags judge_flags() { return JudgeFlags{}; }
+JudgeFlags runtime_detail::protocol_flags() { return JudgeFlags{}; }
 
 void runtime_detail::report_score(long long points, long long maximum, const Comment& comment) {
     finish_keeping_score(points, maximum, comment);

@@ -3,6 +3,6 @@
 #include "runtime/data_validation.h"
 #include "runtime/protocol.h"
 
-JudgeFlags judge_flags() { return JudgeFlags{1, platform::argument_count()}; }
+JudgeFlags runtime_detail::protocol_flags() { return JudgeFlags{1, platform::argument_count()}; }
 
 void runtime_detail::report_score(long long, long long, const Comment&) { refuse_score(); }

@@ -16,7 +16,7 @@ const bool runtime_detail::byte_26_ends_files = false;
 
 namespace {
 
-constexpr ShortText text_invalid_input = cp866("Неверные входные данные");
+constexpr RuntimeText text_invalid_input{&Texts::invalid_input};
 
 }  // namespace
 

@@ -2,20 +2,22 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "runtime/language.h"
 #include "runtime/protocol.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
+#include "runtime/texts.h"
 #include "runtime/verdict.h"
 
 using namespace runtime_detail;
 
 namespace {
 
-constexpr ShortText text_bad_flag_value = cp866("Неверное значение флага ");
-constexpr ShortText text_flag_twice = cp866("Флаг задан дважды: ");
-constexpr ShortText text_flag_beside_tolerance = cp866("Флаг float_tolerance задан вместе с флагом ");
-constexpr ShortText text_bad_score = cp866("Неверный балл ");
-constexpr ShortText text_score_out_of = cp866(" из ");
+constexpr RuntimeText text_bad_flag_value{&Texts::bad_flag_value};
+constexpr RuntimeText text_flag_twice{&Texts::flag_twice};
+constexpr RuntimeText text_flag_beside_tolerance{&Texts::flag_beside_tolerance};
+constexpr RuntimeText text_bad_score{&Texts::bad_score};
+constexpr RuntimeText text_score_out_of{&Texts::score_out_of};
 
 // The one list of the tolerance flags' names, in the order of
 // ToleranceFlags::values: both bounds, the absolute one, the relative one.
@@ -29,7 +31,21 @@ void keep_fault(ToleranceFlags& taken, const ShortText& fault) {
 
 }  // namespace
 
-const char* judge_flag(const JudgeFlags& flags, int index) { return platform::argument(flags.first_argument + index); }
+JudgeFlags judge_flags() {
+    JudgeFlags flags = protocol_flags();
+    const int at = language_flag(flags);
+    if (at < 0) return flags;
+    flags.skipped = flags.first_argument + at;
+    flags.count -= flags.count - at < 2 ? flags.count - at : 2;
+    return flags;
+}
+
+int runtime_detail::judge_flag_argument(const JudgeFlags& flags, int index) {
+    const int argument = flags.first_argument + index;
+    return flags.skipped != 0 && argument >= flags.skipped ? argument + 2 : argument;
+}
+
+const char* judge_flag(const JudgeFlags& flags, int index) { return platform::argument(judge_flag_argument(flags, index)); }
 
 bool runtime_detail::take_tolerance_flag(const JudgeFlags& flags, int& at, ToleranceFlags& taken) {
     const char* flag = judge_flag(flags, at);

@@ -11,9 +11,9 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr ShortText text_expected = cp866("ожидалось ");
-constexpr ShortText text_or = cp866(" или ");
-constexpr ShortText text_too_many_words = cp866("Больше 64 ключевых слов");
+constexpr RuntimeText text_expected{&Texts::expected};
+constexpr RuntimeText text_or{&Texts::or_};
+constexpr RuntimeText text_too_many_words{&Texts::too_many_words};
 constexpr int most_words = 64;
 
 unsigned char folded(unsigned char byte, LetterCase letter_case) {

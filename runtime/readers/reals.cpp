@@ -25,8 +25,8 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr ShortText text_bad_tolerance = cp866("Неверный допуск ");
-constexpr ShortText text_decimals = cp866(" (знаков после точки: ");
+constexpr RuntimeText text_bad_tolerance{&Texts::bad_tolerance};
+constexpr RuntimeText text_decimals{&Texts::decimals};
 
 // The bytes of a real, from a stream or from a text.
 struct StreamSource {

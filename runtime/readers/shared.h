@@ -12,14 +12,15 @@
 #include "runtime/readers.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
+#include "runtime/texts.h"
 
 namespace runtime_detail {
 
-inline constexpr ShortText text_bad_range = cp866("Неверный диапазон ");
+inline constexpr RuntimeText text_bad_range{&Texts::bad_range};
 inline constexpr ShortText text_range_separator = cp866(", ");
 inline constexpr ShortText text_name_end = cp866(": ");
-inline constexpr ShortText text_expected_integer = cp866("ожидалось целое число");
-inline constexpr ShortText text_expected_real = cp866("ожидалось вещественное число");
+inline constexpr RuntimeText text_expected_integer{&Texts::expected_integer};
+inline constexpr RuntimeText text_expected_real{&Texts::expected_real};
 
 // Whether the stream is within a token: not at the end, not at a blank.
 inline bool in_token(const TestStream& stream) { return !stream.at_end() && !blank_chars.contains(stream.current()); }

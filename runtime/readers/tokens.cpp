@@ -13,19 +13,19 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr ShortText text_expected_token = cp866("ожидалась лексема");
-constexpr ShortText text_expected_line = cp866("ожидалась строка");
-constexpr ShortText text_expected_blank = cp866("ожидался пробел");
-constexpr ShortText text_expected_line_end = cp866("ожидался конец строки");
-constexpr ShortText text_expected_end = cp866("ожидался конец файла");
-constexpr ShortText text_long_token = cp866("лексема длиннее ");
-constexpr ShortText text_long_line = cp866("строка длиннее ");
-constexpr ShortText text_bytes = cp866(" байт");
-constexpr ShortText text_at_byte = cp866(" в байте ");
+constexpr RuntimeText text_expected_token{&Texts::expected_token};
+constexpr RuntimeText text_expected_line{&Texts::expected_line};
+constexpr RuntimeText text_expected_blank{&Texts::expected_blank};
+constexpr RuntimeText text_expected_line_end{&Texts::expected_line_end};
+constexpr RuntimeText text_expected_end{&Texts::expected_end};
+constexpr RuntimeText text_long_token{&Texts::long_token};
+constexpr RuntimeText text_long_line{&Texts::long_line};
+constexpr RuntimeText text_bytes{&Texts::bytes};
+constexpr RuntimeText text_at_byte{&Texts::at_byte};
 
-constexpr ShortText text_length_from = cp866(" (длина от ");
-constexpr ShortText text_length_to = cp866(" до ");
-constexpr ShortText text_allowed_bytes = cp866(", из допустимых байтов");
+constexpr RuntimeText text_length_from{&Texts::length_from};
+constexpr RuntimeText text_length_to{&Texts::length_to};
+constexpr RuntimeText text_allowed_bytes{&Texts::allowed_bytes};
 
 constexpr CharSet spaces_and_tabs = char_set(" \t");
 constexpr CharSet space_only = char_set(" ");

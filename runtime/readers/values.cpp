@@ -14,7 +14,7 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr ShortText text_bad_number = cp866("Неверное число ");
+constexpr RuntimeText text_bad_number{&Texts::bad_number};
 
 // Whether an integer's token, a real to the scanner, is in the form asked
 // for: digits and an optional "-", without leading zeros when strict. The

@@ -67,7 +67,7 @@ int report_verdict(const Verdict& verdict) {
     // Before start-up has found the feedback directory (a main body that
     // ends before it starts up) there is no place for the report: a name
     // joined to a missing argument would be a file of the current folder.
-    if (!feedback_folder_found) return report_judge_error(checker_error_verdict(text_report_before_start_up));
+    if (!feedback_folder_found) return report_judge_error(checker_error_verdict(Comment{text_report_before_start_up}));
     // The points stand beside an accepting verdict only.
     if (verdict.code == verdict_ok && given_score.given && !write_score()) {
         return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(score_file_used())));

@@ -5,7 +5,7 @@
 #include "runtime/score.h"
 #include "runtime/validator/feedback_folder.h"
 
-JudgeFlags judge_flags() {
+JudgeFlags runtime_detail::protocol_flags() {
     int count = platform::argument_count() - runtime_detail::feedback_folder_argument;
     return JudgeFlags{runtime_detail::feedback_folder_argument + 1, count > 0 ? count : 0};
 }

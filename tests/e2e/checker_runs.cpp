@@ -27,6 +27,7 @@
 
 #include "support/fifo_feeder.h"
 #include "support/folder.h"
+#include "support/language.h"
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
@@ -120,6 +121,7 @@ struct Case {
     int signal = SIGTERM;  // the one that Start::signal_at_write sends
     // The ANSI code page of a Windows checker; 0: the one of this environment.
     unsigned code_page = 0;
+    Language language = Language::russian;  // set by in_language
 };
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
@@ -1273,6 +1275,8 @@ TEST_P(CheckerRun, GivesExactReport) {
         options.environment = code_page_environment(row.code_page);
         ASSERT_FALSE(options.environment.empty()) << "no locale for code page " << row.code_page;
     }
+    const InLanguage language_of_row(row.language);
+    ask_for_language(row.language, options.environment, options.unset);
     const RunResult run = run_checker(options);
     writers.clear();
     holders.clear();
@@ -1287,8 +1291,9 @@ TEST_P(CheckerRun, GivesExactReport) {
     EXPECT_EQ(files_after, folder.listing()) << "files in the test folder";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CheckerRun, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return info.param.name; });
+// Every row in both languages: the same verdict, exit status and files, the
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, CheckerRun, cases, [](const auto& info) { return info.param.name; });
 
 // The usage line names the program by its file's name: in code page 932 the
 // second byte of "ソ" is a backslash, which separates no folder.

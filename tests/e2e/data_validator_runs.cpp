@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/folder.h"
+#include "support/language.h"
 #include "support/launcher.h"
 #include "support/same_bytes.h"
 
@@ -80,6 +81,7 @@ struct Row {
     // For an answer validator, an input of the row's own in place of the
     // package's, as "own.in".
     std::optional<std::string> own_input = std::nullopt;
+    test_support::Language language = test_support::Language::russian;  // set by in_language
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -407,6 +409,8 @@ TEST_P(DataValidatorRun, GivesExactReport) {
     options.unprivileged = true;
     options.input_from = row.pipe ? test_support::InputFrom::pipe : test_support::InputFrom::file;
     options.input = row.pipe ? row.data : data.string();
+    const test_support::InLanguage language_of_row(row.language);
+    test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
 
     const int status = row.expect == Expect::valid ? 42 : row.expect == Expect::invalid ? 43 : 1;
@@ -418,7 +422,7 @@ TEST_P(DataValidatorRun, GivesExactReport) {
         EXPECT_PRED_FORMAT2(same_bytes, run.standard_error, run.standard_output) << "standard output";
         return;
     }
-    const std::string line = row.message.empty() ? "" : row.message + "\n";
+    const std::string line = row.message.empty() ? "" : test_support::in_table_language(row.message) + "\n";
     EXPECT_PRED_FORMAT2(same_bytes, line, run.standard_output) << "standard output";
     EXPECT_PRED_FORMAT2(same_bytes, line, run.standard_error) << "standard error";
     if (row.constraints) {
@@ -428,7 +432,9 @@ TEST_P(DataValidatorRun, GivesExactReport) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DataValidatorRun, ::testing::ValuesIn(rows()), row_name);
+// Every row in both languages: the same verdict, exit status and files, the
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, DataValidatorRun, rows, row_name);
 
 // Every file of an example's invalid_input/ is a row of the table, so
 // that none goes unchecked.

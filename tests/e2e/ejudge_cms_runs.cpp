@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/folder.h"
+#include "support/language.h"
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
@@ -64,12 +65,25 @@ struct Row {
     int status = 0;
     std::string standard_output = "";
     std::string standard_error = "";
+    test_support::Language language = test_support::Language::russian;  // set by in_language
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
+// Whether a row runs an English build of ours, which CMS, giving a checker
+// no environment to choose with, calls in English: the comparator and the
+// token comparison in the English column.
+bool english_build(Judge judge, Program program) {
+    return judge == Judge::cms && program != Program::verdict_checker &&
+           test_support::table_language == test_support::Language::english;
+}
+
 std::string program_path(Judge judge, Program program) {
     const bool ejudge = judge == Judge::ejudge;
+    if (english_build(judge, program)) {
+        return program == Program::comparator ? test_support::program_path("CHECKER_CMS_EN_EXE", CHECKER_CMS_EN_PATH)
+                                              : test_support::program_path("TOKENS_CMS_EN_EXE", TOKENS_CMS_EN_PATH);
+    }
     switch (program) {
         case Program::comparator:
             return ejudge ? test_support::program_path("CHECKER_EJUDGE_EXE", CHECKER_EJUDGE_PATH)
@@ -555,10 +569,32 @@ void expect_outcome_is_a_real(const std::string& standard_output) {
         << "outcome line \"" << line << "\"";
 }
 
+// Where CMS would refuse the evaluation for a stream's bytes: the first byte
+// that is no UTF-8 or starts a control character other than the line feed,
+// DEL, or a code point from U+0080 to U+00BF; npos when it takes them all.
+std::size_t refused_by_cms(const std::string& bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                                                          : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        if (length == 0 || at + length > bytes.size()) return at;
+        unsigned point = length == 1 ? lead : lead & (0xFFu >> (length + 1));
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(bytes[at + i]);
+            if ((next & 0xC0u) != 0x80u) return at;
+            point = (point << 6) | (next & 0x3Fu);
+        }
+        if ((point < 0x20 && point != '\n') || (point >= 0x7F && point <= 0xBF)) return at;
+        at += length;
+    }
+    return std::string::npos;
+}
+
 class JudgeRun : public ::testing::TestWithParam<Row> {};
 
 TEST_P(JudgeRun, GivesExactReport) {
     const Row& row = GetParam();
+    const test_support::InLanguage language_of_row(row.language);
     const std::string program = program_path(row.judge, row.program);
     if (!test_support::row_runs_on(row.only_on, test_support::system_of(program)))
         GTEST_SKIP() << "a case of the other system";
@@ -581,6 +617,11 @@ TEST_P(JudgeRun, GivesExactReport) {
         options.environment = test_support::code_page_environment(row.code_page);
         ASSERT_FALSE(options.environment.empty()) << "no locale for code page " << row.code_page;
     }
+    if (english_build(row.judge, row.program)) {
+        options.unset.push_back("CHECKER_LANGUAGE");
+    } else {
+        test_support::ask_for_language(row.language, options.environment, options.unset);
+    }
     const test_support::RunResult run = test_support::run_checker(options);
     // The folder is removed with its files.
     fs::permissions(folder.path(), fs::perms::all);
@@ -589,12 +630,15 @@ TEST_P(JudgeRun, GivesExactReport) {
     EXPECT_PRED_FORMAT2(same_bytes, row.standard_output, run.standard_output) << "standard output";
     EXPECT_PRED_FORMAT2(same_bytes, row.standard_error, run.standard_error) << "standard error";
     if (row.judge == Judge::cms && row.status == 0 && !row.output_closed) expect_outcome_is_a_real(run.standard_output);
+    if (row.judge == Judge::cms) {
+        EXPECT_EQ(refused_by_cms(run.standard_error), std::string::npos) << "a byte that CMS refuses on standard error";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ejudge, JudgeRun, ::testing::ValuesIn(ejudge_rows()),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(Cms, JudgeRun, ::testing::ValuesIn(cms_rows()),
-                         [](const auto& info) { return info.param.name; });
+// Every row in both languages: the same verdict, exit status and files, the
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Ejudge, JudgeRun, ejudge_rows, [](const auto& info) { return info.param.name; });
+INSTANTIATE_IN_BOTH_LANGUAGES(Cms, JudgeRun, cms_rows, [](const auto& info) { return info.param.name; });
 
 // In a console window the reports in UTF-8 show their characters, as the
 // checker's own console texts do. Under Wine a terminal is a console, which

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/folder.h"
+#include "support/language.h"
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
@@ -62,7 +63,7 @@ fs::path examples_folder() {
 // The verdict a row expects, by the checker's code for it.
 enum class Verdict { ok = 0, wrong_answer = 1, presentation_error = 2, checker_error = 5 };
 
-const std::string& verdict_text(Verdict verdict) {
+std::string verdict_text(Verdict verdict) {
     switch (verdict) {
         case Verdict::ok: return test_support::texts::accepted;
         case Verdict::wrong_answer: return test_support::texts::wrong_answer;
@@ -128,6 +129,7 @@ struct Row {
     // In code page 866, as the console has it.
     std::string comment = "";
     std::vector<std::string> flags = {};
+    test_support::Language language = test_support::Language::russian;  // set by in_language
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.example->name << "_" << row.name; }
@@ -202,7 +204,7 @@ std::vector<Row> rows() {
         {&shortest_path, "direct_edge_heavier", "1", "1000000000\n1 4\n", wrong_answer,
          cp866("Путь не кратчайший, кратчайший длины 3")},
         {&shortest_path, "claims_no_path", "1", "-1\n", wrong_answer, cp866("Путь есть, его длина 3")},
-        {&shortest_path, "missing_edge", "1", "3\n1 4 3\n", wrong_answer, cp866("Путь длиннее, чем сказано: больше 3")},
+        {&shortest_path, "missing_edge", "1", "3\n1 4 3\n", wrong_answer, test_support::kept(cp866("Путь длиннее, чем сказано: больше 3"))},
         {&shortest_path, "no_such_edge", "1", "3\n1 3 2 4\n", wrong_answer, cp866("Нет ребра 3-2")},
         {&shortest_path, "vertex_outside", "1", "3\n1 5 4\n", wrong_answer,
          cp866("vertex[2]: \"5\" вне диапазона [1, 4]")},
@@ -278,6 +280,8 @@ TEST_P(ExampleCheckerRun, GivesExactReport) {
                                      .folder = folder.path()};
     options.program = test_support::program_path(row.example->checker_variable, row.example->checker_built);
     options.unprivileged = true;
+    const test_support::InLanguage language_of_row(row.language);
+    test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
 
     // A checker error is the console's alone; any other verdict is the result file's.
@@ -293,7 +297,9 @@ TEST_P(ExampleCheckerRun, GivesExactReport) {
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExampleCheckerRun, ::testing::ValuesIn(checker_rows()), row_name);
+// Every row in both languages: the same verdict, exit status and files, the
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, ExampleCheckerRun, checker_rows, row_name);
 
 class ExampleValidatorRun : public ::testing::TestWithParam<Row> {};
 
@@ -311,6 +317,8 @@ TEST_P(ExampleValidatorRun, GivesExactReport) {
     options.unprivileged = true;
     options.input_from = test_support::InputFrom::file;
     options.input = (folder / output_name).string();
+    const test_support::InLanguage language_of_row(row.language);
+    test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
 
     // A checker error goes to judgeerror.txt and the console; a verdict to
@@ -334,6 +342,8 @@ TEST_P(ExampleValidatorRun, GivesExactReport) {
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExampleValidatorRun, ::testing::ValuesIn(rows()), row_name);
+// Every row in both languages: the same verdict, exit status and files, the
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, ExampleValidatorRun, rows, row_name);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/folder.h"
+#include "support/language.h"
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
@@ -93,7 +94,8 @@ std::string every_case_wrong() {
     for (int i = 1; i <= 300; ++i) {
         comment += (i == 1 ? "" : "; ") + cp866("случай ") + std::to_string(i) + cp866(": ожидалось ") + "YES";
     }
-    return comment.substr(0, 4096);
+    // The jury's own words, in no language of the runtime's.
+    return test_support::kept(comment.substr(0, 4096));
 }
 
 std::vector<Case> cases() {
@@ -103,14 +105,14 @@ std::vector<Case> cases() {
     return {
         {&yes_no, "any_letter_case", "3\n", "yes\r\nNo\nYES", "YES\nNO\nyes\n", ok},
         {&yes_no, "another_keyword", "3\n", "YES\nYES\nYES\n", "YES\nNO\nyes\n", wrong_answer,
-         cp866("случай 2: ожидалось NO"), -1, cp866("Неверный ответ в случае 2")},
+         test_support::kept(cp866("случай 2: ожидалось NO")), -1, cp866("Неверный ответ в случае 2")},
         {&yes_no, "no_keyword", "3\n", "YES\nMAYBE\nNO\n", "YES\nNO\nyes\n", presentation_error,
          "answer[2]" + yes_or_no + "\"MAYBE\""},
         {&yes_no, "too_few", "3\n", "YES\nNO\n", "YES\nNO\nyes\n", presentation_error,
          "answer[3]" + yes_or_no + cp866("конца файла")},
         {&yes_no, "too_many", "3\n", "YES NO YES NO\n", "YES\nNO\nyes\n", presentation_error, extra_output},
         {&yes_no, "two_wrong_the_first_told_to_the_team", "3\n", "YES NO NO\n", "YES YES YES\n", wrong_answer,
-         cp866("случай 2: ожидалось YES; случай 3: ожидалось YES"), -1, cp866("Неверный ответ в случае 2")},
+         test_support::kept(cp866("случай 2: ожидалось YES; случай 3: ожидалось YES")), -1, cp866("Неверный ответ в случае 2")},
         // The whole comment where the judge is given it, its first 255 bytes
         // in the classic result file.
         {&yes_no, "every_wrong_case_past_4096_bytes", "300\n", repeated("NO\n", 300), repeated("YES\n", 300),
@@ -153,17 +155,17 @@ std::vector<Case> cases() {
         {&tour, "cheaper_than_the_jury", costs, "1 2 3 4\n", "6\n", checker_error, cp866("Тур дешевле ответа: 5")},
 
         {&smallest_string, "accepted", "5\n", "ababa\n", "ababa\n", ok},
-        {&smallest_string, "not_smallest", "5\n", "abacb\n", "ababa\n", wrong_answer, cp866("Не наименьшая: байт 4")},
+        {&smallest_string, "not_smallest", "5\n", "abacb\n", "ababa\n", wrong_answer, test_support::kept(cp866("Не наименьшая: байт 4"))},
         {&smallest_string, "two_alike", "5\n", "abbab\n", "ababa\n", wrong_answer,
          cp866("s: две буквы подряд в байте 3: \"abbab\"")},
         {&smallest_string, "no_letter", "5\n", "abAba\n", "ababa\n", presentation_error,
          cp866("s: не буква в байте 3: \"abAba\"")},
-        {&smallest_string, "short", "5\n", "abab\n", "ababa\n", wrong_answer, cp866("Длина 4 вместо 5")},
-        {&smallest_string, "long", "5\n", "ababab\n", "ababa\n", wrong_answer, cp866("Длина 6 вместо 5")},
+        {&smallest_string, "short", "5\n", "abab\n", "ababa\n", wrong_answer, test_support::kept(cp866("Длина 4 вместо 5"))},
+        {&smallest_string, "long", "5\n", "ababab\n", "ababa\n", wrong_answer, test_support::kept(cp866("Длина 6 вместо 5"))},
         {&smallest_string, "none", "5\n", "\n", "ababa\n", presentation_error,
          cp866("s: ожидалась лексема вместо конца файла")},
         {&smallest_string, "answer_not_smallest", "5\n", "ababa\n", "ababc\n", checker_error,
-         cp866("Ответ не наименьший: байт 5")},
+         test_support::kept(cp866("Ответ не наименьший: байт 5"))},
         {&smallest_string, "a_megabyte", "1000000\n", megabyte + "\n", megabyte + "\n", ok},
         {&smallest_string, "a_megabyte_two_alike_at_its_end", "1000000\n", megabyte.substr(0, 999999) + "a\n",
          megabyte + "\n", wrong_answer,
@@ -174,6 +176,7 @@ std::vector<Case> cases() {
 struct Row {
     Case test;
     Protocol protocol;
+    test_support::Language language = test_support::Language::russian;  // set by in_language
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -203,7 +206,7 @@ struct Report {
     test_support::FeedbackFiles files;
 };
 
-const std::string& verdict_text(Verdict verdict) {
+std::string verdict_text(Verdict verdict) {
     switch (verdict) {
         case Verdict::ok: return accepted;
         case Verdict::wrong_answer: return wrong_answer;
@@ -282,6 +285,9 @@ TEST_P(JuryCheckerRun, GivesExactReport) {
     const Case& test = GetParam().test;
     const Protocol protocol = GetParam().protocol;
     const int index = static_cast<int>(protocol);
+    test_support::RunOptions options{};
+    const test_support::InLanguage language_of_row(GetParam().language);
+    test_support::ask_for_language(GetParam().language, options.environment, options.unset);
     test_support::Folder folder;
     const fs::path written = folder / "written";
     fs::create_directory(written);
@@ -291,7 +297,7 @@ TEST_P(JuryCheckerRun, GivesExactReport) {
         ASSERT_TRUE(test_support::write_judge_file(folder / name, bytes)) << name;
     }
 
-    test_support::RunOptions options{.folder = folder.path()};
+    options.folder = folder.path();
     options.program = test_support::program_path(test.checker->variables[index], test.checker->built[index]);
     options.unprivileged = true;
     const std::string result = "written/" + result_name;
@@ -324,6 +330,8 @@ TEST_P(JuryCheckerRun, GivesExactReport) {
     EXPECT_PRED_FORMAT2(same_bytes, expected.standard_output, run.standard_output) << "standard output";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, JuryCheckerRun, ::testing::ValuesIn(rows()), row_name);
+// Every row in both languages: the same verdict, exit status and files, the
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, JuryCheckerRun, rows, row_name);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/folder.h"
+#include "support/language.h"
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/vocabulary.h"
@@ -40,6 +41,7 @@ struct Row {
     int status = 0;
     std::map<std::string, std::string> feedback = {};
     std::string console = "";
+    test_support::Language language = test_support::Language::russian;  // set by in_language
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -53,11 +55,13 @@ const std::map<std::string, std::string> accepted = {
     {test_support::judge_message_name, test_support::feedback_file(test_support::texts::accepted, "")}};
 std::map<std::string, std::string> wrong(const std::string& comment) {
     return {{test_support::judge_message_name,
-             test_support::feedback_file(test_support::texts::wrong_answer, "") + " " + comment}};
+             test_support::feedback_file(test_support::texts::wrong_answer, "") + " " +
+                 test_support::in_table_language(comment)}};
 }
 std::map<std::string, std::string> judge_error(const std::string& comment) {
     return {{test_support::judge_error_name,
-             test_support::feedback_file(test_support::texts::checker_error, "") + " " + comment}};
+             test_support::feedback_file(test_support::texts::checker_error, "") + " " +
+                 test_support::in_table_language(comment)}};
 }
 // The console of a judge error: code page 866 in the table's C locale.
 std::string error_console(const std::string& comment) {
@@ -398,6 +402,8 @@ TEST_P(TokensRun, GivesExactReport) {
         options.input_from = test_support::InputFrom::file;
         options.input = (folder / output_name).string();
     }
+    const test_support::InLanguage language_of_row(row.language);
+    test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
 
     EXPECT_EQ(test_support::exit_status(row.status), run.status()) << "exit status";
@@ -408,7 +414,8 @@ TEST_P(TokensRun, GivesExactReport) {
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TokensRun, ::testing::ValuesIn(rows()),
-                         [](const auto& info) { return info.param.name; });
+// Every row in both languages: the same verdict, exit status and files, the
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, TokensRun, rows, [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/folder.h"
+#include "support/language.h"
 #include "support/launcher.h"
 #include "support/report.h"
 #include "support/same_bytes.h"
@@ -76,6 +77,7 @@ struct Row {
     // Every file in the feedback directory after the run, by name.
     test_support::FeedbackFiles feedback = {};
     std::string console = "";
+    test_support::Language language = test_support::Language::russian;  // set by in_language
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -436,6 +438,8 @@ TEST_P(ValidatorRun, GivesExactReport) {
     } else {
         options.input_from = test_support::InputFrom::closed;
     }
+    const test_support::InLanguage language_of_row(row.language);
+    test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
 
     EXPECT_EQ(test_support::exit_status(row.status), run.status()) << "exit status";
@@ -446,8 +450,9 @@ TEST_P(ValidatorRun, GivesExactReport) {
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output) << "standard output";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ValidatorRun, ::testing::ValuesIn(rows()),
-                         [](const auto& info) { return info.param.name; });
+// Every row in both languages: the same verdict, exit status and files, the
+// texts of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, ValidatorRun, rows, [](const auto& info) { return info.param.name; });
 
 // In a console window a message shows a feedback folder in its own
 // characters before the file in it, where its bytes in code page 1252 are

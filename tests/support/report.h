@@ -1,5 +1,6 @@
 // The reports that the checker gives, as the tests expect them: its texts in
-// code page 866 bytes, made by the tests' own table and not by the program's,
+// code page 866 bytes (or English), made by the tests' own tables and not by
+// the program's, in the language that rows are being built in,
 // and the one spelling of a console line and of a result file. A test states
 // a report through these functions and nowhere spells one itself.
 #pragma once
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "support/cp866.h"
+#include "support/language.h"
 #include "support/vocabulary.h"
 
 namespace test_support {
@@ -15,23 +17,23 @@ namespace test_support {
 namespace texts {
 
 inline const std::string accepted = "ok";
-inline const std::string wrong_answer = cp866("WA Неверный ответ");
-inline const std::string presentation_error = cp866("PE Неверный формат вывода");
-inline const std::string checker_error = cp866("ОШИБКА");
-inline const std::string extra_output = cp866("Лишняя информация в выходном файле");
-inline const std::string instead = cp866(" вместо ");
-inline const std::string missing_file = cp866("Отсутствует файл ");
-inline const std::string open_error = cp866("Ошибка открытия файла ");
-inline const std::string read_error = cp866("Ошибка чтения файла");
-inline const std::string read_past_end = cp866("Чтение после конца файла");
-inline const std::string long_line = cp866("Слишком длинная строка во входном файле");
-inline const std::string cannot_create = cp866("Невозможно создать файл с результатом проверки ");
-inline const std::string invalid_verdict = cp866("Неверный код результата проверки");
-inline const std::string usage_head = cp866("Тестирующая программа должна вызываться со следующими параметрами:");
+inline const Said wrong_answer = twin("WA Неверный ответ");
+inline const Said presentation_error = twin("PE Неверный формат вывода");
+inline const Said checker_error = twin("ОШИБКА");
+inline const Said extra_output = twin("Лишняя информация в выходном файле");
+inline const Said instead = twin(" вместо ");
+inline const Said missing_file = twin("Отсутствует файл ");
+inline const Said open_error = twin("Ошибка открытия файла ");
+inline const Said read_error = twin("Ошибка чтения файла");
+inline const Said read_past_end = twin("Чтение после конца файла");
+inline const Said long_line = twin("Слишком длинная строка во входном файле");
+inline const Said cannot_create = twin("Невозможно создать файл с результатом проверки ");
+inline const Said invalid_verdict = twin("Неверный код результата проверки");
+inline const Said usage_head = twin("Тестирующая программа должна вызываться со следующими параметрами:");
 inline const std::string usage_tail = " <input file> <output file> <answer file> [<result file>]";
-inline const std::string unscored_partial_credit = cp866("Нет числа баллов для результата ");
-inline const std::string bad_score = cp866("Неверный балл ");
-inline const std::string score_out_of = cp866(" из ");
+inline const Said unscored_partial_credit = twin("Нет числа баллов для результата ");
+inline const Said bad_score = twin("Неверный балл ");
+inline const Said score_out_of = twin(" из ");
 
 // The keys of the result file's three lines, in their order.
 inline const std::string result_keys[3] = {".Result Number = ", ".Result Description = ", ".Check Comments = "};
@@ -45,24 +47,29 @@ inline std::string first_255(const std::string& text) { return text.substr(0, te
 
 // The console's second write after the verdict's text: a blank, the comment,
 // a blank and CR LF, as one text of at most 255 bytes.
-inline std::string comment_line(const std::string& comment) { return first_255(" " + comment + " \r\n"); }
+inline std::string comment_line(const std::string& comment) {
+    std::string line = " ";
+    line += in_table_language(comment);
+    line += " \r\n";
+    return first_255(line);
+}
 
 // The console after a verdict, without colour: its text, then the comment line.
 inline std::string console_line(const std::string& verdict, const std::string& comment) {
-    return verdict + comment_line(comment);
+    return in_table_language(verdict) + comment_line(comment);
 }
 
 // The console on a terminal that wants colour: the verdict's text in
 // `colour` (an escape sequence), then the comment line in the terminal's own
 // foreground.
 inline std::string terminal_line(const std::string& colour, const std::string& verdict, const std::string& comment) {
-    return colour + verdict + palette::default_foreground + comment_line(comment);
+    return colour + in_table_language(verdict) + palette::default_foreground + comment_line(comment);
 }
 
 // The result file of verdict `code`: three CR LF lines, each value at most
 // 255 bytes.
 inline std::string result_file(int code, const std::string& description, const std::string& comment) {
-    const std::string values[3] = {std::to_string(code), description, comment};
+    const std::string values[3] = {std::to_string(code), in_table_language(description), in_table_language(comment)};
     std::string file;
     for (int line = 0; line < 3; ++line) file += texts::result_keys[line] + first_255(values[line]) + "\r\n";
     return file;
@@ -70,7 +77,7 @@ inline std::string result_file(int code, const std::string& description, const s
 
 // The description of partial credit numbered `number` (empty for none).
 inline std::string partial_credit(const std::string& number) {
-    return "PC" + number + cp866(" Частично верный ответ");
+    return "PC" + number + twin(" Частично верный ответ");
 }
 
 // A comment that names the file it is about.
@@ -82,9 +89,9 @@ inline std::string named(const std::string& text, const std::string& name) { ret
 // texts in code page 866; a comment that names a file with `name` names it
 // by the bytes given, since a name goes into the file in UTF-8 as it is.
 inline std::string feedback_file(const std::string& verdict, const std::string& comment, const std::string& name = "") {
-    const std::string text = utf8(comment);
+    const std::string text = utf8(in_table_language(comment));
     const std::string whole = name.empty() ? text : named(text, name);
-    return whole.empty() ? utf8(verdict) : utf8(verdict) + " " + whole;
+    return whole.empty() ? utf8(in_table_language(verdict)) : utf8(in_table_language(verdict)) + " " + whole;
 }
 
 // The files in the feedback folder after a report, by name.

@@ -6,12 +6,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "runtime/readers.h"
+#include "runtime/texts.h"
 #include "support/death_test_bytes.h"
+#include "support/language.h"
 #include "support/report.h"
 #include "support/short_text_bytes.h"
 #include "support/test_folder.h"
@@ -86,6 +90,22 @@ void read_real_pair(TestStream& output, TestStream& answer, ValueName name, Valu
 
 class ReadersTest : public test_support::FolderTest {
 protected:
+    // The tables in the language that CHECKER_LANGUAGE names for the tests,
+    // as a main body chooses one: Russian, or English when it is "en" (the
+    // build runs them in both).
+    void SetUp() override {
+        FolderTest::SetUp();
+        const char* chosen = std::getenv("CHECKER_LANGUAGE");
+        const bool english = chosen != nullptr && std::strcmp(chosen, "en") == 0;
+        use_language(english ? language_english : language_russian);
+        test_support::table_language = english ? test_support::Language::english : test_support::Language::russian;
+    }
+    void TearDown() override {
+        use_language(language_russian);
+        test_support::table_language = test_support::Language::russian;
+        FolderTest::TearDown();
+    }
+
     // A stream over a new fixture holding `bytes`.
     TestStream& stream_of(TestStream& stream, const std::string& bytes, StreamRole role) {
         last_name = fixture(bytes);

@@ -22,7 +22,7 @@ TEST(ShortText, JoiningKeepsTheFirst255Bytes) {
 
 TEST(ShortText, JoiningKeepsTheOriginOfEachByte) {
     ShortText joined = text_missing_file + outside_string("x.txt") + text_blank;
-    int at = text_missing_file.length;
+    int at = static_cast<const ShortText&>(text_missing_file).length;
     EXPECT_FALSE(is_outside(joined, at - 1));
     for (int i = at; i < at + 5; ++i) EXPECT_TRUE(is_outside(joined, i)) << i;
     EXPECT_FALSE(is_outside(joined, at + 5));

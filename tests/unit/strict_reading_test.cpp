@@ -15,8 +15,10 @@
 
 #include "runtime/readers.h"
 #include "runtime/start_up.h"
+#include "runtime/texts.h"
 #include "runtime/value_checks.h"
 #include "runtime/verdict.h"
+#include "support/language.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -191,18 +193,24 @@ TEST_F(StrictReading, Table) {
         {"jury_bounds_wrong", "5\n", [] { read_integer(input_stream, "n", 10, 0); }, 1,
          "ОШИБКА Неверный диапазон 10, 0"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const std::string path = fixture(row.bytes);
-        // As the judge runs an input validator: the input on standard input.
-        auto validate = [&] {
-            if (std::freopen(path.c_str(), "rb", stdin) == nullptr) std::abort();
-            start_up();
-            row.read();
-            finish(verdict_ok, ShortText{});
-        };
-        const std::string line = row.status == 43 ? "Неверные входные данные " + row.message : row.message;
-        EXPECT_EXIT(validate(), ::testing::ExitedWithCode(row.status), row.status == 42 ? "^$" : exactly(line));
+    // Every row in both languages, English chosen by the main body.
+    for (const test_support::Language language : {test_support::Language::russian, test_support::Language::english}) {
+        const test_support::InLanguage in_it(language);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + " in " + test_support::language_name(language));
+            const std::string path = fixture(row.bytes);
+            // As the judge runs an input validator: the input on standard input.
+            auto validate = [&] {
+                if (std::freopen(path.c_str(), "rb", stdin) == nullptr) std::abort();
+                use_language(language == test_support::Language::english ? language_english : language_russian);
+                start_up();
+                row.read();
+                finish(verdict_ok, ShortText{});
+            };
+            const std::string line = test_support::in_table_language(
+                row.status == 43 ? "Неверные входные данные " + row.message : row.message);
+            EXPECT_EXIT(validate(), ::testing::ExitedWithCode(row.status), row.status == 42 ? "^$" : exactly(line));
+        }
     }
 }
 
