@@ -36,29 +36,43 @@ void send();
 template <typename... Pieces>
 void send_line(const Pieces&... pieces);
 
+// Adds pieces, as put() takes them, to what the problem's checker reads
+// after an accepting interactor, where the judge runs one (ejudge: the
+// output file). Without any, an accepting interactor writes "ok" and a line
+// feed there: a checker that compares the file with an answer "ok" accepts
+// exactly what the interactor accepted. Other judges have no such file, and
+// the pieces are not kept.
+template <typename... Pieces>
+void tell_checker(const Pieces&... pieces);
+
 namespace runtime_detail {
 
 inline constexpr std::int64_t message_capacity = 1 << 16;
 
-// Adds bytes to the message.
-void put_bytes(const unsigned char* bytes, std::int64_t count);
-inline void put_piece(const char* utf8) {
+// Where put_bytes adds: the message to the solution, or the checker's file.
+enum class Gathered : unsigned char { message, for_checker };
+
+// Adds bytes to the message or the checker's file.
+void put_bytes(Gathered into, const unsigned char* bytes, std::int64_t count);
+inline void put_piece(Gathered into, const char* utf8) {
     std::int64_t length = 0;
     while (utf8[length] != 0) ++length;
-    put_bytes(reinterpret_cast<const unsigned char*>(utf8), length);
+    put_bytes(into, reinterpret_cast<const unsigned char*>(utf8), length);
 }
-inline void put_piece(const ShortText& text) { put_bytes(text.bytes, text.length); }
+inline void put_piece(Gathered into, const ShortText& text) { put_bytes(into, text.bytes, text.length); }
 template <typename Piece>
-void put_piece(const Piece& piece) {
-    put_piece(message_piece(piece));
+void put_piece(Gathered into, const Piece& piece) {
+    put_piece(into, message_piece(piece));
 }
 
 // What an interactor's start-up sets: the solution's input, named for
-// messages. Without it there is no interaction, and the calls above are a
-// checker error.
-void start_interaction(platform::File to_solution, const ShortText& name);
-// Sends what is gathered and closes the solution's input, so that a
-// solution reading to its end finds it; nothing outside an interaction.
+// messages, and the file the checker reads after it, if the judge has one.
+// Without it there is no interaction, and the calls above are a checker
+// error.
+void start_interaction(platform::File to_solution, const ShortText& name, const platform::JudgeName* checker_file);
+// Sends what is gathered, closes the solution's input, so that a solution
+// reading to its end finds it, and writes the checker's file; nothing
+// outside an interaction. Called as "ok" is decided.
 void end_interaction();
 
 // The wait that from-solution streams keep to.
@@ -71,7 +85,12 @@ extern std::int64_t solution_wait_milliseconds;
 
 template <typename... Pieces>
 void put(const Pieces&... pieces) {
-    (runtime_detail::put_piece(pieces), ...);
+    (runtime_detail::put_piece(runtime_detail::Gathered::message, pieces), ...);
+}
+
+template <typename... Pieces>
+void tell_checker(const Pieces&... pieces) {
+    (runtime_detail::put_piece(runtime_detail::Gathered::for_checker, pieces), ...);
 }
 
 template <typename... Pieces>

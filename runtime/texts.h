@@ -69,3 +69,7 @@ inline constexpr ShortText text_solution_ended = cp866("Вывод решени�
 inline constexpr ShortText text_no_interaction = cp866("Сообщение решению вне взаимодействия");
 inline constexpr ShortText text_interactor_usage_parameters =
     cp866(" <input file> <answer file> <feedback directory> [<flags>...] < <solution output> > <solution input>");
+inline constexpr ShortText text_ejudge_interactor_usage_parameters =
+    cp866(" <input file> <output file> [<answer file>] [<process id>]");
+inline constexpr ShortText text_cms_interactor_usage_parameters = cp866(" <from solution> <to solution>");
+inline constexpr ShortText text_interactor_score = cp866("Интерактор под ejudge не выставляет баллов");
