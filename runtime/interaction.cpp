@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "runtime/heads.h"
 #include "runtime/report.h"
+#include "runtime/start_up.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 
@@ -35,6 +36,17 @@ struct Interaction {
 };
 
 Interaction interaction;
+
+// Not an interaction's: a multi-pass output validator gathers one too.
+bool next_pass_given = false;
+Gathering next_pass;
+
+// Adds to a gathering that must be kept whole.
+void add_whole(Gathering& into, const unsigned char* bytes, std::int64_t count) {
+    if (count > message_capacity - into.length) finish(verdict_checker_error, text_next_pass_too_long);
+    std::memcpy(into.bytes + into.length, bytes, static_cast<std::size_t>(count));
+    into.length += count;
+}
 
 void require_interaction() {
     if (!interaction.on) finish(verdict_checker_error, text_no_interaction);
@@ -68,6 +80,14 @@ void start_interaction(platform::File to_solution, const ShortText& name, const 
 }
 
 void put_bytes(Gathered into, const unsigned char* bytes, std::int64_t count) {
+    if (into == Gathered::next_pass) {
+        // Only the problem-package judges run passes, and they alone give
+        // a feedback directory.
+        if (feedback_directory() == nullptr) finish(verdict_checker_error, text_no_passes);
+        next_pass_given = true;
+        add_whole(next_pass, bytes, count);
+        return;
+    }
     require_interaction();
     if (into == Gathered::for_checker) {
         interaction.told_checker = true;
@@ -97,6 +117,12 @@ void end_interaction() {
     // A failure below re-enters finish, which must not come back here.
     interaction.on = false;
     if (interaction.has_checker_file) write_checker_file();
+}
+
+bool next_pass_input(const unsigned char*& bytes, std::int64_t& length) {
+    bytes = next_pass.bytes;
+    length = next_pass.length;
+    return next_pass_given;
 }
 
 void report_silent_solution(const unsigned char* received, std::int64_t count) {

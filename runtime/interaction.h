@@ -45,12 +45,21 @@ void send_line(const Pieces&... pieces);
 template <typename... Pieces>
 void tell_checker(const Pieces&... pieces);
 
+// Adds pieces, as put() takes them, to the input of the next pass of a
+// multi-pass problem, under the problem-package judges: an accepting
+// verdict then writes it whole as "nextpass.in" in the feedback directory
+// and asks the judge for another pass; any other verdict writes none. More
+// than 64 KiB, or a judge without passes, is a checker error.
+template <typename... Pieces>
+void tell_next_pass(const Pieces&... pieces);
+
 namespace runtime_detail {
 
 inline constexpr std::int64_t message_capacity = 1 << 16;
 
-// Where put_bytes adds: the message to the solution, or the checker's file.
-enum class Gathered : unsigned char { message, for_checker };
+// Where put_bytes adds: the message to the solution, the checker's file, or
+// the next pass's input.
+enum class Gathered : unsigned char { message, for_checker, next_pass };
 
 // Adds bytes to the message or the checker's file.
 void put_bytes(Gathered into, const unsigned char* bytes, std::int64_t count);
@@ -75,6 +84,9 @@ void start_interaction(platform::File to_solution, const ShortText& name, const 
 // outside an interaction. Called as "ok" is decided.
 void end_interaction();
 
+// The next pass's input that tell_next_pass gathered: false when none was.
+bool next_pass_input(const unsigned char*& bytes, std::int64_t& length);
+
 // The wait that from-solution streams keep to.
 extern std::int64_t solution_wait_milliseconds;
 // The checker error of a solution silent for longer than the wait, quoting
@@ -91,6 +103,11 @@ void put(const Pieces&... pieces) {
 template <typename... Pieces>
 void tell_checker(const Pieces&... pieces) {
     (runtime_detail::put_piece(runtime_detail::Gathered::for_checker, pieces), ...);
+}
+
+template <typename... Pieces>
+void tell_next_pass(const Pieces&... pieces) {
+    (runtime_detail::put_piece(runtime_detail::Gathered::next_pass, pieces), ...);
 }
 
 template <typename... Pieces>

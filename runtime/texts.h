@@ -72,4 +72,7 @@ inline constexpr ShortText text_interactor_usage_parameters =
 inline constexpr ShortText text_ejudge_interactor_usage_parameters =
     cp866(" <input file> <output file> [<answer file>] [<process id>]");
 inline constexpr ShortText text_cms_interactor_usage_parameters = cp866(" <from solution> <to solution>");
+inline constexpr ShortText text_next_pass_too_long = cp866("Вход следующего прохода длиннее 65536 байт");
+inline constexpr ShortText text_no_passes = cp866("У этой системы нет многопроходных задач");
+inline constexpr ShortText text_cannot_append = cp866("Невозможно дописать файл ");
 inline constexpr ShortText text_interactor_score = cp866("Интерактор под ejudge не выставляет баллов");

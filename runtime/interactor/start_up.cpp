@@ -25,6 +25,7 @@ void start_up() {
         report_usage(text_interactor_usage_parameters);
     }
     feedback_folder_found = true;
+    judge_message_appended = true;
     input_stream.open(platform::JudgeName{1}, role_input);
     answer_stream.open(platform::JudgeName{2}, role_answer);
     platform::File from_solution = platform::standard_input();

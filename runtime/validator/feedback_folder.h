@@ -7,5 +7,9 @@ namespace runtime_detail {
 
 inline constexpr int feedback_folder_argument = 3;
 extern bool feedback_folder_found;
+// judgemessage.txt is appended to, never written over: an interactor's
+// start-up sets it, for the passes of a multi-pass problem share the
+// feedback directory.
+extern bool judge_message_appended;
 
 }  // namespace runtime_detail

@@ -30,13 +30,14 @@ std::string runner() { return test_support::program_path("RUN_INTERACTION_EXE", 
 std::string party() { return test_support::program_path("RUNNER_PARTY_EXE", RUNNER_PARTY_PATH); }
 std::string guess() { return test_support::program_path("EXAMPLE_GUESS_INTERACTOR_EXE", EXAMPLE_GUESS_INTERACTOR_PATH); }
 std::string pieces() { return test_support::program_path("INTERACTION_PIECES_EXE", INTERACTION_PIECES_PATH); }
+std::string passes() { return test_support::program_path("INTERACTION_PASSES_EXE", INTERACTION_PASSES_PATH); }
 std::string accepted() { return test_support::program_path("EXAMPLE_GUESS_ACCEPTED_EXE", EXAMPLE_GUESS_ACCEPTED_PATH); }
 std::string examples() {
     const char* folder = std::getenv("EXAMPLES_DIR");
     return folder != nullptr && *folder != 0 ? folder : EXAMPLES_PATH;
 }
 
-enum class Interactor { guess, pieces };
+enum class Interactor { guess, pieces, passes };
 
 struct Row {
     const char* name;
@@ -51,6 +52,8 @@ struct Row {
     // Every file of the feedback folder and what it holds.
     std::map<std::string, std::string> feedback;
     std::string error = "";
+    // The feedback folder's files before the run: an earlier pass's.
+    std::map<std::string, std::string> earlier = {};
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -111,6 +114,15 @@ std::vector<Row> rows() {
            "WA Неверный ответ Вывод решения кончился до конца взаимодействия: query[3]: ожидалось целое число"}}},
         {"solution_writes_on_after_the_answer", Interactor::guess, "10 7\n", {}, {"hear:10", "say:7", "hear:=", "say:8"},
          wa, code(43), code(0), {{judge_message, "PE Неверный формат вывода Лишняя информация в выходном файле"}}},
+        // Passes: the next one's input only beside an accepting verdict,
+        // and each pass's message after the earlier ones'.
+        {"pass_asks_for_the_next", Interactor::passes, "1\n", {}, {"hear:1", "say:5"}, ok, code(42), code(0),
+         {{judge_message, "ok Проход 1"}, {"nextpass.in", "2 5\n"}}},
+        // The next pass is asked for, but extra output rejects this one.
+        {"rejected_pass_asks_for_none", Interactor::passes, "1\n", {}, {"hear:1", "say:5", "say:6"}, wa, code(43),
+         code(0), {{judge_message, "PE Неверный формат вывода Лишняя информация в выходном файле"}}},
+        {"last_pass_appends_its_message", Interactor::passes, "2 5\n", {}, {"hear:5", "say:5"}, ok, code(42), code(0),
+         {{judge_message, "ok Проход 1\nok Проход 2"}}, "", {{judge_message, "ok Проход 1"}}},
         {"every_kind_of_piece_in_one_message", Interactor::pieces, "", {}, {"hear:pieces -12 2.5 c ё", "say:ok"}, ok,
          code(42), code(0), {{judge_message, "ok"}}},
         // A silent solution: the interactor ends by itself, saying what it
@@ -136,9 +148,12 @@ TEST_P(InteractionTable, JudgesThroughTheRunner) {
     ASSERT_TRUE(test_support::write_file(folder / "input", row.input));
     ASSERT_TRUE(test_support::write_file(folder / "answer", ""));
     std::filesystem::create_directory(folder / "feedback");
+    for (const auto& [name, bytes] : row.earlier) ASSERT_TRUE(test_support::write_file(folder / "feedback" / name, bytes));
     test_support::RunOptions options{.folder = folder.path(), .program = runner()};
-    options.arguments = {"--time-limit", "20", row.interactor == Interactor::guess ? guess() : pieces(),
-                         "input", "answer", "feedback/"};
+    const std::string interactor = row.interactor == Interactor::guess    ? guess()
+                                   : row.interactor == Interactor::pieces ? pieces()
+                                                                          : passes();
+    options.arguments = {"--time-limit", "20", interactor, "input", "answer", "feedback/"};
     options.arguments.insert(options.arguments.end(), row.flags.begin(), row.flags.end());
     options.arguments.push_back("--");
     options.arguments.push_back(party());
