@@ -117,18 +117,23 @@ unsigned char TestStream::peek() {
     return current_byte;
 }
 
+// A solution's next span is not fetched until a reader asks for its byte:
+// the solution may write it only once it is answered.
+bool TestStream::next_span() {
+    set_end(true);
+    if (from_solution) {
+        awaiting = true;
+        return false;
+    }
+    if (!byte_at_hand()) return false;
+    ended = false;
+    return true;
+}
+
 unsigned char TestStream::advance() {
     unsigned char c = peek();
     if (!file_open) return c;
-    if (from_solution && reader.position == reader.limit) {
-        set_end(true);
-        awaiting = true;
-        return c;
-    }
-    if (!byte_at_hand()) {
-        set_end(true);
-        return c;
-    }
+    if (reader.position == reader.limit && !next_span()) return c;
     unsigned char next = reader.bytes[reader.position++];
     if (next == end_marker && !from_solution && ends_file_here()) {
         set_end(true);

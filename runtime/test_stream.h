@@ -157,6 +157,9 @@ private:
     bool byte_at_hand();
     // Whether the byte 26 just taken ends the file.
     bool ends_file_here();
+    // At the end of the span: fetches the next one, false at the end of the
+    // file; from a solution, fetches none and stands awaiting its byte.
+    bool next_span();
     // Waits for the solution's next byte and makes it the current one;
     // false at the end of its output.
     bool take_awaited();
