@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ std::string party() { return test_support::program_path("RUNNER_PARTY_EXE", RUNN
 std::string guess() { return test_support::program_path("EXAMPLE_GUESS_INTERACTOR_EXE", EXAMPLE_GUESS_INTERACTOR_PATH); }
 std::string pieces() { return test_support::program_path("INTERACTION_PIECES_EXE", INTERACTION_PIECES_PATH); }
 std::string passes() { return test_support::program_path("INTERACTION_PASSES_EXE", INTERACTION_PASSES_PATH); }
+std::string guess_ejudge() {
+    return test_support::program_path("EXAMPLE_GUESS_EJUDGE_INTERACTOR_EXE", EXAMPLE_GUESS_EJUDGE_INTERACTOR_PATH);
+}
+std::string guess_cms() {
+    return test_support::program_path("EXAMPLE_GUESS_CMS_INTERACTOR_EXE", EXAMPLE_GUESS_CMS_INTERACTOR_PATH);
+}
 std::string accepted() { return test_support::program_path("EXAMPLE_GUESS_ACCEPTED_EXE", EXAMPLE_GUESS_ACCEPTED_PATH); }
 std::string examples() {
     const char* folder = std::getenv("EXAMPLES_DIR");
@@ -196,6 +203,60 @@ TEST(GuessExample, SampleInteractionIsTheRecord) {
         << run.standard_output;
     EXPECT_PRED_FORMAT2(same_file, test_support::read_file(sample + ".interaction"),
                         test_support::read_file(folder / "record"));
+}
+
+struct OtherJudgeRow {
+    const char* name;
+    std::vector<std::string> solution;  // the party's steps
+    std::string ejudge_verdict;         // the runner's first line
+    std::string ejudge_end;             // the interactor's end
+    std::optional<std::string> output_file;
+    std::string log;                     // an ejudge interactor's standard error
+    std::string outcome;                 // CMS's standard output
+    std::string messages;                // and standard error
+};
+
+// The guess interactor as ejudge runs it, through the runner with ejudge's
+// exit codes, writing the output file for ejudge's checker on accepting;
+// and as CMS runs a manager, the test input on standard input and the
+// FIFOs as arguments, the party opening its input's FIFO first as CMS's
+// sandbox does.
+TEST(GuessExample, UnderEjudgeAndCms) {
+    const std::string query = "query[1]: ожидалось целое число вместо \"x\"";
+    const OtherJudgeRow rows[] = {
+        {"accepted", {"hear:10", "say:7", "hear:="}, ok, code(0), "ok\n", "ok Запросов: 1\n", "1.0\n",
+         "translate:success\nADMIN_MESSAGE: ok Запросов: 1\n"},
+        {"garbage", {"hear:10", "say:x", "drain"}, "PE Неверный формат вывода", code(4), std::nullopt,
+         "PE Неверный формат вывода " + query + "\n", "0.0\n",
+         "translate:wrong\nADMIN_MESSAGE: PE Неверный формат вывода " + query + "\n"},
+        {"out_of_range", {"hear:10", "say:0", "drain"}, wa, code(5), std::nullopt,
+         "WA Неверный ответ query[1]: \"0\" вне диапазона [1, 10]\n", "0.0\n",
+         "translate:wrong\nADMIN_MESSAGE: WA Неверный ответ query[1]: \"0\" вне диапазона [1, 10]\n"},
+    };
+    for (const OtherJudgeRow& row : rows) {
+        Folder folder;
+        ASSERT_TRUE(test_support::write_file(folder / "input", "10 7\n"));
+        ASSERT_TRUE(test_support::write_file(folder / "answer", "ok\n"));
+        test_support::RunOptions ejudge{.folder = folder.path(), .program = runner()};
+        ejudge.arguments = {"--exit-codes", "ejudge", guess_ejudge(), "input", "output", "answer", "--", party()};
+        ejudge.arguments.insert(ejudge.arguments.end(), row.solution.begin(), row.solution.end());
+        const test_support::RunResult judged = test_support::run_checker(ejudge);
+        const std::string ends = row.ejudge_verdict + "\nИнтерактор: " + row.ejudge_end + "\nРешение: " + code(0) + "\n";
+        EXPECT_PRED_FORMAT2(same_bytes, ends, judged.standard_output.substr(0, ends.size())) << row.name;
+        EXPECT_PRED_FORMAT2(same_bytes, row.log, judged.standard_error) << row.name;
+        EXPECT_PRED_FORMAT2(same_file, row.output_file, test_support::read_file(folder / "output")) << row.name;
+
+        std::string steps;
+        for (const std::string& step : row.solution) steps += " '" + step + "'";
+        test_support::RunOptions cms{.folder = folder.path(), .program = "/bin/sh"};
+        cms.arguments = {"-c", "mkfifo to_user from_user && { '" + party() + "'" + steps +
+                                   " <to_user >from_user & } && '" + guess_cms() +
+                                   "' from_user to_user <input; status=$?; wait; exit $status"};
+        const test_support::RunResult managed = test_support::run_checker(cms);
+        EXPECT_EQ("exit status 0", managed.status()) << row.name;
+        EXPECT_PRED_FORMAT2(same_bytes, row.outcome, managed.standard_output) << row.name;
+        EXPECT_PRED_FORMAT2(same_bytes, row.messages, managed.standard_error) << row.name;
+    }
 }
 
 }  // namespace
