@@ -41,7 +41,7 @@ void send_line(const Pieces&... pieces);
 // output file). Without any, an accepting interactor writes "ok" and a line
 // feed there: a checker that compares the file with an answer "ok" accepts
 // exactly what the interactor accepted. Other judges have no such file, and
-// the pieces are not kept.
+// the pieces are written nowhere.
 template <typename... Pieces>
 void tell_checker(const Pieces&... pieces);
 
