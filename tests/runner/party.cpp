@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
 #endif
     long peer = -1;
     for (int i = 1; i < argc; ++i) {
