@@ -1,6 +1,7 @@
 #include "runtime/verdict.h"
 
 #include "platform/platform.h"
+#include "runtime/interaction.h"
 #include "runtime/protocol.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
@@ -18,6 +19,7 @@ Verdict extra_output_verdict() {
 Verdict decide(VerdictCode code, const ShortText& comment) {
     switch (code) {
         case verdict_ok:
+            end_interaction();
             if (output_stream.only_blanks_left()) return Verdict{code, colour_light_green, text_ok, comment};
             return extra_output_verdict();
         case verdict_wrong_answer:
@@ -61,5 +63,6 @@ Verdict decide(VerdictCode code, const ShortText& comment) {
 void finish(VerdictCode code, const ShortText& comment) { end_with(decide(code, comment)); }
 
 void runtime_detail::finish_after_output(VerdictCode code, const ShortText& comment) {
+    end_interaction();
     end_with(output_stream.only_blanks_left() ? decide(code, comment) : extra_output_verdict());
 }
