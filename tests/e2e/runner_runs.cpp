@@ -197,14 +197,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, RunnerTable, ::testing::ValuesIn(rows()),
 
 // The runner's own failures: a wrong command line (status 1, the usage or
 // what is wrong on standard error), and a run it cannot make or a record
-// it cannot write (status 2). The messages are in code page 866, as the
-// console of the C locale has them.
+// it cannot write or a stop request (status 2). The messages are in code
+// page 866, as the console of the C locale has them.
 struct FailureRow {
     const char* name;
     std::vector<std::string> arguments;  // "party" for the party's path
     std::string status;
     std::string output;
     std::string error;
+    bool posix_only = false;
 };
 
 TEST(Runner, FailuresAreSaid) {
@@ -232,8 +233,12 @@ TEST(Runner, FailuresAreSaid) {
          {"--interaction", "no-such-folder/record", "party", "pid", "exit:42", "--", "party", "peer", "await"},
          exit_status(2), "OK Принято\nИнтерактор: код 42\nРешение: код 0\nПервым завершился: интерактор\n",
          cp866("Невозможно записать файл no-such-folder/record\n")},
+        // Both programs are killed first: the run ends long before its limit.
+        {"stopped_by_sigterm", {"--time-limit", long_limit, "party", "stop-runner", "block", "--", "party", "block"},
+         exit_status(2), "", cp866("Прервано\n"), true},
     };
     for (const FailureRow& row : rows) {
+        if (row.posix_only && on_windows()) continue;
         Folder folder;
         test_support::RunOptions options{.folder = folder.path(), .program = runner()};
         for (const std::string& argument : row.arguments) options.arguments.push_back(argument == "party" ? party() : argument);
