@@ -240,13 +240,13 @@ struct Command {
     int count = 0;
 };
 
-// How a program of an interaction ended: it exited with `code`, it was
-// killed by signal `code`, or it was still running at the limit and was
-// stopped then.
+// How a program of an interaction ended: it exited with `code` (on Windows
+// the whole 32-bit exit code, which also tells of a crash), it was killed by
+// signal `code`, or it was still running at the limit and was stopped then.
 enum class Ending : unsigned char { exited, signalled, stopped_at_limit };
 struct ProcessEnd {
     Ending ending = Ending::exited;
-    int code = 0;
+    std::int64_t code = 0;
 };
 
 // Which program ended first; neither when both were stopped at the limit.

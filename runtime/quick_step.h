@@ -40,7 +40,9 @@ inline unsigned char next_byte(TestStream& stream) {
 }
 
 // Whether the stream ended at a byte 26 rather than after its last byte.
-inline bool ended_at_byte_26(const TestStream& stream) { return stream.nothing_at_hand() && StreamAccess::ended_by_26(stream); }
+inline bool ended_at_byte_26(const TestStream& stream) {
+    return stream.nothing_at_hand() && StreamAccess::ended_by_26(stream);
+}
 
 // The place in the file of the stream's current byte; at the end, of the
 // byte 26 that ended it, or else the number of bytes read.
@@ -62,7 +64,9 @@ struct SpanAtHand {
 // False at the end, or where the current byte is not the span's.
 inline bool span_at_hand(const TestStream& stream, SpanAtHand& span) {
     const StreamReader& reader = StreamAccess::reader(stream);
-    if (stream.nothing_at_hand() || reader.position == 0 || reader.bytes[reader.position - 1] != stream.current()) return false;
+    if (stream.nothing_at_hand() || reader.position == 0 || reader.bytes[reader.position - 1] != stream.current()) {
+        return false;
+    }
     span.at = reader.bytes + reader.position - 1;
     span.end = reader.bytes + reader.limit;
     return true;

@@ -116,7 +116,7 @@ void stop_group(const Party& party) {
 
 // Collects a program that has ended; true when it has.
 bool collect(Party& party) {
-    if (party.ended) return true;
+    if (party.ended || party.pid <= 0) return true;
     int status = 0;
     pid_t got = ::waitpid(party.pid, &status, WNOHANG);
     while (got < 0 && errno == EINTR) got = ::waitpid(party.pid, &status, WNOHANG);
@@ -127,7 +127,7 @@ bool collect(Party& party) {
 }
 
 void collect_for_sure(Party& party) {
-    if (party.ended) return;
+    if (party.ended || party.pid <= 0) return;
     int status = 0;
     while (::waitpid(party.pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -292,74 +292,90 @@ Interaction ended(Run& run, InteractionStatus status) {
     return result;
 }
 
+Interaction not_started(Side side) {
+    Interaction result;
+    result.status = InteractionStatus::not_started;
+    result.failed_side = side;
+    return result;
+}
+
+// The pipes of a run, [0] the end read, [1] the end written. Without a
+// relay only the first two: to the solution, to the interactor. With one,
+// each program has pipes of its own, and this process joins them.
+struct Pipes {
+    int to_solution[2] = {-1, -1};
+    int to_interactor[2] = {-1, -1};
+    int from_interactor[2] = {-1, -1};
+    int from_solution[2] = {-1, -1};
+};
+
+void close_all(Pipes& pipes) {
+    for (int* ends : {pipes.to_solution, pipes.to_interactor, pipes.from_interactor, pipes.from_solution}) {
+        close_end(ends[0]);
+        close_end(ends[1]);
+    }
+}
+
+bool open_pipes(Pipes& pipes, bool relayed) {
+    bool piped = ::pipe2(pipes.to_solution, O_CLOEXEC) == 0 && ::pipe2(pipes.to_interactor, O_CLOEXEC) == 0;
+    if (relayed) {
+        piped = piped && ::pipe2(pipes.from_interactor, O_CLOEXEC) == 0 &&
+                ::pipe2(pipes.from_solution, O_CLOEXEC) == 0;
+    }
+    if (!piped) close_all(pipes);
+    return piped;
+}
+
+// Takes this process's ends of the relay into its flows, read and written
+// without blocking (the programs' ends are other open files, which stay as
+// they were); returns how many flows there are.
+std::size_t relay_flows(Pipes& pipes, bool relayed, Flow* flows) {
+    if (!relayed) return 0;
+    flows[0].from_side = Side::interactor;
+    flows[0].from = std::exchange(pipes.from_interactor[0], -1);
+    flows[0].to = std::exchange(pipes.to_solution[1], -1);
+    flows[1].from_side = Side::solution;
+    flows[1].from = std::exchange(pipes.from_solution[0], -1);
+    flows[1].to = std::exchange(pipes.to_interactor[1], -1);
+    for (int i = 0; i < 2; ++i) {
+        flows[i].start = flows[i].end = 0;
+        ::fcntl(flows[i].from, F_SETFL, O_NONBLOCK);
+        ::fcntl(flows[i].to, F_SETFL, O_NONBLOCK);
+    }
+    return 2;
+}
+
 }  // namespace
 
 Interaction run_interaction(Command interactor, Command solution, std::int64_t limit_milliseconds, RelayWatch watch) {
-    Interaction failure;
-    if (wake_reader < 0 && !set_handlers()) return failure;
+    if (wake_reader < 0 && !set_handlers()) return Interaction{};
     const std::int64_t deadline = clock_nanoseconds() + limit_milliseconds * 1000000;
     const bool relayed = watch.passed != nullptr;
-    // Without a relay: to the solution, to the interactor. With one, each
-    // program has pipes of its own, and this process joins them.
-    int to_solution[2] = {-1, -1}, to_interactor[2] = {-1, -1};
-    int from_interactor[2] = {-1, -1}, from_solution[2] = {-1, -1};
-    auto close_all = [&] {
-        for (int* ends : {to_solution, to_interactor, from_interactor, from_solution}) {
-            close_end(ends[0]);
-            close_end(ends[1]);
-        }
-    };
-    bool piped = ::pipe2(to_solution, O_CLOEXEC) == 0 && ::pipe2(to_interactor, O_CLOEXEC) == 0;
-    if (relayed) piped = piped && ::pipe2(from_interactor, O_CLOEXEC) == 0 && ::pipe2(from_solution, O_CLOEXEC) == 0;
-    if (!piped) {
-        close_all();
-        return failure;
-    }
+    Pipes pipes;
+    if (!open_pipes(pipes, relayed)) return Interaction{};
     Run run;
-    const int interactor_output = relayed ? from_interactor[1] : to_solution[1];
-    const int solution_output = relayed ? from_solution[1] : to_interactor[1];
-    party_of(run, Side::interactor).pid = start(interactor, to_interactor[0], interactor_output);
+    const int interactor_output = relayed ? pipes.from_interactor[1] : pipes.to_solution[1];
+    const int solution_output = relayed ? pipes.from_solution[1] : pipes.to_interactor[1];
+    party_of(run, Side::interactor).pid = start(interactor, pipes.to_interactor[0], interactor_output);
     if (party_of(run, Side::interactor).pid < 0) {
-        close_all();
-        failure.status = InteractionStatus::not_started;
-        failure.failed_side = Side::interactor;
-        return failure;
+        close_all(pipes);
+        return not_started(Side::interactor);
     }
-    party_of(run, Side::solution).pid = start(solution, to_solution[0], solution_output);
+    party_of(run, Side::solution).pid = start(solution, pipes.to_solution[0], solution_output);
     if (party_of(run, Side::solution).pid < 0) {
-        close_all();
+        close_all(pipes);
         stop_both(run);
-        failure.status = InteractionStatus::not_started;
-        failure.failed_side = Side::solution;
-        return failure;
+        ended(run, InteractionStatus::failed);
+        return not_started(Side::solution);
     }
-    // The programs' own ends are theirs alone now.
-    close_end(to_interactor[0]);
-    close_end(to_solution[0]);
-    close_end(from_interactor[1]);
-    close_end(from_solution[1]);
-    // The relay's ends are read and written here without blocking; the
-    // programs' ends are other open files, which stay as they were.
-    static Flow relay[2];
-    std::size_t flow_count = 0;
-    if (relayed) {
-        relay[0].from_side = Side::interactor;
-        relay[1].from_side = Side::solution;
-        for (Flow& flow : relay) flow.start = flow.end = 0;
-        relay[0].from = std::exchange(from_interactor[0], -1);
-        relay[0].to = std::exchange(to_solution[1], -1);
-        relay[1].from = std::exchange(from_solution[0], -1);
-        relay[1].to = std::exchange(to_interactor[1], -1);
-        for (const Flow& flow : relay) {
-            ::fcntl(flow.from, F_SETFL, O_NONBLOCK);
-            ::fcntl(flow.to, F_SETFL, O_NONBLOCK);
-        }
-        flow_count = 2;
-    }
-    close_all();
-    const bool waited = wait_for_both(run, relay, flow_count, deadline, watch);
+    // The programs' own ends are theirs alone now, and without a relay so
+    // are all the others.
+    static Flow flows[2];
+    const std::size_t flow_count = relay_flows(pipes, relayed, flows);
+    close_all(pipes);
+    const bool waited = wait_for_both(run, flows, flow_count, deadline, watch);
     stop_both(run);
-    for (std::size_t i = 0; i < flow_count; ++i) reader_gone(relay[i]);
+    for (std::size_t i = 0; i < flow_count; ++i) reader_gone(flows[i]);
     if (!waited) return ended(run, InteractionStatus::failed);
     return ended(run, run.interrupted ? InteractionStatus::interrupted : InteractionStatus::finished);
 }

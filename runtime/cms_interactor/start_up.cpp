@@ -26,7 +26,9 @@ const platform::JudgeName to_solution_fifo{2};
 // Opens a FIFO, waiting for the solution's side to open its end.
 platform::File open_fifo(platform::JudgeName name, platform::PipeEnd end) {
     platform::OpenedFile opened = platform::open_pipe(name, end);
-    if (opened.status != platform::OpenStatus::opened) finish(verdict_checker_error, text_open_error + judge_name_text(name));
+    if (opened.status != platform::OpenStatus::opened) {
+        finish(verdict_checker_error, text_open_error + judge_name_text(name));
+    }
     return opened.file;
 }
 

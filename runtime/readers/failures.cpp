@@ -55,7 +55,9 @@ void start_value(TestStream& stream, const ValueName& name, const ShortText& exp
 void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected) {
     // A solution that stops writing before the interaction is over has not
     // answered.
-    if (stream.is_from_solution() && stream.at_end()) finish(verdict_wrong_answer, text_solution_ended + label(name) + expected);
+    if (stream.is_from_solution() && stream.at_end()) {
+        finish(verdict_wrong_answer, text_solution_ended + label(name) + expected);
+    }
     stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + found_here(stream));
 }
 

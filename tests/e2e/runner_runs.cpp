@@ -51,6 +51,7 @@ struct Row {
     std::vector<std::string> options = {};
     std::string error = "";  // both parties' standard error
     Systems systems = Systems::both;
+    bool relayed_too = true;  // else only joined directly
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -114,13 +115,15 @@ std::vector<Row> rows() {
          signal_number(9), code(0), interactor, "<pid\n", long_limit, {}, "", Systems::posix},
         // The interactor's next write fails as on a pipe whose reader has
         // gone, also through the relay: by SIGPIPE, or on Windows with an
-        // error, for which the party exits with status 5.
+        // error, for which the party exits with status 5. Windows' relay
+        // learns that a reader has gone only when it next writes to it, so
+        // one more line passes there; it is run joined directly alone.
         {"solution_closes_its_input", {"pid", "hear:closed", "say:more", "exit:42"},
          {"peer", "close-in", "say:closed", "await"}, je, signal_number(13), code(0), interactor, "<pid\n>closed\n",
          long_limit, {}, "", Systems::posix},
         {"solution_closes_its_input_on_windows", {"pid", "hear:closed", "say:more", "exit:42"},
          {"peer", "close-in", "say:closed", "await"}, je, code(5), code(0), interactor, "<pid\n>closed\n",
-         long_limit, {}, "", Systems::windows},
+         long_limit, {}, "", Systems::windows, false},
         {"solution_exits_early", {"peer", "drain", "await", "exit:43"}, {"pid", "exit:0"}, wa, code(43), code(0),
          solution, ">pid\n"},
         // The solution's crash comes before the interactor's acceptance.
@@ -164,6 +167,7 @@ TEST_P(RunnerTable, ReportsAndRecords) {
         GTEST_SKIP() << "not on this system";
     }
     for (const bool recorded : {false, true}) {
+        if (recorded && !row.relayed_too) continue;
         Folder folder;
         test_support::RunOptions options{.folder = folder.path(), .program = runner()};
         options.arguments = {"--time-limit", row.limit};
@@ -193,22 +197,23 @@ INSTANTIATE_TEST_SUITE_P(Rows, RunnerTable, ::testing::ValuesIn(rows()),
 
 // The runner's own failures: a wrong command line (status 1, the usage or
 // what is wrong on standard error), and a run it cannot make or a record
-// it cannot write (status 2). The messages are in code page 866, as the
-// console of the C locale has them.
+// it cannot write or a stop request (status 2). The messages are in code
+// page 866, as the console of the C locale has them.
 struct FailureRow {
     const char* name;
     std::vector<std::string> arguments;  // "party" for the party's path
     std::string status;
     std::string output;
     std::string error;
+    bool posix_only = false;
 };
 
 TEST(Runner, FailuresAreSaid) {
     using test_support::cp866;
-    const std::string usage =
-        cp866("Программа должна вызываться со следующими параметрами:\nrun-interaction [--time-limit <seconds>] "
-              "[--interaction <file>] [--exit-codes package|ejudge] <interactor> [<argument>...] -- <solution> "
-              "[<argument>...]\n");
+    const std::string usage = cp866("Программа должна вызываться со следующими параметрами:\n") +
+                              (on_windows() ? "run-interaction.exe" : "run-interaction") +
+                              " [--time-limit <seconds>] [--interaction <file>] [--exit-codes package|ejudge]"
+                              " <interactor> [<argument>...] -- <solution> [<argument>...]\n";
     const FailureRow rows[] = {
         {"no_arguments", {}, exit_status(1), "", usage},
         {"no_separator", {"party", "exit:42"}, exit_status(1), "", usage},
@@ -228,8 +233,12 @@ TEST(Runner, FailuresAreSaid) {
          {"--interaction", "no-such-folder/record", "party", "pid", "exit:42", "--", "party", "peer", "await"},
          exit_status(2), "OK Принято\nИнтерактор: код 42\nРешение: код 0\nПервым завершился: интерактор\n",
          cp866("Невозможно записать файл no-such-folder/record\n")},
+        // Both programs are killed first: the run ends long before its limit.
+        {"stopped_by_sigterm", {"--time-limit", long_limit, "party", "stop-runner", "block", "--", "party", "block"},
+         exit_status(2), "", cp866("Прервано\n"), true},
     };
     for (const FailureRow& row : rows) {
+        if (row.posix_only && on_windows()) continue;
         Folder folder;
         test_support::RunOptions options{.folder = folder.path(), .program = runner()};
         for (const std::string& argument : row.arguments) options.arguments.push_back(argument == "party" ? party() : argument);

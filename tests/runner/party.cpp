@@ -17,6 +17,7 @@
 //     block        waits for ever, on a pipe that nothing writes to
 //     exit:N       exits with status N
 //     signal:N     is killed by signal N (POSIX only)
+//     stop-runner  sends SIGTERM to the process that started it (POSIX only)
 //
 // It waits only on what the other side does (a line, an end of input, its
 // end), never for a while: `pid`, `peer` and `await` let a row say which
@@ -59,6 +60,7 @@ void block() {
     std::exit(6);
 }
 void die_by_signal(int) { std::exit(7); }
+void stop_runner() { std::exit(7); }
 #else
 int read_bytes(int fd, char* into, unsigned count) {
     ssize_t got;
@@ -85,6 +87,7 @@ void block() {
     read_bytes(ends[0], &byte, 1);
     std::exit(6);
 }
+void stop_runner() { ::kill(::getppid(), SIGTERM); }
 void die_by_signal(int number) {
     ::signal(number, SIG_DFL);
     ::raise(number);
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
 #endif
     long peer = -1;
     for (int i = 1; i < argc; ++i) {
@@ -162,6 +166,8 @@ int main(int argc, char** argv) {
             block();
         } else if (starts(step, "exit:", rest)) {
             return std::atoi(rest);
+        } else if (std::strcmp(step, "stop-runner") == 0) {
+            stop_runner();
         } else if (starts(step, "signal:", rest)) {
             die_by_signal(std::atoi(rest));
         } else {
