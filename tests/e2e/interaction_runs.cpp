@@ -222,6 +222,8 @@ struct OtherJudgeRow {
 // FIFOs as arguments, the party opening its input's FIFO first as CMS's
 // sandbox does.
 TEST(GuessExample, UnderEjudgeAndCms) {
+    // CMS's FIFOs are made and opened here by a POSIX shell.
+    if (test_support::has_prefix()) GTEST_SKIP() << "POSIX only";
     const std::string query = "query[1]: ожидалось целое число вместо \"x\"";
     const OtherJudgeRow rows[] = {
         {"accepted", {"hear:10", "say:7", "hear:="}, ok, code(0), "ok\n", "ok Запросов: 1\n", "1.0\n",
