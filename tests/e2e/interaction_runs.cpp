@@ -61,6 +61,9 @@ struct Row {
     std::string error = "";
     // The feedback folder's files before the run: an earlier pass's.
     std::map<std::string, std::string> earlier = {};
+    // A party's step holds UTF-8, which a Windows program does not get as
+    // such from its command line.
+    bool utf8_step = false;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -131,7 +134,7 @@ std::vector<Row> rows() {
         {"last_pass_appends_its_message", Interactor::passes, "2 5\n", {}, {"hear:5", "say:5"}, ok, code(42), code(0),
          {{judge_message, "ok Проход 1\nok Проход 2"}}, "", {{judge_message, "ok Проход 1"}}},
         {"every_kind_of_piece_in_one_message", Interactor::pieces, "", {}, {"hear:pieces -12 2.5 c ё", "say:ok"}, ok,
-         code(42), code(0), {{judge_message, "ok"}}},
+         code(42), code(0), {{judge_message, "ok"}}, "", {}, true},
         // A silent solution: the interactor ends by itself, saying what it
         // waited for.
         {"silent_solution", Interactor::pieces, "", {"wait", "50"}, {"drain"}, je, code(1), code(0),
@@ -151,6 +154,7 @@ class InteractionTable : public ::testing::TestWithParam<Row> {};
 
 TEST_P(InteractionTable, JudgesThroughTheRunner) {
     const Row& row = GetParam();
+    if (row.utf8_step && test_support::has_prefix()) GTEST_SKIP() << "a party's step in UTF-8";
     Folder folder;
     ASSERT_TRUE(test_support::write_file(folder / "input", row.input));
     ASSERT_TRUE(test_support::write_file(folder / "answer", ""));
@@ -201,8 +205,19 @@ TEST(GuessExample, SampleInteractionIsTheRecord) {
     ASSERT_EQ("exit status 0", run.status());
     EXPECT_EQ(0u, run.standard_output.rfind("OK Принято\nИнтерактор: код 42\nРешение: код 0\n", 0))
         << run.standard_output;
-    EXPECT_PRED_FORMAT2(same_file, test_support::read_file(sample + ".interaction"),
-                        test_support::read_file(folder / "record"));
+    // Built for Windows, the submission writes its lines in text mode: each
+    // ends with CR LF, which the interactor takes as a line end.
+    std::optional<std::string> expected = test_support::read_file(sample + ".interaction");
+    if (expected && test_support::has_prefix()) {
+        std::string lines;
+        for (std::size_t at = 0; at < expected->size();) {
+            const std::size_t end = expected->find('\n', at);
+            lines += expected->substr(at, end - at) + ((*expected)[at] == '>' ? "\r\n" : "\n");
+            at = end + 1;
+        }
+        expected = lines;
+    }
+    EXPECT_PRED_FORMAT2(same_file, expected, test_support::read_file(folder / "record"));
 }
 
 struct OtherJudgeRow {
