@@ -20,11 +20,7 @@ const bool runtime_detail::byte_26_ends_files = false;
 using namespace runtime_detail;
 
 void start_up() {
-    const platform::JudgeName folder{feedback_folder_argument};
-    if (platform::argument_count() < 3 || !platform::is_directory(folder)) {
-        report_usage(text_interactor_usage_parameters);
-    }
-    feedback_folder_found = true;
+    find_feedback_folder(text_interactor_usage_parameters);
     judge_message_appended = true;
     input_stream.open(platform::JudgeName{1}, role_input);
     answer_stream.open(platform::JudgeName{2}, role_answer);
@@ -32,8 +28,4 @@ void start_up() {
     if (platform::file_failed()) finish(verdict_checker_error, text_open_error + text_standard_input);
     output_stream.open_from_solution(from_solution, text_standard_input);
     start_interaction(platform::standard_output(), text_standard_output, nullptr);
-}
-
-const char* feedback_directory() {
-    return feedback_folder_found ? platform::argument(feedback_folder_argument) : nullptr;
 }

@@ -16,8 +16,6 @@
 
 namespace runtime_detail {
 
-bool feedback_folder_found = false;
-bool judge_message_appended = false;
 
 namespace {
 
