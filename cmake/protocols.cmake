@@ -20,12 +20,28 @@ macro(data_validator_protocol name users)
   set(checker_protocol_users_${name} "${users}")
 endmacro()
 
+# A protocol of the jury's interactors, which talk with the solution: its
+# report and its score are those of the checker protocol `base` for the same
+# judge, and its folder holds what differs, its start-up at least (a file of
+# the folder stands in for the base's file of that name). A runtime library
+# and a pkg-config file like the others; interactor_protocols lists them.
+set(interactor_protocols)
+macro(interactor_protocol name users base)
+  list(APPEND interactor_protocols ${name})
+  list(APPEND runtime_protocols ${name})
+  set(checker_protocol_users_${name} "${users}")
+  set(interactor_protocol_base_${name} ${base})
+endmacro()
+
 checker_protocol(classic "checkers")
 checker_protocol(validator "output validators")
 checker_protocol(ejudge "ejudge checkers")
 checker_protocol(cms "CMS checkers")
 data_validator_protocol(input_validator "input validators")
 data_validator_protocol(answer_validator "answer validators")
+interactor_protocol(interactor "interactors" validator)
+interactor_protocol(ejudge_interactor "ejudge interactors" ejudge)
+interactor_protocol(cms_interactor "CMS interactors" cms)
 
 # The runtime library of `protocol`, into `variable`: checker_runtime for the
 # classic checker, checker_runtime_<protocol> for the others.

@@ -5,6 +5,9 @@
 # them by protocol: "classic" is checker_runtime::checker_runtime, any other
 # checker_runtime::<protocol>.
 set(checker_runtime_protocols "@checker_protocols@")
+# The interactors' protocols, checker_runtime::<protocol>: interactor for the
+# problem-package judges, ejudge_interactor and cms_interactor.
+set(checker_runtime_interactor_protocols "@interactor_protocols@")
 include(${CMAKE_CURRENT_LIST_DIR}/checker_runtime-targets.cmake)
 
 # checker_runtime_add_programs(NAME SOURCE...): one main body built for every
@@ -19,5 +22,15 @@ function(checker_runtime_add_programs name)
       add_executable(${name}_${protocol} ${ARGN})
       target_link_libraries(${name}_${protocol} PRIVATE checker_runtime::${protocol})
     endif()
+  endforeach()
+endfunction()
+
+# checker_runtime_add_interactors(NAME SOURCE...): one interactor's main body
+# built for every judge, NAME_<protocol> (NAME_interactor,
+# NAME_ejudge_interactor, NAME_cms_interactor).
+function(checker_runtime_add_interactors name)
+  foreach(protocol IN LISTS checker_runtime_interactor_protocols)
+    add_executable(${name}_${protocol} ${ARGN})
+    target_link_libraries(${name}_${protocol} PRIVATE checker_runtime::${protocol})
   endforeach()
 endfunction()

@@ -1,5 +1,6 @@
 // The operating system, as the checker sees it: the command line, files, the
-// console, the tone and the end of the process. Everything here is a free
+// console, the tone, the programs of an interaction and the end of the
+// process. Everything here is a free
 // function over plain values; nothing else in the program includes a system
 // header.
 //
@@ -213,6 +214,83 @@ const char* environment_variable(const char* name);
 // A monotonic clock in nanoseconds from some fixed moment, for timing the
 // ways of reading a file against each other.
 std::int64_t clock_nanoseconds();
+
+// ---- Pipes to and from another process: an interactor and the solution ----
+
+// Standard output, as the process received it, as a file to write to.
+File standard_output();
+// Which way a FIFO is opened.
+enum class PipeEnd : unsigned char { reading, writing };
+// Opens the named FIFO for reading or for writing, waiting until the other
+// side has opened its end (as a judge that starts both sides expects). A
+// failure is in the result alone: the status is left as it was.
+OpenedFile open_pipe(JudgeName name, PipeEnd end);
+// Waits at most `milliseconds` until `file` has a byte to read or has come
+// to its end: true then, false when the time ran out first. A failure sets
+// the status and returns true, so that the read that follows reports it.
+bool wait_for_bytes(File file, std::int64_t milliseconds);
+// What writing to a pipe came to: all of it written, the reader gone (it
+// ended or closed its end: never a signal), or a failure, which also sets
+// the status.
+enum class PipeWrite : unsigned char { written, reader_gone, failed };
+PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count);
+
+// Two programs of an interaction, started by run_interaction: the interactor,
+// which judges, and the solution that it talks with.
+enum class Side : unsigned char { interactor, solution };
+
+// A program to start: argument `first` of the command line names it, and
+// the `count - 1` arguments after it are its own.
+struct Command {
+    int first = 0;
+    int count = 0;
+};
+
+// How a program of an interaction ended: it exited with `code` (on Windows
+// the whole 32-bit exit code, which also tells of a crash), it was killed by
+// signal `code`, or it was still running at the limit and was stopped then.
+enum class Ending : unsigned char { exited, signalled, stopped_at_limit };
+struct ProcessEnd {
+    Ending ending = Ending::exited;
+    std::int64_t code = 0;
+};
+
+// Which program ended first; neither when both were stopped at the limit.
+enum class First : unsigned char { interactor, solution, neither };
+
+// What run_interaction came to: `finished` with both ends and which came
+// first; `not_started` when the program of side `failed_side` could not
+// be started (nothing is left running then); `failed` when the system
+// failed the run itself (both programs are stopped then); `interrupted`
+// when the runner was asked to stop (SIGINT, SIGTERM, SIGHUP or Ctrl+C),
+// after stopping both.
+enum class InteractionStatus : unsigned char { finished, not_started, failed, interrupted };
+struct Interaction {
+    InteractionStatus status = InteractionStatus::failed;
+    Side failed_side = Side::interactor;
+    ProcessEnd interactor;
+    ProcessEnd solution;
+    First first = First::neither;
+};
+
+// Told about the bytes that one side sent to the other as they pass, in the
+// order in which they passed; no watch (`passed` null) joins the programs
+// directly.
+struct RelayWatch {
+    void (*passed)(void* context, Side from, const unsigned char* bytes, std::size_t count) = nullptr;
+    void* context = nullptr;
+};
+
+// Starts both programs joined by two pipes, the interactor's standard output
+// to the solution's standard input and the solution's standard output to
+// the interactor's standard input, their standard error this process's own;
+// waits for both, and stops what is still running after `limit_milliseconds`
+// of wall-clock time, with anything it started. Without a watch, no copy of
+// any end of the pipes stays here, so that an end that one program closes
+// reaches the other at once. With one, this process sits between them and
+// passes on the bytes and each end the moment it closes: no closing is
+// passed on later than a byte that followed it.
+Interaction run_interaction(Command interactor, Command solution, std::int64_t limit_milliseconds, RelayWatch watch);
 
 // Ends the process with an 8-bit exit status.
 [[noreturn]] void end_process(int status);

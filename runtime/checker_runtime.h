@@ -84,6 +84,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "runtime/interaction.h"
 #include "runtime/readers.h"
 #include "runtime/short_text.h"
 #include "runtime/start_up.h"

@@ -12,7 +12,11 @@
 // - validator/: an output validator, the output on standard input, the
 //   report in files of a feedback directory (checker_runtime::validator);
 // - ejudge/ and cms/: a checker as ejudge and CMS call one
-//   (checker_runtime::ejudge, checker_runtime::cms).
+//   (checker_runtime::ejudge, checker_runtime::cms);
+// - interactor/, ejudge_interactor/ and cms_interactor/: an interactor as
+//   each judge runs one (runtime/interaction.h), whose folder holds its
+//   start-up and what else differs from the checker protocol of the same
+//   judge, whose other files it shares.
 // The build lists them once (cmake/protocols.cmake); a new one is a folder
 // and one word there.
 //

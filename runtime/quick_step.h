@@ -40,14 +40,16 @@ inline unsigned char next_byte(TestStream& stream) {
 }
 
 // Whether the stream ended at a byte 26 rather than after its last byte.
-inline bool ended_at_byte_26(const TestStream& stream) { return stream.at_end() && StreamAccess::ended_by_26(stream); }
+inline bool ended_at_byte_26(const TestStream& stream) {
+    return stream.nothing_at_hand() && StreamAccess::ended_by_26(stream);
+}
 
 // The place in the file of the stream's current byte; at the end, of the
 // byte 26 that ended it, or else the number of bytes read.
 inline std::int64_t current_offset(const TestStream& stream) {
     const StreamReader& reader = StreamAccess::reader(stream);
     std::int64_t taken = reader.next_offset - reader.limit + reader.position;
-    return stream.at_end() && !ended_at_byte_26(stream) ? taken : taken - 1;
+    return stream.nothing_at_hand() && !ended_at_byte_26(stream) ? taken : taken - 1;
 }
 
 // The bytes at hand in the stream's span, from the current one to the span's
@@ -62,7 +64,9 @@ struct SpanAtHand {
 // False at the end, or where the current byte is not the span's.
 inline bool span_at_hand(const TestStream& stream, SpanAtHand& span) {
     const StreamReader& reader = StreamAccess::reader(stream);
-    if (stream.at_end() || reader.position == 0 || reader.bytes[reader.position - 1] != stream.current()) return false;
+    if (stream.nothing_at_hand() || reader.position == 0 || reader.bytes[reader.position - 1] != stream.current()) {
+        return false;
+    }
     span.at = reader.bytes + reader.position - 1;
     span.end = reader.bytes + reader.limit;
     return true;

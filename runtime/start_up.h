@@ -16,6 +16,13 @@
 //   empty.
 // - A checker of CMS (checker_runtime::cms): "<input file> <answer file>
 //   <output file>".
+// - An interactor (checker_runtime::interactor, ::ejudge_interactor,
+//   ::cms_interactor): as an output validator with the solution's output
+//   on standard input and its input on standard output; "<input file>
+//   <output file> [<answer file>] [<process id>]" joined to the solution on
+//   both; "<from solution> <to solution>", the FIFOs, with the input on
+//   standard input. The solution's output is output_stream, opened
+//   without looking ahead (runtime/interaction.h).
 // A main body starts with start_up(argc, argv), which keeps main's command
 // line for the runtime first (platform::keep_command_line); start_up()
 // alone is for one that has kept it already.

@@ -1,6 +1,8 @@
 #include "runtime/test_stream.h"
 
 #include "platform/blank_scan.h"
+#include "runtime/heads.h"
+#include "runtime/interaction.h"
 #include "runtime/protocol.h"
 #include "runtime/report.h"
 #include "runtime/texts.h"
@@ -62,7 +64,29 @@ void TestStream::open_none(const ShortText& file_name, StreamRole stream_role) {
     stream_role_kept = stream_role;
     file_size = 0;
     file_open = false;
+    from_solution = false;
     set_end(true);
+}
+
+void TestStream::open_from_solution(platform::File file, const ShortText& file_name) {
+    open_none(file_name, role_output);
+    file_open = true;
+    from_solution = true;
+    start_reading(reader, file);
+    ended_by_26 = false;
+    awaiting = true;
+}
+
+bool TestStream::take_awaited() {
+    awaiting = false;
+    if (!platform::wait_for_bytes(reader.file, solution_wait_milliseconds)) {
+        std::int64_t from = reader.position > Head::capacity ? reader.position - Head::capacity : 0;
+        report_silent_solution(reader.bytes + from, reader.position - from);
+    }
+    if (!byte_at_hand()) return false;
+    current_byte = reader.bytes[reader.position++];
+    ended = false;
+    return true;
 }
 
 void TestStream::close() {
@@ -93,15 +117,25 @@ unsigned char TestStream::peek() {
     return current_byte;
 }
 
+// A solution's next span is not fetched until a reader asks for its byte:
+// the solution may write it only once it is answered.
+bool TestStream::next_span() {
+    set_end(true);
+    if (from_solution) {
+        awaiting = true;
+        return false;
+    }
+    if (!byte_at_hand()) return false;
+    ended = false;
+    return true;
+}
+
 unsigned char TestStream::advance() {
     unsigned char c = peek();
     if (!file_open) return c;
-    if (!byte_at_hand()) {
-        set_end(true);
-        return c;
-    }
+    if (reader.position == reader.limit && !next_span()) return c;
     unsigned char next = reader.bytes[reader.position++];
-    if (next == end_marker && ends_file_here()) {
+    if (next == end_marker && !from_solution && ends_file_here()) {
         set_end(true);
         ended_by_26 = true;
         return c;

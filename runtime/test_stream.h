@@ -1,5 +1,6 @@
 // TestStream: one of the three files of a test, read by characters with one
-// character of look-ahead. A problem in the contestant's output file is
+// character of look-ahead; in an interaction, the solution's output, read
+// with none (open_from_solution). A problem in the contestant's output file is
 // reported with the verdict its reader chose; a problem in the input or
 // answer file is the jury's, a checker error that names the file.
 #pragma once
@@ -69,6 +70,13 @@ public:
     // Sets the stream up with no file, for a file the judge did not give:
     // empty, and named `file_name` in messages.
     void open_none(const ShortText& file_name, StreamRole stream_role);
+    // Sets the stream up over the solution's output in an interaction, the
+    // output's role: no byte is read before a reader asks for it, and none
+    // past the one that ends its value, for the solution writes the next
+    // only once it is answered. A byte 26 is a byte like any other. A
+    // solution silent for longer than the interaction's wait
+    // (runtime/interaction.h) is a checker error.
+    void open_from_solution(platform::File file, const ShortText& file_name);
     // Closes the file if it is open; does nothing otherwise.
     void close();
     // Ends the run: with `code` for the output file, as a checker error naming
@@ -77,9 +85,17 @@ public:
 
     void set_end(bool flag) {
         ended = flag;
+        awaiting = false;
         current_byte = flag ? end_marker : ' ';
     }
-    bool at_end() const { return ended; }
+    // At the end; from a solution, it waits for the next byte if it has not
+    // come yet.
+    bool at_end() { return ended && !(awaiting && take_awaited()); }
+    // At the end, or from a solution, with the next byte not yet asked for:
+    // nothing is at hand, and nothing is waited for.
+    bool nothing_at_hand() const { return ended; }
+    // Whether the stream is the solution's output in an interaction.
+    bool is_from_solution() const { return from_solution; }
     // The current character, end_marker at the end; unlike peek, never a
     // failure.
     unsigned char current() const { return current_byte; }
@@ -121,6 +137,11 @@ private:
     bool ended = false;
     // The end was a byte 26 of the file, which strict reading refuses.
     bool ended_by_26 = false;
+    // The solution's output: nothing is read ahead (open_from_solution).
+    bool from_solution = false;
+    // From a solution: the next byte has not been asked for, and the stream
+    // stands at the end until it is.
+    bool awaiting = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
     std::int64_t file_size = 0;
@@ -136,6 +157,12 @@ private:
     bool byte_at_hand();
     // Whether the byte 26 just taken ends the file.
     bool ends_file_here();
+    // At the end of the span: fetches the next one, false at the end of the
+    // file; from a solution, fetches none and stands awaiting its byte.
+    bool next_span();
+    // Waits for the solution's next byte and makes it the current one;
+    // false at the end of its output.
+    bool take_awaited();
     // skip_over(blank_chars), a fetched span at a time.
     void skip_blanks();
 };

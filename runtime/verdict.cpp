@@ -1,6 +1,7 @@
 #include "runtime/verdict.h"
 
 #include "platform/platform.h"
+#include "runtime/interaction.h"
 #include "runtime/protocol.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
@@ -19,6 +20,7 @@ Verdict extra_output_verdict() {
 Verdict decide(VerdictCode code, const Comment& comment) {
     switch (code) {
         case verdict_ok:
+            end_interaction();
             if (output_stream.only_blanks_left()) return Verdict{code, colour_light_green, text_ok, comment};
             return extra_output_verdict();
         case verdict_wrong_answer:
@@ -64,5 +66,6 @@ void finish(VerdictCode code, const Comment& comment) { end_with(decide(code, co
 void finish(VerdictCode code, const ShortText& comment) { finish(code, Comment(comment)); }
 
 void runtime_detail::finish_after_output(VerdictCode code, const Comment& comment) {
+    end_interaction();
     end_with(output_stream.only_blanks_left() ? decide(code, comment) : extra_output_verdict());
 }

@@ -38,8 +38,8 @@ ShortText token_place(std::int64_t token, std::int64_t output_line, std::int64_t
 
 [[noreturn]] void fail(const ShortText& comment) { finish(verdict_wrong_answer, comment); }
 
-bool in_space(const TestStream& stream) { return !stream.at_end() && space_chars.contains(stream.current()); }
-bool in_token(const TestStream& stream) { return !stream.at_end() && !space_chars.contains(stream.current()); }
+bool in_space(TestStream& stream) { return !stream.at_end() && space_chars.contains(stream.current()); }
+bool in_token(TestStream& stream) { return !stream.at_end() && !space_chars.contains(stream.current()); }
 
 // Takes the whitespace before a token, counting the lines.
 void skip_space(TestStream& stream, std::int64_t& line) {

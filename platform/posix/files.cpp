@@ -18,15 +18,6 @@ namespace {
 
 int descriptor(File file) { return static_cast<int>(file.handle); }
 
-// A pipe whose reader has gone (a judge that closed its end) must fail a
-// write like a full disk, not raise SIGPIPE, which would end the run with no
-// verdict in its exit status.
-void let_broken_pipes_fail_writes() {
-    static bool done = false;
-    if (done) return;
-    ::signal(SIGPIPE, SIG_IGN);
-    done = true;
-}
 
 // How long a write waits for a descriptor that would block (a judge's
 // non-blocking pipe that is full) before it gives up: long enough for any
@@ -49,6 +40,16 @@ bool wait_until_writable(int fd, int& waited_milliseconds) {
 }
 
 }  // namespace
+
+// A pipe whose reader has gone (a judge that closed its end) must fail a
+// write like a full disk, not raise SIGPIPE, which would end the run with no
+// verdict in its exit status.
+void let_broken_pipes_fail_writes() {
+    static bool done = false;
+    if (done) return;
+    ::signal(SIGPIPE, SIG_IGN);
+    done = true;
+}
 
 // Writes everything, retrying after signals and short writes, and waiting
 // for a descriptor that would block; returns how many bytes were written,

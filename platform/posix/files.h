@@ -11,6 +11,10 @@ namespace platform {
 // failure.
 std::size_t write_all(int fd, const unsigned char* bytes, std::size_t count);
 
+// Has a write to a pipe whose reader has gone fail with EPIPE rather than
+// raise SIGPIPE, once for the run.
+void let_broken_pipes_fail_writes();
+
 // Opens a regular file that a judge holds a lease on, for open's `flags`;
 // -1 with errno EWOULDBLOCK when it stays refused.
 int open_under_lease(const char* name, int flags);

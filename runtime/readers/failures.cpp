@@ -16,8 +16,12 @@ constexpr ShortText text_range_end = cp866("]");
 }  // namespace
 
 void fill_head(TestStream& stream, Head& head, const CharSet& stop) {
-    while (!stream.at_end() && !stop.contains(stream.current()) && head.length < Head::capacity) take(stream, head);
-    if (!stream.at_end() && !stop.contains(stream.current())) head.more = true;
+    // Only bytes at hand: a solution's next byte may come only once it is
+    // answered.
+    while (!stream.nothing_at_hand() && !stop.contains(stream.current()) && head.length < Head::capacity) {
+        take(stream, head);
+    }
+    if (!stream.nothing_at_hand() && !stop.contains(stream.current())) head.more = true;
 }
 
 ShortText label(const ValueName& name) {
@@ -39,8 +43,8 @@ ShortText found_here(TestStream& stream) {
         return quoted(head);
     }
     if (stream.at_end()) return text_end_of_file;
-    while (!stream.at_end() && head.length < Head::capacity) take(stream, head);
-    if (!stream.at_end()) head.more = true;
+    while (!stream.nothing_at_hand() && head.length < Head::capacity) take(stream, head);
+    if (!stream.nothing_at_hand()) head.more = true;
     return quoted(head);
 }
 
@@ -49,6 +53,11 @@ void start_value(TestStream& stream, const ValueName& name, const ShortText& exp
 }
 
 void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected) {
+    // A solution that stops writing before the interaction is over has not
+    // answered.
+    if (stream.is_from_solution() && stream.at_end()) {
+        finish(verdict_wrong_answer, text_solution_ended + label(name) + expected);
+    }
     stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + found_here(stream));
 }
 

@@ -23,7 +23,7 @@ inline constexpr RuntimeText text_expected_integer{&Texts::expected_integer};
 inline constexpr RuntimeText text_expected_real{&Texts::expected_real};
 
 // Whether the stream is within a token: not at the end, not at a blank.
-inline bool in_token(const TestStream& stream) { return !stream.at_end() && !blank_chars.contains(stream.current()); }
+inline bool in_token(TestStream& stream) { return !stream.at_end() && !blank_chars.contains(stream.current()); }
 
 // Fills the head up from the rest of the run the stream is in, up to a byte
 // of `stop`, and marks it when more follows.

@@ -6,6 +6,7 @@
 // bytes from the test files go as they are, and so do names from the command
 // line, except on Windows, where they are written from their UTF-16 form.
 #include "platform/platform.h"
+#include "runtime/interaction.h"
 #include "runtime/protocol.h"
 #include "runtime/readers/beside_verdict.h"
 #include "runtime/score.h"
@@ -15,7 +16,6 @@
 
 namespace runtime_detail {
 
-bool feedback_folder_found = false;
 
 namespace {
 
@@ -33,6 +33,38 @@ const platform::JudgeName judge_error{feedback_folder_argument, "judgeerror.txt"
 const platform::JudgeName score_file{feedback_folder_argument, "score.txt"};
 const platform::JudgeName multiplier_file{feedback_folder_argument, "score_multiplier.txt"};
 const platform::JudgeName team_file{feedback_folder_argument, "teammessage.txt"};
+const platform::JudgeName next_pass_file{feedback_folder_argument, "nextpass.in"};
+
+// The next pass's input, whole, beside an accepting verdict alone.
+bool write_next_pass() {
+    const unsigned char* bytes = nullptr;
+    std::int64_t length = 0;
+    if (!next_pass_input(bytes, length)) return true;
+    return write_report_file(next_pass_file, bytes, static_cast<std::size_t>(length), platform::Links::refused);
+}
+
+// What the earlier passes wrote into judgemessage.txt and the verdict after
+// it, on a line of its own, written whole; false when the file holds more
+// than is kept here or cannot be read.
+bool append_judge_message(const Verdict& verdict) {
+    static unsigned char bytes[(1 << 16) + sizeof(Utf8Verdict::bytes)];
+    std::int64_t length = 0;
+    platform::OpenedFile old = platform::open_for_reading(judge_message);
+    if (old.status == platform::OpenStatus::refused) return false;
+    if (old.status == platform::OpenStatus::opened) {
+        std::int64_t got = 0;
+        while ((got = platform::read_block(old.file, bytes + length, (1 << 16) + 1 - length)) > 0) length += got;
+        platform::close_file(old.file);
+        if (got < 0 || length > 1 << 16) {
+            platform::file_failed();
+            return false;
+        }
+    }
+    if (length > 0 && bytes[length - 1] != '\n') bytes[length++] = '\n';
+    Utf8Verdict text = utf8_verdict(verdict);
+    for (std::size_t i = 0; i < text.length; ++i) bytes[length++] = text.bytes[i];
+    return write_report_file(judge_message, bytes, static_cast<std::size_t>(length), platform::Links::refused);
+}
 
 // The points, in decimal, alone in score.txt; or the fraction of the test's
 // maximum alone in score_multiplier.txt, never both.
@@ -75,10 +107,14 @@ int report_verdict(const Verdict& verdict) {
     if (team_message.given && !write_team_message()) {
         return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(team_file)));
     }
-    if (write_feedback(judge_message, verdict)) {
+    if (verdict.code == verdict_ok && !write_next_pass()) {
+        return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(next_pass_file)));
+    }
+    if (judge_message_appended ? append_judge_message(verdict) : write_feedback(judge_message, verdict)) {
         return verdict.code == verdict_ok ? exit_status_validator_accepted : exit_status_validator_rejected;
     }
-    return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(judge_message)));
+    const ShortText& cannot = judge_message_appended ? text_cannot_append : text_cannot_write_result;
+    return report_judge_error(checker_error_verdict(cannot + judge_name_text(judge_message)));
 }
 
 }  // namespace runtime_detail

@@ -16,16 +16,8 @@ const bool runtime_detail::byte_26_ends_files = false;
 using namespace runtime_detail;
 
 void start_up() {
-    const platform::JudgeName folder{feedback_folder_argument};
-    if (platform::argument_count() < 3 || !platform::is_directory(folder)) {
-        report_usage(text_validator_usage_parameters);
-    }
-    feedback_folder_found = true;
+    find_feedback_folder(text_validator_usage_parameters);
     input_stream.open(platform::JudgeName{1}, role_input);
     output_stream.open_standard_input(role_output);
     answer_stream.open(platform::JudgeName{2}, role_answer);
-}
-
-const char* feedback_directory() {
-    return feedback_folder_found ? platform::argument(feedback_folder_argument) : nullptr;
 }

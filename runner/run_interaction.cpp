@@ -1,0 +1,214 @@
+// run-interaction: runs an interactor and a solution joined by two pipes, as
+// a judge runs an interactive problem, and reports on standard output, a
+// line each, the verdict, how the interactor ended, how the solution ended
+// and which ended first.
+//
+//     run-interaction [--time-limit <seconds>] [--interaction <file>]
+//         [--exit-codes package|ejudge] <interactor> [<argument>...] --
+//         <solution> [<argument>...]
+//
+// Its exit status is 0 when it judged, whatever the verdict; 1 for a wrong
+// command line; 2 when it could not run the programs, the system failed it,
+// it was stopped, or the interaction's record could not be written.
+#include <cstdint>
+
+#include "platform/platform.h"
+#include "runner/texts.h"
+#include "runner/transcript.h"
+#include "runner/verdict.h"
+
+namespace {
+
+constexpr int exit_judged = 0;
+constexpr int exit_usage = 1;
+constexpr int exit_failure = 2;
+
+constexpr unsigned message_colour = 7;  // light grey, the console's own
+constexpr std::int64_t default_limit_milliseconds = 10000;
+constexpr std::int64_t longest_limit_milliseconds = std::int64_t{1000000} * 1000;
+
+struct Options {
+    std::int64_t limit_milliseconds = default_limit_milliseconds;
+    int interaction = 0;  // the argument that names the record; 0: none
+    ExitCodes codes = ExitCodes::package;
+    platform::Command interactor;
+    platform::Command solution;
+};
+
+platform::TextBytes bytes_of(const ShortText& text) {
+    return {text.bytes, text.length, text.outside, text.names, text.name_count};
+}
+
+void say(const ShortText& text) { platform::console_write(message_colour, bytes_of(text)); }
+
+// Argument `index` as a judge's name in a message.
+ShortText named(int index) {
+    ShortText name = outside_text(platform::argument(index));
+    mark_name(name, 0, name.length, index, 0);
+    return name;
+}
+
+[[noreturn]] void usage() {
+    const int start = static_cast<int>(platform::file_name_start(0));
+    ShortText program = outside_text(platform::argument(0) + start);
+    mark_name(program, 0, program.length, 0, static_cast<std::uint32_t>(start));
+    say(text_runner_usage + program + text_runner_usage_parameters);
+    platform::end_process(exit_usage);
+}
+
+[[noreturn]] void refuse(const ShortText& what, int index) {
+    say(what + named(index) + text_runner_line_end);
+    platform::end_process(exit_usage);
+}
+
+bool same(const char* left, const char* right) {
+    while (*left != 0 && *left == *right) ++left, ++right;
+    return *left == *right;
+}
+
+// Seconds with up to three decimals, more than none and at most a million.
+bool parse_seconds(const char* text, std::int64_t& milliseconds) {
+    std::int64_t whole = 0;
+    int i = 0;
+    for (; text[i] >= '0' && text[i] <= '9'; ++i) {
+        whole = whole * 10 + (text[i] - '0');
+        if (whole > longest_limit_milliseconds / 1000) return false;
+    }
+    if (i == 0) return false;
+    std::int64_t thousandths = 0;
+    if (text[i] == '.') {
+        int digits = 0;
+        for (++i; text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+            if (digits == 3) return false;
+            thousandths = thousandths * 10 + (text[i] - '0');
+        }
+        if (digits == 0) return false;
+        for (; digits < 3; ++digits) thousandths *= 10;
+    }
+    milliseconds = whole * 1000 + thousandths;
+    return text[i] == 0 && milliseconds > 0 && milliseconds <= longest_limit_milliseconds;
+}
+
+Options read_options() {
+    Options options;
+    const int count = platform::argument_count();
+    int at = 1;
+    for (; at + 1 <= count; at += 2) {
+        const char* option = platform::argument(at);
+        if (same(option, "--time-limit") && at + 1 <= count) {
+            if (!parse_seconds(platform::argument(at + 1), options.limit_milliseconds)) {
+                refuse(text_runner_bad_time_limit, at + 1);
+            }
+        } else if (same(option, "--interaction") && at + 1 <= count) {
+            options.interaction = at + 1;
+        } else if (same(option, "--exit-codes") && at + 1 <= count) {
+            const char* codes = platform::argument(at + 1);
+            if (same(codes, "package")) {
+                options.codes = ExitCodes::package;
+            } else if (same(codes, "ejudge")) {
+                options.codes = ExitCodes::ejudge;
+            } else {
+                refuse(text_runner_bad_exit_codes, at + 1);
+            }
+        } else {
+            break;
+        }
+    }
+    int separator = at;
+    while (separator <= count && !same(platform::argument(separator), "--")) ++separator;
+    if (separator == at || separator >= count) usage();
+    options.interactor = {at, separator - at};
+    options.solution = {separator + 1, count - separator};
+    return options;
+}
+
+const ShortText& verdict_text(RunVerdict verdict) {
+    switch (verdict) {
+        case RunVerdict::accepted: return text_runner_accepted;
+        case RunVerdict::wrong_answer: return text_runner_wrong_answer;
+        case RunVerdict::presentation_error: return text_runner_presentation_error;
+        case RunVerdict::run_time_error: return text_runner_run_time_error;
+        case RunVerdict::time_limit: return text_runner_time_limit;
+        case RunVerdict::judge_error: break;
+    }
+    return text_runner_judge_error;
+}
+
+ShortText end_text(platform::ProcessEnd end) {
+    switch (end.ending) {
+        case platform::Ending::exited: return text_runner_exit_code + decimal_text(end.code);
+        case platform::Ending::signalled: return text_runner_signal + decimal_text(end.code);
+        case platform::Ending::stopped_at_limit: break;
+    }
+    return text_runner_stopped;
+}
+
+const ShortText& first_text(platform::First first) {
+    switch (first) {
+        case platform::First::interactor: return text_runner_first_interactor;
+        case platform::First::solution: return text_runner_first_solution;
+        case platform::First::neither: break;
+    }
+    return text_runner_first_neither;
+}
+
+// The report's lines, in UTF-8, as a script reads them; true when written.
+bool report(const platform::Interaction& run, RunVerdict verdict) {
+    const ShortText lines[] = {
+        verdict_text(verdict) + text_runner_line_end,
+        text_runner_interactor + end_text(run.interactor) + text_runner_line_end,
+        text_runner_solution + end_text(run.solution) + text_runner_line_end,
+        text_runner_first + first_text(run.first) + text_runner_line_end,
+    };
+    for (const ShortText& line : lines) {
+        unsigned char utf8[ShortText::capacity * platform::utf8_bytes_per_byte];
+        const std::size_t length = platform::utf8_text(bytes_of(line), utf8);
+        if (!platform::write_standard(platform::StandardStream::output, utf8, length)) return false;
+    }
+    return true;
+}
+
+// Writes the record; true when it is whole.
+bool write_transcript(Transcript& transcript, int argument) {
+    close_transcript(transcript);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(transcript.text.data());
+    const platform::JudgeName name{argument};
+    if (!platform::write_report(name, bytes, transcript.text.size(), platform::Links::followed)) {
+        say(text_runner_cannot_write + named(argument) + text_runner_line_end);
+        return false;
+    }
+    if (transcript.cut) {
+        say(text_runner_record_cut + named(argument) + text_runner_line_end);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::keep_command_line(argc, argv);
+    const Options options = read_options();
+    Transcript transcript;
+    const platform::RelayWatch watch = options.interaction != 0 ? transcript_watch(transcript) : platform::RelayWatch{};
+    const platform::Interaction run =
+        platform::run_interaction(options.interactor, options.solution, options.limit_milliseconds, watch);
+    switch (run.status) {
+        case platform::InteractionStatus::finished: break;
+        case platform::InteractionStatus::not_started: {
+            const platform::Command& failed =
+                run.failed_side == platform::Side::interactor ? options.interactor : options.solution;
+            say(text_runner_cannot_start + named(failed.first) + text_runner_line_end);
+            platform::end_process(exit_failure);
+        }
+        case platform::InteractionStatus::failed:
+            say(text_runner_system_failure);
+            platform::end_process(exit_failure);
+        case platform::InteractionStatus::interrupted:
+            say(text_runner_interrupted);
+            platform::end_process(exit_failure);
+    }
+    const bool reported = report(run, judge_interaction(run, options.codes));
+    const bool recorded = options.interaction == 0 || write_transcript(transcript, options.interaction);
+    platform::end_process(reported && recorded ? exit_judged : exit_failure);
+}

@@ -1,0 +1,26 @@
+// The interaction as the problem package format writes it (the
+// `.interaction` form of a sample): each line that the interactor sent as
+// "<" and the line, each line that the solution sent as ">" and the line,
+// in the order in which their line feeds passed. A last line without one
+// is ended with one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/platform.h"
+
+struct Transcript {
+    // The record is held whole until the run ends, up to this many bytes;
+    // what comes after is not recorded, and `cut` says so.
+    static constexpr std::size_t capacity = std::size_t{256} << 20;
+
+    std::string text;
+    std::string open_lines[2];  // by platform::Side: the line that has not ended yet
+    bool cut = false;
+};
+
+// The watch that records into `transcript` what passes.
+platform::RelayWatch transcript_watch(Transcript& transcript);
+// Ends the lines that have not ended: the interactor's, then the solution's.
+void close_transcript(Transcript& transcript);

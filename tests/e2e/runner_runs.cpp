@@ -1,0 +1,252 @@
+// The interaction runner's table: run-interaction runs two parties
+// (tests/runner/party.cpp), each doing one thing a row names, as the judges'
+// runners are tried: an end closed early, nothing written, an early exit
+// while the other loops, the interactor's verdicts, a crash, a flood past
+// what a pipe holds, and deadlocks, which end at the time limit. Each row
+// runs twice: with the programs joined directly, and with the runner
+// between them recording the interaction, whose record is compared too.
+// The parties wait only on each other (a line, an end of input, the other's
+// end), never for a while; a row that ends at the limit has a party blocked
+// for ever. RUN_INTERACTION_EXE and RUNNER_PARTY_EXE override the programs'
+// paths.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/cp866.h"
+#include "support/folder.h"
+#include "support/launcher.h"
+#include "support/same_bytes.h"
+
+namespace {
+
+using test_support::exit_status;
+using test_support::Folder;
+using test_support::same_bytes;
+using test_support::same_file;
+
+std::string runner() { return test_support::program_path("RUN_INTERACTION_EXE", RUN_INTERACTION_PATH); }
+std::string party() { return test_support::program_path("RUNNER_PARTY_EXE", RUNNER_PARTY_PATH); }
+bool on_windows() { return test_support::has_prefix(); }
+
+// The limit of a row that ends at it, and of the others: long enough for
+// any honest run, Wine's start included.
+const std::string short_limit = "0.5";
+const std::string long_limit = "20";
+
+enum class Systems { both, posix, windows };
+
+struct Row {
+    const char* name;
+    std::vector<std::string> interactor;  // the party's steps
+    std::vector<std::string> solution;
+    std::string verdict;
+    std::string interactor_end;
+    std::string solution_end;
+    std::string first;
+    // The record, each party's "pid" line shown without its number.
+    std::string record;
+    std::string limit = long_limit;
+    std::vector<std::string> options = {};
+    std::string error = "";  // both parties' standard error
+    Systems systems = Systems::both;
+    bool relayed_too = true;  // else only joined directly
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+std::string report(const Row& row) {
+    return row.verdict + "\nИнтерактор: " + row.interactor_end + "\nРешение: " + row.solution_end +
+           "\nПервым завершился: " + row.first + "\n";
+}
+
+// The record with the number of each "pid" line taken out.
+std::string without_pids(std::string record) {
+    for (std::size_t at = record.find("pid "); at != std::string::npos; at = record.find("pid ", at)) {
+        const std::size_t end = record.find('\n', at);
+        record.erase(at + 3, end - (at + 3));
+        at += 3;
+    }
+    return record;
+}
+
+const std::string flood(1000000, 'x');  // many times what a pipe holds
+
+const std::string ok = "OK Принято";
+const std::string wa = "WA Неверный ответ";
+const std::string pe = "PE Неверный формат вывода";
+const std::string re = "RE Ошибка во время выполнения";
+const std::string tl = "TL Превышен предел времени";
+const std::string je = "JE Ошибка проверки";
+const std::string stopped = "остановлен по пределу времени";
+std::string code(int status) { return "код " + std::to_string(status); }
+std::string signal_number(int number) { return "сигнал " + std::to_string(number); }
+const std::string interactor = "интерактор";
+const std::string solution = "решение";
+const std::string neither = "никто";
+
+std::vector<Row> rows() {
+    return {
+        {"accepted", {"pid", "say:n 10", "hear:guess 7", "say:=", "err:checked", "exit:42"},
+         {"peer", "hear:n 10", "say:guess 7", "hear:=", "await"}, ok, code(42), code(0), interactor,
+         "<pid\n<n 10\n>guess 7\n<=\n", long_limit, {}, "checked\n"},
+        {"interactor_rejects", {"pid", "say:n 10", "hear:guess 7", "exit:43"},
+         {"peer", "hear:n 10", "say:guess 7", "await"}, wa, code(43), code(0), interactor,
+         "<pid\n<n 10\n>guess 7\n"},
+        // The interactor's rejection comes before the solution's time.
+        {"interactor_rejects_while_the_solution_loops", {"pid", "exit:43"}, {"peer", "block"}, wa, code(43), stopped,
+         interactor, "<pid\n", short_limit},
+        {"interactor_accepts_while_the_solution_loops", {"pid", "exit:42"}, {"peer", "block"}, tl, code(42), stopped,
+         interactor, "<pid\n", short_limit},
+        // The solution reads to the end of its input, which comes only if
+        // no copy of the interactor's output is left open.
+        {"interactor_closes_its_output_early", {"peer", "close-out", "hear:bye", "await", "exit:42"},
+         {"pid", "drain", "say:bye"}, ok, code(42), code(0), solution, ">pid\n>bye\n"},
+        {"solution_closes_its_output_early", {"pid", "drain", "say:bye", "exit:42"},
+         {"peer", "close-out", "hear:bye", "await"}, ok, code(42), code(0), interactor, "<pid\n<bye\n"},
+        {"interactor_writes_nothing", {"peer", "drain", "await", "exit:42"}, {"pid", "say:hello"}, ok, code(42),
+         code(0), solution, ">pid\n>hello\n"},
+        {"solution_writes_nothing", {"pid", "say:n 10", "exit:43"}, {"peer", "drain", "await"}, wa, code(43), code(0),
+         interactor, "<pid\n<n 10\n"},
+        {"interactor_exit_0_is_a_judge_error", {"pid", "exit:0"}, {"peer", "drain", "await"}, je, code(0), code(0),
+         interactor, "<pid\n"},
+        {"interactor_killed_is_a_judge_error", {"pid", "signal:9"}, {"peer", "drain", "await"}, je,
+         signal_number(9), code(0), interactor, "<pid\n", long_limit, {}, "", Systems::posix},
+        // The interactor's next write fails as on a pipe whose reader has
+        // gone, also through the relay: by SIGPIPE, or on Windows with an
+        // error, for which the party exits with status 5. Windows' relay
+        // learns that a reader has gone only when it next writes to it, so
+        // one more line passes there; it is run joined directly alone.
+        {"solution_closes_its_input", {"pid", "hear:closed", "say:more", "exit:42"},
+         {"peer", "close-in", "say:closed", "await"}, je, signal_number(13), code(0), interactor, "<pid\n>closed\n",
+         long_limit, {}, "", Systems::posix},
+        {"solution_closes_its_input_on_windows", {"pid", "hear:closed", "say:more", "exit:42"},
+         {"peer", "close-in", "say:closed", "await"}, je, code(5), code(0), interactor, "<pid\n>closed\n",
+         long_limit, {}, "", Systems::windows, false},
+        {"solution_exits_early", {"peer", "drain", "await", "exit:43"}, {"pid", "exit:0"}, wa, code(43), code(0),
+         solution, ">pid\n"},
+        // The solution's crash comes before the interactor's acceptance.
+        {"solution_crashes", {"peer", "drain", "await", "exit:42"}, {"pid", "exit:3"}, re, code(42), code(3), solution,
+         ">pid\n"},
+        {"solution_killed_by_a_signal", {"peer", "drain", "await", "exit:42"}, {"pid", "signal:11"}, re, code(42),
+         signal_number(11), solution, ">pid\n", long_limit, {}, "", Systems::posix},
+        {"solution_floods_the_pipe", {"peer", "drain", "await", "exit:42"}, {"pid", "flood:1000000"}, ok, code(42),
+         code(0), solution, ">pid\n>" + flood + "\n"},
+        {"interactor_floods_the_pipe", {"pid", "flood:1000000", "exit:42"}, {"peer", "drain", "await"}, ok,
+         code(42), code(0), interactor, "<pid\n<" + flood + "\n"},
+        {"solution_writes_after_the_interactor_rejected", {"pid", "exit:43"}, {"peer", "await", "flood:1000000"}, wa,
+         code(43), signal_number(13), interactor, "<pid\n", long_limit, {}, "", Systems::posix},
+        {"last_line_without_a_line_feed", {"pid", "put:tail", "exit:42"}, {"peer", "drain", "await"}, ok, code(42),
+         code(0), interactor, "<pid\n<tail\n"},
+        {"interactor_loops_after_the_solution_ended", {"peer", "block"}, {"pid", "exit:0"}, je, stopped, code(0),
+         solution, ">pid\n", short_limit},
+        // Deadlocks: both wait to read first; the interactor reads the
+        // solution's output to its end while the solution reads its input
+        // to the end. Neither ends before the limit.
+        {"both_read_first", {"hear:n 10"}, {"hear:guess 7"}, tl, stopped, stopped, neither, "", short_limit},
+        {"accepting_without_closing_the_solution_input", {"pid", "say:=", "drain", "exit:42"},
+         {"peer", "hear:=", "drain"}, tl, stopped, stopped, neither, "<pid\n<=\n", short_limit},
+        // ejudge's exit codes.
+        {"ejudge_accepts", {"pid", "exit:0"}, {"peer", "drain", "await"}, ok, code(0), code(0), interactor, "<pid\n",
+         long_limit, {"--exit-codes", "ejudge"}},
+        {"ejudge_wrong_answer", {"pid", "exit:5"}, {"peer", "drain", "await"}, wa, code(5), code(0), interactor,
+         "<pid\n", long_limit, {"--exit-codes", "ejudge"}},
+        {"ejudge_presentation_error", {"pid", "exit:4"}, {"peer", "drain", "await"}, pe, code(4), code(0), interactor,
+         "<pid\n", long_limit, {"--exit-codes", "ejudge"}},
+        {"ejudge_42_is_a_judge_error", {"pid", "exit:42"}, {"peer", "drain", "await"}, je, code(42), code(0),
+         interactor, "<pid\n", long_limit, {"--exit-codes", "ejudge"}},
+    };
+}
+
+class RunnerTable : public ::testing::TestWithParam<Row> {};
+
+TEST_P(RunnerTable, ReportsAndRecords) {
+    const Row& row = GetParam();
+    if ((row.systems == Systems::posix && on_windows()) || (row.systems == Systems::windows && !on_windows())) {
+        GTEST_SKIP() << "not on this system";
+    }
+    for (const bool recorded : {false, true}) {
+        if (recorded && !row.relayed_too) continue;
+        Folder folder;
+        test_support::RunOptions options{.folder = folder.path(), .program = runner()};
+        options.arguments = {"--time-limit", row.limit};
+        options.arguments.insert(options.arguments.end(), row.options.begin(), row.options.end());
+        if (recorded) options.arguments.insert(options.arguments.end(), {"--interaction", "record.interaction"});
+        options.arguments.push_back(party());
+        options.arguments.insert(options.arguments.end(), row.interactor.begin(), row.interactor.end());
+        options.arguments.push_back("--");
+        options.arguments.push_back(party());
+        options.arguments.insert(options.arguments.end(), row.solution.begin(), row.solution.end());
+        const test_support::RunResult run = test_support::run_checker(options);
+        const char* how = recorded ? "through the relay" : "joined directly";
+        EXPECT_EQ(exit_status(0), run.status()) << how;
+        EXPECT_PRED_FORMAT2(same_bytes, report(row), run.standard_output) << how;
+        EXPECT_PRED_FORMAT2(same_bytes, row.error, run.standard_error) << how;
+        const auto record = test_support::read_file(folder / "record.interaction");
+        if (recorded) {
+            EXPECT_PRED_FORMAT2(same_bytes, row.record, without_pids(record.value_or("(none)"))) << how;
+        } else {
+            EXPECT_FALSE(record.has_value()) << how;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RunnerTable, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// The runner's own failures: a wrong command line (status 1, the usage or
+// what is wrong on standard error), and a run it cannot make or a record
+// it cannot write or a stop request (status 2). The messages are in code
+// page 866, as the console of the C locale has them.
+struct FailureRow {
+    const char* name;
+    std::vector<std::string> arguments;  // "party" for the party's path
+    std::string status;
+    std::string output;
+    std::string error;
+    bool posix_only = false;
+};
+
+TEST(Runner, FailuresAreSaid) {
+    using test_support::cp866;
+    const std::string usage = cp866("Программа должна вызываться со следующими параметрами:\n") +
+                              (on_windows() ? "run-interaction.exe" : "run-interaction") +
+                              " [--time-limit <seconds>] [--interaction <file>] [--exit-codes package|ejudge]"
+                              " <interactor> [<argument>...] -- <solution> [<argument>...]\n";
+    const FailureRow rows[] = {
+        {"no_arguments", {}, exit_status(1), "", usage},
+        {"no_separator", {"party", "exit:42"}, exit_status(1), "", usage},
+        {"no_solution", {"party", "exit:42", "--"}, exit_status(1), "", usage},
+        {"no_interactor", {"--", "party"}, exit_status(1), "", usage},
+        {"time_limit_zero", {"--time-limit", "0", "party", "--", "party"}, exit_status(1), "",
+         cp866("Неверный предел времени: 0\n")},
+        {"time_limit_of_four_decimals", {"--time-limit", "1.0005", "party", "--", "party"}, exit_status(1), "",
+         cp866("Неверный предел времени: 1.0005\n")},
+        {"unknown_exit_codes", {"--exit-codes", "cms", "party", "--", "party"}, exit_status(1), "",
+         cp866("Неизвестные коды завершения: cms\n")},
+        {"solution_that_cannot_start", {"party", "block", "--", "no-such-solution"}, exit_status(2), "",
+         cp866("Невозможно запустить программу no-such-solution\n")},
+        {"interactor_that_cannot_start", {"no-such-interactor", "--", "party"}, exit_status(2), "",
+         cp866("Невозможно запустить программу no-such-interactor\n")},
+        {"record_that_cannot_be_written",
+         {"--interaction", "no-such-folder/record", "party", "pid", "exit:42", "--", "party", "peer", "await"},
+         exit_status(2), "OK Принято\nИнтерактор: код 42\nРешение: код 0\nПервым завершился: интерактор\n",
+         cp866("Невозможно записать файл no-such-folder/record\n")},
+        // Both programs are killed first: the run ends long before its limit.
+        {"stopped_by_sigterm", {"--time-limit", long_limit, "party", "stop-runner", "block", "--", "party", "block"},
+         exit_status(2), "", cp866("Прервано\n"), true},
+    };
+    for (const FailureRow& row : rows) {
+        if (row.posix_only && on_windows()) continue;
+        Folder folder;
+        test_support::RunOptions options{.folder = folder.path(), .program = runner()};
+        for (const std::string& argument : row.arguments) options.arguments.push_back(argument == "party" ? party() : argument);
+        const test_support::RunResult run = test_support::run_checker(options);
+        EXPECT_EQ(row.status, run.status()) << row.name;
+        EXPECT_PRED_FORMAT2(same_bytes, row.output, run.standard_output) << row.name;
+        EXPECT_PRED_FORMAT2(same_bytes, row.error, run.standard_error) << row.name;
+    }
+}
+
+}  // namespace
