@@ -59,9 +59,14 @@ bool set_handlers() {
     struct sigaction ignored {};
     ignored.sa_handler = SIG_IGN;
     sigemptyset(&ignored.sa_mask);
+    // Whatever started the runner may have blocked them: a SIGCHLD held
+    // back would leave the wait asleep until the limit.
+    sigset_t wanted;
+    sigemptyset(&wanted);
+    for (int number : {SIGCHLD, SIGINT, SIGTERM, SIGHUP}) sigaddset(&wanted, number);
     return ::sigaction(SIGCHLD, &child, nullptr) == 0 && ::sigaction(SIGINT, &stop, nullptr) == 0 &&
            ::sigaction(SIGTERM, &stop, nullptr) == 0 && ::sigaction(SIGHUP, &stop, nullptr) == 0 &&
-           ::sigaction(SIGPIPE, &ignored, nullptr) == 0;
+           ::sigaction(SIGPIPE, &ignored, nullptr) == 0 && ::sigprocmask(SIG_UNBLOCK, &wanted, nullptr) == 0;
 }
 
 void close_end(int& fd) {
