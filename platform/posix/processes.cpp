@@ -288,12 +288,14 @@ bool collect_both(Run& run) {
     return interactor && solution;
 }
 
+// Which are still running is settled for both before either is killed:
+// the other may end of the first one's end, and it was still running at
+// the limit all the same.
 void stop_both(Run& run) {
+    collect_both(run);
+    for (Party& party : run.parties) party.stopped = !party.ended;
     for (Party& party : run.parties) {
-        if (!collect(party)) {
-            party.stopped = true;
-            stop_group(party);
-        }
+        if (party.stopped) stop_group(party);
     }
     for (Party& party : run.parties) collect_for_sure(party);
 }

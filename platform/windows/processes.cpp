@@ -266,11 +266,11 @@ Interaction run_interaction(Command interactor, Command solution, std::int64_t l
     First first = First::neither;
     bool interrupted = false;
     wait_for_both(parties, first, deadline, interrupted);
+    // Which are still running is settled for both before either is ended:
+    // the other may end of the first one's end.
+    for (Party& party : parties) party.stopped = !party.ended && !has_ended(party.process);
     for (Party& party : parties) {
-        if (!party.ended && !has_ended(party.process)) {
-            party.stopped = true;
-            TerminateProcess(party.process, 1);
-        }
+        if (party.stopped) TerminateProcess(party.process, 1);
     }
     for (Party& party : parties) WaitForSingleObject(party.process, INFINITE);
     if (first == First::neither && parties[0].stopped != parties[1].stopped) {
