@@ -1,12 +1,11 @@
-// The programs of an interaction on POSIX systems: started with
-// posix_spawnp, each in a process group of its own so that what it starts
-// is stopped with it; joined by pipes; waited for with poll over a pipe
-// that the signal handlers write to.
+// The programs of an interaction on POSIX systems: started with fork and
+// execvp, each in a process group of its own so that what it starts is
+// stopped with it; joined by pipes; waited for with poll over a pipe that
+// the signal handlers write to.
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +13,6 @@
 #include <vector>
 
 #include "platform/platform.h"
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -59,9 +56,14 @@ bool set_handlers() {
     struct sigaction ignored {};
     ignored.sa_handler = SIG_IGN;
     sigemptyset(&ignored.sa_mask);
+    // Whatever started the runner may have blocked them: a SIGCHLD held
+    // back would leave the wait asleep until the limit.
+    sigset_t wanted;
+    sigemptyset(&wanted);
+    for (int number : {SIGCHLD, SIGINT, SIGTERM, SIGHUP}) sigaddset(&wanted, number);
     return ::sigaction(SIGCHLD, &child, nullptr) == 0 && ::sigaction(SIGINT, &stop, nullptr) == 0 &&
            ::sigaction(SIGTERM, &stop, nullptr) == 0 && ::sigaction(SIGHUP, &stop, nullptr) == 0 &&
-           ::sigaction(SIGPIPE, &ignored, nullptr) == 0;
+           ::sigaction(SIGPIPE, &ignored, nullptr) == 0 && ::sigprocmask(SIG_UNBLOCK, &wanted, nullptr) == 0;
 }
 
 void close_end(int& fd) {
@@ -69,35 +71,77 @@ void close_end(int& fd) {
     fd = -1;
 }
 
+ssize_t read_retrying(int fd, void* into, std::size_t count) {
+    ssize_t got;
+    while ((got = ::read(fd, into, count)) < 0 && errno == EINTR) {
+    }
+    return got;
+}
+
+// In the child, between fork and exec: its own process group, its ends as
+// standard input and output, every signal at its default and none blocked,
+// as a judge starts a program; then it waits at the gate until the runner
+// has closed its copies of those ends, so that the program never runs
+// while another reader or writer of them is left (a program that closes
+// its input would otherwise not be seen to until the runner got round to
+// its own close). An exec that fails says why on `report`.
+[[noreturn]] void become(char* const* arguments, int input, int output, int gate, int report) {
+    ::setpgid(0, 0);
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    for (int number = 1; number < NSIG; ++number) ::sigaction(number, &default_action, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    int failure = 0;
+    if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0) failure = errno;
+    char byte;
+    read_retrying(gate, &byte, 1);
+    if (failure == 0) {
+        ::execvp(arguments[0], arguments);
+        failure = errno;
+    }
+    [[maybe_unused]] const ssize_t written = ::write(report, &failure, sizeof failure);
+    ::_exit(127);
+}
+
 // Starts `command` with `input` and `output` as its standard input and
-// output, in a new process group, with every signal at its default and
-// none blocked, as a judge starts a program; -1 when it cannot start.
-pid_t start(Command command, int input, int output) {
+// output, and closes them here; -1 when it cannot start.
+pid_t start(Command command, int& input, int& output) {
     std::vector<char*> arguments;
     for (int i = 0; i < command.count; ++i) arguments.push_back(const_cast<char*>(argument(command.first + i)));
     arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
-    if (::posix_spawnattr_init(&attributes) != 0) {
-        ::posix_spawn_file_actions_destroy(&actions);
+    int gate[2], report[2];
+    if (::pipe2(gate, O_CLOEXEC) != 0) return -1;
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        ::close(gate[0]);
+        ::close(gate[1]);
         return -1;
     }
-    sigset_t all, none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    pid_t pid = -1;
-    const bool ready = ::posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO) == 0 &&
-                       ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO) == 0 &&
-                       ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
-                                                                   POSIX_SPAWN_SETPGROUP) == 0 &&
-                       ::posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
-                       ::posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
-                       ::posix_spawnattr_setpgroup(&attributes, 0) == 0;
-    if (ready && ::posix_spawnp(&pid, arguments[0], &actions, &attributes, arguments.data(), environ) != 0) pid = -1;
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::posix_spawnattr_destroy(&attributes);
-    return ready ? pid : -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(gate[1]);
+        become(arguments.data(), input, output, gate[0], report[1]);
+    }
+    ::close(gate[0]);
+    ::close(report[1]);
+    // Set here too, so that the group is there whichever runs first.
+    if (pid > 0) ::setpgid(pid, pid);
+    close_end(input);
+    close_end(output);
+    ::close(gate[1]);
+    int failure = 0;
+    const ssize_t got = read_retrying(report[0], &failure, sizeof failure);
+    ::close(report[0]);
+    if (pid < 0) return -1;
+    if (got == static_cast<ssize_t>(sizeof failure)) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return -1;
+    }
+    return pid;
 }
 
 // One program of the interaction and what became of it.
@@ -244,12 +288,14 @@ bool collect_both(Run& run) {
     return interactor && solution;
 }
 
+// Which are still running is settled for both before either is killed:
+// the other may end of the first one's end, and it was still running at
+// the limit all the same.
 void stop_both(Run& run) {
+    collect_both(run);
+    for (Party& party : run.parties) party.stopped = !party.ended;
     for (Party& party : run.parties) {
-        if (!collect(party)) {
-            party.stopped = true;
-            stop_group(party);
-        }
+        if (party.stopped) stop_group(party);
     }
     for (Party& party : run.parties) collect_for_sure(party);
 }
@@ -354,8 +400,8 @@ Interaction run_interaction(Command interactor, Command solution, std::int64_t l
     Pipes pipes;
     if (!open_pipes(pipes, relayed)) return Interaction{};
     Run run;
-    const int interactor_output = relayed ? pipes.from_interactor[1] : pipes.to_solution[1];
-    const int solution_output = relayed ? pipes.from_solution[1] : pipes.to_interactor[1];
+    int& interactor_output = relayed ? pipes.from_interactor[1] : pipes.to_solution[1];
+    int& solution_output = relayed ? pipes.from_solution[1] : pipes.to_interactor[1];
     party_of(run, Side::interactor).pid = start(interactor, pipes.to_interactor[0], interactor_output);
     if (party_of(run, Side::interactor).pid < 0) {
         close_all(pipes);
@@ -368,8 +414,7 @@ Interaction run_interaction(Command interactor, Command solution, std::int64_t l
         ended(run, InteractionStatus::failed);
         return not_started(Side::solution);
     }
-    // The programs' own ends are theirs alone now, and without a relay so
-    // are all the others.
+    // Without a relay, every end is the programs' alone now.
     static Flow flows[2];
     const std::size_t flow_count = relay_flows(pipes, relayed, flows);
     close_all(pipes);

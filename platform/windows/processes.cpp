@@ -72,8 +72,11 @@ std::wstring command_line(Command command) {
 
 // Starts `command` with `input` and `output` as its standard input and
 // output and this process's standard error: those alone made inheritable,
-// for the moment of the start; null when it cannot start.
-HANDLE start(Command command, HANDLE input, HANDLE output) {
+// for the moment of the start. It starts suspended and runs only once
+// `input` and `output` are closed here, so that the program never runs
+// while another reader or writer of its ends is left. Null when it cannot
+// start.
+HANDLE start(Command command, HANDLE& input, HANDLE& output) {
     HANDLE error = nullptr;
     const HANDLE own_error = GetStdHandle(STD_ERROR_HANDLE);
     if (own_error != nullptr && own_error != INVALID_HANDLE_VALUE) {
@@ -89,12 +92,13 @@ HANDLE start(Command command, HANDLE input, HANDLE output) {
     startup.hStdError = error;
     PROCESS_INFORMATION process{};
     std::wstring line = command_line(command);
-    const BOOL started =
-        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
-    SetHandleInformation(input, HANDLE_FLAG_INHERIT, 0);
-    SetHandleInformation(output, HANDLE_FLAG_INHERIT, 0);
+    const BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
+                                        nullptr, &startup, &process);
+    close_handle(input);
+    close_handle(output);
     close_handle(error);
     if (!started) return nullptr;
+    ResumeThread(process.hThread);
     CloseHandle(process.hThread);
     return process.hProcess;
 }
@@ -239,9 +243,6 @@ Interaction run_interaction(Command interactor, Command solution, std::int64_t l
         failure.failed_side = Side::interactor;
         return failure;
     }
-    // The interactor's ends are its alone now.
-    close_handle(to_interactor[0]);
-    close_handle(interactor_output);
     parties[1].process = start(solution, to_solution[0], solution_output);
     if (parties[1].process == nullptr) {
         close_all();
@@ -252,8 +253,6 @@ Interaction run_interaction(Command interactor, Command solution, std::int64_t l
         failure.failed_side = Side::solution;
         return failure;
     }
-    close_handle(to_solution[0]);
-    close_handle(solution_output);
     CRITICAL_SECTION lock;
     InitializeCriticalSection(&lock);
     Flow flows[2];
@@ -267,11 +266,11 @@ Interaction run_interaction(Command interactor, Command solution, std::int64_t l
     First first = First::neither;
     bool interrupted = false;
     wait_for_both(parties, first, deadline, interrupted);
+    // Which are still running is settled for both before either is ended:
+    // the other may end of the first one's end.
+    for (Party& party : parties) party.stopped = !party.ended && !has_ended(party.process);
     for (Party& party : parties) {
-        if (!party.ended && !has_ended(party.process)) {
-            party.stopped = true;
-            TerminateProcess(party.process, 1);
-        }
+        if (party.stopped) TerminateProcess(party.process, 1);
     }
     for (Party& party : parties) WaitForSingleObject(party.process, INFINITE);
     if (first == First::neither && parties[0].stopped != parties[1].stopped) {

@@ -11,6 +11,8 @@
 // paths.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <string>
 #include <vector>
 
@@ -194,6 +196,23 @@ TEST_P(RunnerTable, ReportsAndRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, RunnerTable, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// A runner started with the signals it waits for blocked judges as soon as
+// both programs have ended, not at its limit of a thousand seconds, which
+// the launcher would not wait for.
+TEST(Runner, JudgesWithItsSignalsBlockedAtStart) {
+    if (on_windows()) GTEST_SKIP() << "no signals on Windows";
+    Folder folder;
+    const test_support::RunResult run = test_support::run_checker(
+        {.arguments = {"--time-limit", "1000", party(), "pid", "exit:42", "--", party(), "peer", "drain", "await"},
+         .folder = folder.path(),
+         .blocked_signals = {SIGCHLD, SIGTERM},
+         .program = runner()});
+    EXPECT_EQ(exit_status(0), run.status());
+    EXPECT_PRED_FORMAT2(same_bytes,
+                        "OK Принято\nИнтерактор: код 42\nРешение: код 0\nПервым завершился: интерактор\n",
+                        run.standard_output);
+}
 
 // The runner's own failures: a wrong command line (status 1, the usage or
 // what is wrong on standard error), and a run it cannot make or a record
