@@ -29,10 +29,15 @@ RunVerdict said(ProcessEnd interactor, ExitCodes codes) {
 
 RunVerdict judge_interaction(const platform::Interaction& run, ExitCodes codes) {
     const RunVerdict interactor = said(run.interactor, codes);
-    if (interactor == RunVerdict::wrong_answer || interactor == RunVerdict::presentation_error) return interactor;
+    const bool rejected = interactor == RunVerdict::wrong_answer || interactor == RunVerdict::presentation_error;
+    // A rejection that came first stands: the solution may have crashed only
+    // for the input it lost. After the solution's own crash it does not, for
+    // the interactor then judged an output cut short.
+    if (rejected && run.first == platform::First::interactor) return interactor;
     if (run.solution.ending == Ending::signalled || (run.solution.ending == Ending::exited && run.solution.code != 0)) {
         return RunVerdict::run_time_error;
     }
     if (run.solution.ending == Ending::stopped_at_limit) return RunVerdict::time_limit;
+    if (rejected) return interactor;
     return interactor == RunVerdict::time_limit ? RunVerdict::judge_error : interactor;
 }

@@ -19,8 +19,8 @@ enum class RunVerdict : unsigned char {
     judge_error,
 };
 
-// The interactor's rejection comes first, even of a solution that then
-// crashed or ran out of time; then the solution's crash; then its time
-// limit; then the interactor's own verdict. An interactor stopped at the
-// limit after the solution had ended is a judge error.
+// The interactor's rejection, when the interactor ended first, even of a
+// solution that then crashed or ran out of time; then the solution's crash;
+// then its time limit; then the interactor's own verdict. An interactor
+// stopped at the limit after the solution had ended is a judge error.
 RunVerdict judge_interaction(const platform::Interaction& run, ExitCodes codes);

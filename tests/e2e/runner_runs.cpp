@@ -131,6 +131,9 @@ std::vector<Row> rows() {
         // The solution's crash comes before the interactor's acceptance.
         {"solution_crashes", {"peer", "drain", "await", "exit:42"}, {"pid", "exit:3"}, re, code(42), code(3), solution,
          ">pid\n"},
+        // A rejection after the solution's crash judged an output cut short.
+        {"solution_crashes_before_the_rejection", {"peer", "drain", "await", "exit:43"}, {"pid", "exit:3"}, re,
+         code(43), code(3), solution, ">pid\n"},
         {"solution_killed_by_a_signal", {"peer", "drain", "await", "exit:42"}, {"pid", "signal:11"}, re, code(42),
          signal_number(11), solution, ">pid\n", long_limit, {}, "", Systems::posix},
         {"solution_floods_the_pipe", {"peer", "drain", "await", "exit:42"}, {"pid", "flood:1000000"}, ok, code(42),
