@@ -108,15 +108,16 @@ bool take_same_token(TestStream& output, TestStream& answer, bool case_sensitive
     return true;
 }
 
+// The most pairs a run of the quick ways takes: a few hundred, so that the
+// quick way over alike bytes gets its turn.
 constexpr int most_pairs = 256;
 
-// Pairs of tokens that `take_pair` takes (the same texts, or short reals
-// within the tolerance), from the pair the streams are at (place.token counts
-// it), with the whitespace between them while the spans hold it; a few
-// hundred at most, so that the quick way over alike bytes gets its turn.
-// False, and nothing taken, when it does not take the first pair, which
-// compare_tokens then judges. Whitespace that must match is compare_space's,
-// so then one pair is taken.
+// Pairs of tokens that `take_pair` takes (the same texts), from the pair the
+// streams are at (place.token counts it), with the whitespace between them
+// while the spans hold it. False, and nothing taken, when it does not take
+// the first pair, which compare_tokens then judges. Whitespace that must
+// match is compare_space's, so then one pair is taken, as by the run of
+// short reals (take_close_pairs).
 template <typename TakePair>
 bool take_run(TestStream& output, TestStream& answer, const Options& options, Place& place, TakePair take_pair) {
     if (!take_pair()) return false;
