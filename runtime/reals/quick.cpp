@@ -507,7 +507,8 @@ QUICK_REALS_AVX2_TARGET inline bool usual_pair_avx2(const unsigned char* x, cons
 
 namespace {
 
-// read_quick_real, inlined into the quick pair.
+// A real the longer ways: a word at a time within a span, a byte at a time
+// at its end.
 [[gnu::always_inline]] inline const unsigned char* read_quick(const SpanAtHand& span, const CharSet& ends,
                                                              QuickReal& real) {
     if constexpr (std::endian::native == std::endian::little) {
@@ -521,7 +522,7 @@ namespace {
 
 namespace {
 
-// quick_compare, inlined into the quick pairs.
+// quick_compare, inlined into the pair that the usual way does not take.
 [[gnu::always_inline]] inline QuickVerdict compare_quick(const QuickReal& output, const QuickReal& answer,
                                                          const QuickTolerance& tolerance) {
 #if defined(__SIZEOF_INT128__)
