@@ -517,11 +517,6 @@ namespace {
     return read_bytewise(span, ends, real);
 }
 
-}  // namespace
-
-
-namespace {
-
 // quick_compare, inlined into the pair that the usual way does not take.
 [[gnu::always_inline]] inline QuickVerdict compare_quick(const QuickReal& output, const QuickReal& answer,
                                                          const QuickTolerance& tolerance) {
@@ -540,7 +535,8 @@ namespace {
     Wide below = s < a ? ~Wide{0} : 0;
     Wide d = output.negative != answer.negative ? s + a : ((s - a) ^ below) - below;
     bool within =
-        (tolerance.has_absolute && at_most(d, low, Wide{tolerance.absolute.digits}, tolerance.absolute.exponent, powers)) ||
+        (tolerance.has_absolute &&
+         at_most(d, low, Wide{tolerance.absolute.digits}, tolerance.absolute.exponent, powers)) ||
         (tolerance.has_relative && at_most(d, low, Wide{tolerance.relative.digits} * answer.digits,
                                            tolerance.relative.exponent + answer.exponent, powers));
     return within ? QuickVerdict::within : QuickVerdict::outside;

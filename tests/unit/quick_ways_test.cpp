@@ -273,18 +273,18 @@ TEST(QuickReals, VerdictOnTheBoundsAsTheExactOne) {
         {"5.00000000000000001e-20", "1e-20", nullptr, "4"},
     };
     with_every_quick_kernel([&] {
-    for (const RealRow& row : rows) {
-        Tolerance t = tolerance(row.absolute, row.relative);
-        QuickTolerance quick = quick_tolerance(t);
-        ASSERT_TRUE(quick.usable);
-        QuickReal s;
-        QuickReal a;
-        ASSERT_TRUE(quick_real(row.output, s)) << row.output;
-        ASSERT_TRUE(quick_real(row.answer, a)) << row.answer;
-        QuickVerdict got = quick_compare(s, a, quick);
-        Exact expected = exact_verdict(row.output, row.answer, t);
-        EXPECT_STREQ(verdict_name(expected), verdict_name(got)) << row.output << " against " << row.answer;
-    }
+        for (const RealRow& row : rows) {
+            Tolerance t = tolerance(row.absolute, row.relative);
+            QuickTolerance quick = quick_tolerance(t);
+            ASSERT_TRUE(quick.usable);
+            QuickReal s;
+            QuickReal a;
+            ASSERT_TRUE(quick_real(row.output, s)) << row.output;
+            ASSERT_TRUE(quick_real(row.answer, a)) << row.answer;
+            QuickVerdict got = quick_compare(s, a, quick);
+            Exact expected = exact_verdict(row.output, row.answer, t);
+            EXPECT_STREQ(verdict_name(expected), verdict_name(got)) << row.output << " against " << row.answer;
+        }
     });
 }
 
@@ -293,31 +293,31 @@ TEST(QuickReals, VerdictOnTheBoundsAsTheExactOne) {
 // a run of digits at each place of a word, and no real ends there.
 TEST(QuickReals, UnknownOrNoQuickRealBeyondTheIntegers) {
     with_every_quick_kernel([] {
-    QuickReal real;
-    for (std::string token : {"1234567890123456789", "0.1234567890123456789", "000000000000000000000000001",
-                              "1e123456", "1.", "nan", "1e", "1e+", ".", "-", "+-1", "1.5x", "0x1", "1e5.0", "..5",
-                              "1..", "e5", "1:", "1/", "1234567:", "12345678:", "1.5:", "0.1234567/"}) {
-        EXPECT_EQ(token == "1.", quick_real(token, real)) << token;
-    }
-    // No whitespace before the span's end: the token may go on.
-    const std::string cut = "12";
-    EXPECT_EQ(-1, quick_real_end(cut, 0, token_ends, real));
-    // A real ends at a byte of the set it is read with, and nowhere else:
-    // a vertical tab ends a token of the comparison, not one of the readers.
-    for (std::string padding : {std::string(), std::string(100, '7')}) {
-        const std::string tab = "5\v" + padding;
-        EXPECT_EQ(1, quick_real_end(tab, 0, token_ends, real)) << padding.size();
-        EXPECT_EQ(-1, quick_real_end(tab, 0, blank_chars, real)) << padding.size();
-    }
-    QuickReal a;
-    QuickReal s;
-    QuickTolerance quick = quick_tolerance(tolerance("1e-6", nullptr));
-    ASSERT_TRUE(quick_real("1e-401", a) && quick_real("1e-401", s));
-    EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
-    ASSERT_TRUE(quick_real("1e-6", a) && quick_real("1e15", s));
-    EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
-    EXPECT_FALSE(quick_tolerance(tolerance("1.0000000000000000001", nullptr)).usable);
-    EXPECT_FALSE(quick_tolerance(tolerance(nullptr, "1e-500")).usable);
+        QuickReal real;
+        for (std::string token : {"1234567890123456789", "0.1234567890123456789", "000000000000000000000000001",
+                                  "1e123456", "1.", "nan", "1e", "1e+", ".", "-", "+-1", "1.5x", "0x1", "1e5.0", "..5",
+                                  "1..", "e5", "1:", "1/", "1234567:", "12345678:", "1.5:", "0.1234567/"}) {
+            EXPECT_EQ(token == "1.", quick_real(token, real)) << token;
+        }
+        // No whitespace before the span's end: the token may go on.
+        const std::string cut = "12";
+        EXPECT_EQ(-1, quick_real_end(cut, 0, token_ends, real));
+        // A real ends at a byte of the set it is read with, and nowhere else:
+        // a vertical tab ends a token of the comparison, not one of the readers.
+        for (std::string padding : {std::string(), std::string(100, '7')}) {
+            const std::string tab = "5\v" + padding;
+            EXPECT_EQ(1, quick_real_end(tab, 0, token_ends, real)) << padding.size();
+            EXPECT_EQ(-1, quick_real_end(tab, 0, blank_chars, real)) << padding.size();
+        }
+        QuickReal a;
+        QuickReal s;
+        QuickTolerance quick = quick_tolerance(tolerance("1e-6", nullptr));
+        ASSERT_TRUE(quick_real("1e-401", a) && quick_real("1e-401", s));
+        EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
+        ASSERT_TRUE(quick_real("1e-6", a) && quick_real("1e15", s));
+        EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
+        EXPECT_FALSE(quick_tolerance(tolerance("1.0000000000000000001", nullptr)).usable);
+        EXPECT_FALSE(quick_tolerance(tolerance(nullptr, "1e-500")).usable);
     });
 }
 
@@ -328,17 +328,19 @@ TEST(QuickReals, GrammarAsTheScanners) {
     static const std::string alphabet = "0123456789.+-eE0.";
     const Tolerance none = tolerance("0", nullptr);
     with_every_quick_kernel([&] {
-    int read = 0;
-    for (int round = 0; round < 100000; ++round) {
-        std::string token;
-        for (std::size_t i = 0, length = 1 + random() % 7; i < length; ++i) token += alphabet[random() % alphabet.size()];
-        QuickReal real;
-        if (!quick_real(token, real)) continue;
-        std::string value = real_text(real);
-        ASSERT_STREQ("within", verdict_name(exact_verdict(token, value, none))) << token << " read as " << value;
-        ++read;
-    }
-    EXPECT_GT(read, 1000);
+        int read = 0;
+        for (int round = 0; round < 100000; ++round) {
+            std::string token;
+            for (std::size_t i = 0, length = 1 + random() % 7; i < length; ++i) {
+                token += alphabet[random() % alphabet.size()];
+            }
+            QuickReal real;
+            if (!quick_real(token, real)) continue;
+            std::string value = real_text(real);
+            ASSERT_STREQ("within", verdict_name(exact_verdict(token, value, none))) << token << " read as " << value;
+            ++read;
+        }
+        EXPECT_GT(read, 1000);
     });
 }
 
