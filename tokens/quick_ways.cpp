@@ -149,7 +149,8 @@ bool take_same_tokens(TestStream& output, TestStream& answer, const Options& opt
 bool take_close_reals(TestStream& output, TestStream& answer, const Options& options, Place& place) {
     if (!options.reals || !options.quick.usable) return false;
     int most = options.space_change_sensitive ? 1 : most_pairs;
-    int pairs = take_close_pairs(output, answer, space_chars, options.quick, most, place.output_line, place.answer_line);
+    int pairs =
+        take_close_pairs(output, answer, space_chars, options.quick, most, place.output_line, place.answer_line);
     if (pairs == 0) return false;
     place.token += pairs - 1;
     return true;
