@@ -108,16 +108,18 @@ bool take_same_token(TestStream& output, TestStream& answer, bool case_sensitive
     return true;
 }
 
-// Pairs of tokens that `take_pair` takes (the same texts, or short reals
-// within the tolerance), from the pair the streams are at (place.token counts
-// it), with the whitespace between them while the spans hold it; a few
-// hundred at most, so that the quick way over alike bytes gets its turn.
-// False, and nothing taken, when it does not take the first pair, which
-// compare_tokens then judges. Whitespace that must match is compare_space's,
-// so then one pair is taken.
+// The most pairs a run of the quick ways takes: a few hundred, so that the
+// quick way over alike bytes gets its turn.
+constexpr int most_pairs = 256;
+
+// Pairs of tokens that `take_pair` takes (the same texts), from the pair the
+// streams are at (place.token counts it), with the whitespace between them
+// while the spans hold it. False, and nothing taken, when it does not take
+// the first pair, which compare_tokens then judges. Whitespace that must
+// match is compare_space's, so then one pair is taken, as by the run of
+// short reals (take_close_pairs).
 template <typename TakePair>
 bool take_run(TestStream& output, TestStream& answer, const Options& options, Place& place, TakePair take_pair) {
-    constexpr int most_pairs = 256;
     if (!take_pair()) return false;
     if (options.space_change_sensitive) return true;
     for (int pair = 1; pair < most_pairs; ++pair) {
@@ -146,8 +148,12 @@ bool take_same_tokens(TestStream& output, TestStream& answer, const Options& opt
 
 bool take_close_reals(TestStream& output, TestStream& answer, const Options& options, Place& place) {
     if (!options.reals || !options.quick.usable) return false;
-    return take_run(output, answer, options, place,
-                    [&] { return take_close_pair(output, answer, space_chars, options.quick); });
+    int most = options.space_change_sensitive ? 1 : most_pairs;
+    int pairs =
+        take_close_pairs(output, answer, space_chars, options.quick, most, place.output_line, place.answer_line);
+    if (pairs == 0) return false;
+    place.token += pairs - 1;
+    return true;
 }
 
 }  // namespace tokens

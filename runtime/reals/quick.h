@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "platform/scan_kernels.h"
 #include "runtime/quick_step.h"
 #include "runtime/test_stream.h"
 #include "runtime/tolerance.h"
@@ -36,8 +38,9 @@ QuickTolerance quick_tolerance(const Tolerance& tolerance);
 // The token at the span's start read as a real: the place in the span of
 // the byte of `ends` that ends it, or null when none ends it before the
 // span's end, or it is no real, or one of more than 18 significant digits or
-// an exponent of more than 5 digits. Where the span holds some 64 bytes,
-// eight digits are read at a time.
+// an exponent of more than 5 digits. Where the span holds some 64 bytes, a
+// real of at most 16 bytes is read from its first 16 at once, a longer one
+// eight digits at a time.
 const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
 
 enum class QuickVerdict : unsigned char { within, outside, unknown };
@@ -52,5 +55,31 @@ QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, con
 // answer's: both are taken up to that byte. False, and nothing taken,
 // otherwise, for the exact way to judge the pair.
 bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance);
+
+// take_close_pair over a run of pairs, at most `most` of them, and between
+// them the bytes of `ends` while the spans hold them, their line feeds
+// counted into the lines of each: the number of pairs taken. Where it stops,
+// the streams stand where take_close_pair and skip_at_hand taken by turns
+// would leave them. `ends` holds none of the bytes a real is written with.
+int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance,
+                     int most, std::int64_t& output_lines, std::int64_t& answer_lines);
+
+// The quick reals' ways for one instruction set, as read_quick_real and
+// take_close_pairs run them: a real at a span's place, and a run of pairs in
+// two spans, each span's place moved past the pairs taken.
+struct QuickRealWays {
+    const unsigned char* (*read)(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
+    int (*pairs)(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const QuickTolerance& tolerance,
+                 int most, std::int64_t& output_lines, std::int64_t& answer_lines);
+};
+
+using QuickRealKernel = platform::ScanKernel<QuickRealWays>;
+
+// Every kernel this build holds, plainest first; the best one this
+// processor runs is taken on first use.
+std::span<const QuickRealKernel> quick_real_kernels();
+// Makes the quick reals use the named kernel from now on; false, and
+// nothing changes, when this build or this processor lacks it.
+bool force_quick_reals(const char* name);
 
 }  // namespace runtime_detail

@@ -14,6 +14,7 @@
 #include "runtime/reals/quick.h"
 #include "runtime/reals/scanner.h"
 #include "support/escaped.h"
+#include "support/test_folder.h"
 #include "support/usable_kernels.h"
 #include "tokens/alike_scan.h"
 
@@ -174,7 +175,13 @@ Exact exact_verdict(const std::string& output, const std::string& answer, const 
     return within ? Exact::within : Exact::outside;
 }
 
-std::string real_text(const QuickReal& real) {
+// The value, its digits without the zeros after them: the word-wise and
+// vector ways write a real in 16 digits, the bytewise one as it is written.
+std::string real_text(QuickReal real) {
+    while (real.digits != 0 && real.digits % 10 == 0) {
+        real.digits /= 10;
+        ++real.exponent;
+    }
     return (real.negative ? "-" : "+") + std::to_string(real.digits) + "e" + std::to_string(real.exponent);
 }
 
@@ -209,6 +216,20 @@ const char* verdict_name(QuickVerdict verdict) {
 }
 const char* verdict_name(Exact verdict) {
     return verdict == Exact::within ? "within" : verdict == Exact::outside ? "outside" : "not a real";
+}
+
+// Runs `body` once with each kernel of the quick reals this processor runs,
+// its name traced, and leaves the best one chosen.
+template <typename Body>
+void with_every_quick_kernel(Body body) {
+    const char* best = nullptr;
+    for (const QuickRealKernel& kernel : test_support::usable_kernels(quick_real_kernels())) {
+        SCOPED_TRACE(kernel.name);
+        ASSERT_TRUE(force_quick_reals(kernel.name));
+        body();
+        best = kernel.name;
+    }
+    ASSERT_TRUE(best != nullptr && force_quick_reals(best));
 }
 
 struct RealRow {
@@ -251,49 +272,53 @@ TEST(QuickReals, VerdictOnTheBoundsAsTheExactOne) {
         {"5e-20", "1e-20", nullptr, "4"},
         {"5.00000000000000001e-20", "1e-20", nullptr, "4"},
     };
-    for (const RealRow& row : rows) {
-        Tolerance t = tolerance(row.absolute, row.relative);
-        QuickTolerance quick = quick_tolerance(t);
-        ASSERT_TRUE(quick.usable);
-        QuickReal s;
-        QuickReal a;
-        ASSERT_TRUE(quick_real(row.output, s)) << row.output;
-        ASSERT_TRUE(quick_real(row.answer, a)) << row.answer;
-        QuickVerdict got = quick_compare(s, a, quick);
-        Exact expected = exact_verdict(row.output, row.answer, t);
-        EXPECT_STREQ(verdict_name(expected), verdict_name(got)) << row.output << " against " << row.answer;
-    }
+    with_every_quick_kernel([&] {
+        for (const RealRow& row : rows) {
+            Tolerance t = tolerance(row.absolute, row.relative);
+            QuickTolerance quick = quick_tolerance(t);
+            ASSERT_TRUE(quick.usable);
+            QuickReal s;
+            QuickReal a;
+            ASSERT_TRUE(quick_real(row.output, s)) << row.output;
+            ASSERT_TRUE(quick_real(row.answer, a)) << row.answer;
+            QuickVerdict got = quick_compare(s, a, quick);
+            Exact expected = exact_verdict(row.output, row.answer, t);
+            EXPECT_STREQ(verdict_name(expected), verdict_name(got)) << row.output << " against " << row.answer;
+        }
+    });
 }
 
 // Beyond what the integers hold, the quick way says it cannot tell, and the
 // exact way judges. The bytes either side of the digits ('/' and ':') end
 // a run of digits at each place of a word, and no real ends there.
 TEST(QuickReals, UnknownOrNoQuickRealBeyondTheIntegers) {
-    QuickReal real;
-    for (std::string token : {"1234567890123456789", "0.1234567890123456789", "000000000000000000000000001",
-                              "1e123456", "1.", "nan", "1e", "1e+", ".", "-", "+-1", "1.5x", "0x1", "1e5.0", "..5",
-                              "1..", "e5", "1:", "1/", "1234567:", "12345678:", "1.5:", "0.1234567/"}) {
-        EXPECT_EQ(token == "1.", quick_real(token, real)) << token;
-    }
-    // No whitespace before the span's end: the token may go on.
-    const std::string cut = "12";
-    EXPECT_EQ(-1, quick_real_end(cut, 0, token_ends, real));
-    // A real ends at a byte of the set it is read with, and nowhere else:
-    // a vertical tab ends a token of the comparison, not one of the readers.
-    for (std::string padding : {std::string(), std::string(100, '7')}) {
-        const std::string tab = "5\v" + padding;
-        EXPECT_EQ(1, quick_real_end(tab, 0, token_ends, real)) << padding.size();
-        EXPECT_EQ(-1, quick_real_end(tab, 0, blank_chars, real)) << padding.size();
-    }
-    QuickReal a;
-    QuickReal s;
-    QuickTolerance quick = quick_tolerance(tolerance("1e-6", nullptr));
-    ASSERT_TRUE(quick_real("1e-401", a) && quick_real("1e-401", s));
-    EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
-    ASSERT_TRUE(quick_real("1e-6", a) && quick_real("1e15", s));
-    EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
-    EXPECT_FALSE(quick_tolerance(tolerance("1.0000000000000000001", nullptr)).usable);
-    EXPECT_FALSE(quick_tolerance(tolerance(nullptr, "1e-500")).usable);
+    with_every_quick_kernel([] {
+        QuickReal real;
+        for (std::string token : {"1234567890123456789", "0.1234567890123456789", "000000000000000000000000001",
+                                  "1e123456", "1.", "nan", "1e", "1e+", ".", "-", "+-1", "1.5x", "0x1", "1e5.0", "..5",
+                                  "1..", "e5", "1:", "1/", "1234567:", "12345678:", "1.5:", "0.1234567/"}) {
+            EXPECT_EQ(token == "1.", quick_real(token, real)) << token;
+        }
+        // No whitespace before the span's end: the token may go on.
+        const std::string cut = "12";
+        EXPECT_EQ(-1, quick_real_end(cut, 0, token_ends, real));
+        // A real ends at a byte of the set it is read with, and nowhere else:
+        // a vertical tab ends a token of the comparison, not one of the readers.
+        for (std::string padding : {std::string(), std::string(100, '7')}) {
+            const std::string tab = "5\v" + padding;
+            EXPECT_EQ(1, quick_real_end(tab, 0, token_ends, real)) << padding.size();
+            EXPECT_EQ(-1, quick_real_end(tab, 0, blank_chars, real)) << padding.size();
+        }
+        QuickReal a;
+        QuickReal s;
+        QuickTolerance quick = quick_tolerance(tolerance("1e-6", nullptr));
+        ASSERT_TRUE(quick_real("1e-401", a) && quick_real("1e-401", s));
+        EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
+        ASSERT_TRUE(quick_real("1e-6", a) && quick_real("1e15", s));
+        EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
+        EXPECT_FALSE(quick_tolerance(tolerance("1.0000000000000000001", nullptr)).usable);
+        EXPECT_FALSE(quick_tolerance(tolerance(nullptr, "1e-500")).usable);
+    });
 }
 
 // Any short string of a real's bytes that the quick way reads is a real to
@@ -302,17 +327,21 @@ TEST(QuickReals, GrammarAsTheScanners) {
     std::mt19937 random(5);
     static const std::string alphabet = "0123456789.+-eE0.";
     const Tolerance none = tolerance("0", nullptr);
-    int read = 0;
-    for (int round = 0; round < 100000; ++round) {
-        std::string token;
-        for (std::size_t i = 0, length = 1 + random() % 7; i < length; ++i) token += alphabet[random() % alphabet.size()];
-        QuickReal real;
-        if (!quick_real(token, real)) continue;
-        std::string value = real_text(real);
-        ASSERT_STREQ("within", verdict_name(exact_verdict(token, value, none))) << token << " read as " << value;
-        ++read;
-    }
-    EXPECT_GT(read, 1000);
+    with_every_quick_kernel([&] {
+        int read = 0;
+        for (int round = 0; round < 100000; ++round) {
+            std::string token;
+            for (std::size_t i = 0, length = 1 + random() % 7; i < length; ++i) {
+                token += alphabet[random() % alphabet.size()];
+            }
+            QuickReal real;
+            if (!quick_real(token, real)) continue;
+            std::string value = real_text(real);
+            ASSERT_STREQ("within", verdict_name(exact_verdict(token, value, none))) << token << " read as " << value;
+            ++read;
+        }
+        EXPECT_GT(read, 1000);
+    });
 }
 
 // A random real of few digits, written in one of the forms.
@@ -367,6 +396,179 @@ TEST(QuickReals, RandomPairsAsTheExactWay) {
         ++decided;
     }
     EXPECT_GT(decided, 50000);
+}
+
+// The pairs as the readers and the token comparison take them, from files
+// whose spans hold 64 bytes past every token, where the windows read them.
+class QuickPairs : public test_support::FolderTest {
+protected:
+    // Streams over the lines of `outputs` and of `answers`, blanks after.
+    void open_lines(TestStream& output, TestStream& answer, const std::vector<std::string>& outputs,
+                    const std::vector<std::string>& answers) {
+        std::string output_bytes;
+        std::string answer_bytes;
+        for (const std::string& line : outputs) output_bytes += line + "\n";
+        for (const std::string& line : answers) answer_bytes += line + "\n";
+        output.open(fixture(output_bytes + std::string(80, ' ')).c_str(), role_output);
+        answer.open(fixture(answer_bytes + std::string(80, ' ')).c_str(), role_answer);
+    }
+};
+
+struct PairRow {
+    const char* name;
+    std::string output;
+    std::string answer;
+    const char* absolute;
+    const char* relative;
+    bool taken;
+};
+
+// On and about the bounds, the widest reals a window holds and one byte
+// more, zeros with a sign, signs that differ, exponents: a pair taken is one
+// the exact way accepts, and the usual pairs are taken.
+TEST_F(QuickPairs, EveryKernelTakesWhatTheExactWayAccepts) {
+    const char* none = nullptr;
+    const std::vector<PairRow> rows = {
+        {"on_the_bound", "1.000001", "1", "1e-6", none, true},
+        {"on_the_bound_below", "-0.999999", "-1.000", "1e-6", none, true},
+        {"past_the_bound_by_a_digit", "1.0000010000001", "1", "1e-6", none, false},
+        {"past_the_bound", "1.0000011", "1", "1e-6", none, false},
+        {"more_decimals_on_the_bound", "123.456789", "123.456789500", "5e-7", none, true},
+        {"more_decimals_past_it", "123.456789", "123.456789501", "5e-7", none, false},
+        {"another_exponent_by_a_carry", "99.9999995", "100.000000", "1e-6", none, true},
+        {"signs_differ_on_the_bound", "-0.0000005", "0.0000005", "1e-6", none, true},
+        {"signs_differ_past_it", "-0.0000006", "0.0000005", "1e-6", none, false},
+        {"negative_zero", "-0.000", "0", "0", none, true},
+        {"negative_zero_answer", "0", "-0.0", "0", none, true},
+        {"zero_against_a_speck", "0.000000", "0.0000001", "0", none, false},
+        {"sixteen_bytes", "123456789.012345", "123456789.012345", "0", none, true},
+        {"sixteen_bytes_signed", "-12345678.012345", "-12345678.0123451", "1e-6", none, true},
+        {"sixteen_bytes_point_last", "123456789012345.", "123456789012345", "0", none, true},
+        {"seventeen_bytes", "1234567890.0123456", "1234567890.0123457", "1e-7", none, true},
+        {"seventeen_bytes_outside", "1234567890.0123456", "1234567890.0123458", "1e-7", none, false},
+        {"eighteen_digits", "0.123456789012345678", "0.123456789012345679", "1e-18", none, true},
+        {"nineteen_digits_left_to_the_exact_way", "1.234567890123456789", "1.234567890123456789", "0", none, false},
+        {"exponents", "1e-6", "0.000001", "0", none, true},
+        {"exponent_outside", "2E-6", "0.000001", "5e-7", none, false},
+        {"relative_on_the_bound", "100.0001", "100", none, "1e-6", true},
+        {"relative_past_it", "100.00010000001", "100", none, "1e-6", false},
+        {"relative_to_zero", "1e-300", "0", none, "1e-6", false},
+        {"either_bound", "2000.001", "2000", "1e-6", "1e-6", true},
+        {"answer_far_from_one", "1e-401", "1e-401", "1e-6", none, false},
+        {"integers", "-1000000", "-1000000.5", "0.5", none, true},
+        {"no_real", "1.5x", "1.5", "1", none, false},
+        {"a_point_alone", ".", "0", "1", none, false},
+        {"a_sign_alone", "-", "0", "1", none, false},
+    };
+    std::vector<std::string> outputs;
+    std::vector<std::string> answers;
+    for (const PairRow& row : rows) {
+        outputs.push_back(row.output);
+        answers.push_back(row.answer);
+    }
+    with_every_quick_kernel([&] {
+        TestStream output;
+        TestStream answer;
+        open_lines(output, answer, outputs, answers);
+        for (const PairRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            Tolerance t = tolerance(row.absolute, row.relative);
+            bool taken = take_close_pair(output, answer, blank_chars, quick_tolerance(t));
+            EXPECT_EQ(row.taken, taken);
+            if (taken) {
+                EXPECT_STREQ("within", verdict_name(exact_verdict(row.output, row.answer, t)));
+                EXPECT_EQ('\n', output.current());
+                EXPECT_EQ('\n', answer.current());
+            }
+            output.to_next_line();
+            answer.to_next_line();
+        }
+        output.close();
+        answer.close();
+    });
+}
+
+// Random pairs near each other, a line each: every pair a kernel takes, the
+// exact way accepts.
+TEST_F(QuickPairs, RandomPairsTakenAsTheExactWayAccepts) {
+    std::mt19937 random(17);
+    std::vector<std::string> outputs;
+    std::vector<std::string> answers;
+    for (int i = 0; i < 20000; ++i) {
+        answers.push_back(random_real(random, ""));
+        outputs.push_back(random_real(random, answers.back()));
+    }
+    static const char* bounds[] = {"1e-6", "0", "5e-7", "0.00001", "1", "2.5e-3"};
+    with_every_quick_kernel([&] {
+        TestStream output;
+        TestStream answer;
+        open_lines(output, answer, outputs, answers);
+        int taken = 0;
+        for (std::size_t i = 0; i < outputs.size(); ++i) {
+            const char* absolute = bounds[i % 6];
+            const char* relative = i % 4 == 0 ? bounds[(i / 6) % 6] : nullptr;
+            Tolerance t = tolerance(absolute, relative);
+            if (take_close_pair(output, answer, blank_chars, quick_tolerance(t))) {
+                ASSERT_STREQ("within", verdict_name(exact_verdict(outputs[i], answers[i], t)))
+                    << outputs[i] << " against " << answers[i] << ", absolute " << absolute << ", relative "
+                    << (relative ? relative : "none");
+                ++taken;
+            }
+            output.to_next_line();
+            answer.to_next_line();
+        }
+        EXPECT_GT(taken, 4000);
+        output.close();
+        answer.close();
+    });
+}
+
+// A run of pairs takes the whitespace between them, counting its line feeds,
+// and stops where a pair is not taken, before a 0, or at `most`, with the
+// streams where the pairs taken one by one would leave them.
+TEST_F(QuickPairs, RunsTakeTheWhitespaceBetweenAndStop) {
+    constexpr CharSet whitespace = char_set(" \f\n\r\t\v");
+    const std::string padding(80, ' ');
+    struct Row {
+        const char* name;
+        std::string output;
+        std::string answer;
+        int most;
+        int pairs;
+        std::int64_t output_lines;
+        std::int64_t answer_lines;
+        unsigned char output_at;
+        unsigned char answer_at;
+    };
+    const std::vector<Row> rows = {
+        {"one_byte_between", "1.5\n-2.5\n3 x", "1.50\n-2.50\n3.0 y", 256, 3, 2, 2, 'x', 'y'},
+        {"runs_between", "1.5 \r\n2.5\t\t3.5\n\n\v4.5\fx", "1.5\n\n2.5\n3.5 4.5\r\n y", 256, 4, 3, 4, 'x', 'y'},
+        {"stops_at_a_pair_outside", "1\n2\n3\n", "1\n2\n4\n", 256, 2, 2, 2, '3', '4'},
+        {"stops_at_most", "1\n2\n3\n", "1\n2\n3\n", 2, 2, 1, 1, '\n', '\n'},
+        // The answer's whitespace is not taken once the output's stops.
+        {"stops_before_a_zero", std::string("1\n\n\0 2", 6), "1\n\n2 ", 256, 1, 1, 0, '\n', '\n'},
+        {"none_when_the_first_is_outside", "1.1 2", "1.2 2", 256, 0, 0, 0, '1', '1'},
+    };
+    QuickTolerance quick = quick_tolerance(tolerance("0", nullptr));
+    with_every_quick_kernel([&] {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            TestStream output;
+            TestStream answer;
+            output.open(fixture(row.output + padding).c_str(), role_output);
+            answer.open(fixture(row.answer + padding).c_str(), role_answer);
+            std::int64_t output_lines = 0;
+            std::int64_t answer_lines = 0;
+            EXPECT_EQ(row.pairs, take_close_pairs(output, answer, whitespace, quick, row.most, output_lines,
+                                                  answer_lines));
+            EXPECT_EQ(row.output_lines, output_lines);
+            EXPECT_EQ(row.answer_lines, answer_lines);
+            EXPECT_EQ(row.output_at, output.current());
+            EXPECT_EQ(row.answer_at, answer.current());
+            output.close();
+            answer.close();
+        }
+    });
 }
 
 }  // namespace
