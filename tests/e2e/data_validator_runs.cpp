@@ -293,13 +293,12 @@ std::vector<Row> constraints_rows() {
     answer.constraints = "N N 0 0 3 3 1 1000\nx x 0 0 0 100 -1e300 1e300\n";
     // Reals written exactly: positional within a few zeros, else scientific;
     // a bound reached exactly.
-    Row wide{&reals_answer, "reals_answer_constraints_wide", "-0.25 0.000001 1e300\n", Expect::valid, "", "own.in"};
-    wide.own_input = "3\n";
-    wide.constraints = "N N 0 0 3 3 1 1000\nx x 0 1 -0.25 1e300 -1e300 1e300\n";
-    Row tiny{&reals_answer, "reals_answer_constraints_tiny", "0.0000025 3e-12 1234567.125\n", Expect::valid, "",
-             "own.in"};
-    tiny.own_input = "3\n";
-    tiny.constraints = "N N 0 0 3 3 1 1000\nx x 0 0 3e-12 1234567.125 -1e300 1e300\n";
+    Row wide{.validator = &reals_answer, .name = "reals_answer_constraints_wide", .data = "-0.25 0.000001 1e300\n",
+             .expect = Expect::valid, .input_file = "own.in",
+             .constraints = "N N 0 0 3 3 1 1000\nx x 0 1 -0.25 1e300 -1e300 1e300\n", .own_input = "3\n"};
+    Row tiny{.validator = &reals_answer, .name = "reals_answer_constraints_tiny",
+             .data = "0.0000025 3e-12 1234567.125\n", .expect = Expect::valid, .input_file = "own.in",
+             .constraints = "N N 0 0 3 3 1 1000\nx x 0 0 3e-12 1234567.125 -1e300 1e300\n", .own_input = "3\n"};
     // Invalid data writes none.
     Row invalid{&big_sum, "big_sum_constraints_of_invalid_data", "0\n", Expect::invalid,
                 invalid_input + "строка 1, столбец 1: N: \"0\" вне диапазона [1, 100000]"};
