@@ -102,4 +102,16 @@ const Texts english_texts = {
     .difference = ascii(", difference "),
     .difference_over = ascii(", difference over tolerance "),
     .over_tolerance = ascii(" over tolerance "),
+
+    .silent_solution = ascii("Solution silent for more than "),
+    .milliseconds = ascii(" ms"),
+    .waited_first_byte = ascii(", expected the first byte of its output"),
+    .waited_after = ascii(", expected output after "),
+    .write_error = ascii("Cannot write to "),
+    .solution_ended = ascii("Solution output ended before the interaction did: "),
+    .no_interaction = ascii("Message to the solution outside an interaction"),
+    .next_pass_too_long = ascii("Next pass input longer than 65536 bytes"),
+    .no_passes = ascii("This judge has no multi-pass problems"),
+    .cannot_append = ascii("Cannot append to file "),
+    .interactor_score = ascii("An ejudge interactor gives no points"),
 };
