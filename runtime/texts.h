@@ -124,6 +124,20 @@ namespace runtime_detail {
 // Out of line on purpose: a call is not moved ahead of the branch that
 // builds a message, so a reader's loop never reads it.
 const Texts& chosen_texts();
+// The language in use, for a program's own tables of the same shape.
+Language chosen_language();
+
+void not_ascii();  // never defined: a compile-time error
+
+// The bytes of an English text, refused at compile time if one is not ASCII.
+consteval ShortText ascii(const char* text) {
+    ShortText result;
+    for (int i = 0; text[i] != 0; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) not_ascii();
+        append(result, static_cast<unsigned char>(text[i]), false);
+    }
+    return result;
+}
 }  // namespace runtime_detail
 
 // A text of the tables by its field, read in the language in use when a

@@ -2,23 +2,7 @@
 // a judge of UTF-8 takes as it is.
 #include "runtime/texts.h"
 
-namespace texts_detail {
-void not_ascii();  // never defined: a compile-time error
-}
-
-namespace {
-
-// The bytes of an English text, refused at compile time if one is not ASCII.
-consteval ShortText ascii(const char* text) {
-    ShortText result;
-    for (int i = 0; text[i] != 0; ++i) {
-        if (static_cast<unsigned char>(text[i]) >= 0x80) texts_detail::not_ascii();
-        append(result, static_cast<unsigned char>(text[i]), false);
-    }
-    return result;
-}
-
-}  // namespace
+using runtime_detail::ascii;
 
 const Texts english_texts = {
     .wrong_answer = ascii("WA Wrong answer"),
