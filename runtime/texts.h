@@ -216,6 +216,9 @@ inline constexpr ShortText text_interactor_usage_parameters =
 inline constexpr ShortText text_ejudge_interactor_usage_parameters =
     cp866(" <input file> <output file> [<answer file>] [<process id>]");
 inline constexpr ShortText text_cms_interactor_usage_parameters = cp866(" <from solution> <to solution>");
+// The next pass's input too long, or asked of a judge without passes; a
+// judge message that cannot be appended to; points from an ejudge
+// interactor.
 inline constexpr RuntimeText text_next_pass_too_long{&Texts::next_pass_too_long};
 inline constexpr RuntimeText text_no_passes{&Texts::no_passes};
 inline constexpr RuntimeText text_cannot_append{&Texts::cannot_append};
