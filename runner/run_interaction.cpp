@@ -10,15 +10,16 @@
 // Its texts are Russian, or English with CHECKER_LANGUAGE=en in its
 // environment, which its programs get too, so that one choice serves all
 // three. Its exit status is 0 when it judged, whatever the verdict; 1 for a
-// wrong command line or a language it has no texts for; 2 when it could not run the programs, the system failed it,
-// it was stopped, or the interaction's record could not be written.
+// wrong command line or a language it has no texts for; 2 when it could not
+// run the programs, the system failed it, it was stopped, or the
+// interaction's record could not be written.
 #include <cstdint>
 
 #include "platform/platform.h"
 #include "runner/texts.h"
-#include "runtime/language.h"
 #include "runner/transcript.h"
 #include "runner/verdict.h"
+#include "runtime/language.h"
 
 namespace {
 
