@@ -7,15 +7,19 @@
 //         [--exit-codes package|ejudge] <interactor> [<argument>...] --
 //         <solution> [<argument>...]
 //
-// Its exit status is 0 when it judged, whatever the verdict; 1 for a wrong
-// command line; 2 when it could not run the programs, the system failed it,
-// it was stopped, or the interaction's record could not be written.
+// Its texts are Russian, or English with CHECKER_LANGUAGE=en in its
+// environment, which its programs get too, so that one choice serves all
+// three. Its exit status is 0 when it judged, whatever the verdict; 1 for a
+// wrong command line or a language it has no texts for; 2 when it could not
+// run the programs, the system failed it, it was stopped, or the
+// interaction's record could not be written.
 #include <cstdint>
 
 #include "platform/platform.h"
 #include "runner/texts.h"
 #include "runner/transcript.h"
 #include "runner/verdict.h"
+#include "runtime/language.h"
 
 namespace {
 
@@ -52,7 +56,7 @@ ShortText named(int index) {
     const int start = static_cast<int>(platform::file_name_start(0));
     ShortText program = outside_text(platform::argument(0) + start);
     mark_name(program, 0, program.length, 0, static_cast<std::uint32_t>(start));
-    say(text_runner_usage + program + text_runner_usage_parameters);
+    say(text_runner_usage + text_runner_line_end + program + text_runner_usage_parameters);
     platform::end_process(exit_usage);
 }
 
@@ -188,6 +192,12 @@ bool write_transcript(Transcript& transcript, int argument) {
 
 int main(int argc, char** argv) {
     platform::keep_command_line(argc, argv);
+    // The runner takes no flags of a judge's: the environment alone chooses.
+    const ShortText language_fault = runtime_detail::choose_language(JudgeFlags{});
+    if (language_fault.length > 0) {
+        say(language_fault + text_runner_line_end);
+        platform::end_process(exit_usage);
+    }
     const Options options = read_options();
     Transcript transcript;
     const platform::RelayWatch watch = options.interaction != 0 ? transcript_watch(transcript) : platform::RelayWatch{};
@@ -202,10 +212,10 @@ int main(int argc, char** argv) {
             platform::end_process(exit_failure);
         }
         case platform::InteractionStatus::failed:
-            say(text_runner_system_failure);
+            say(text_runner_system_failure + text_runner_line_end);
             platform::end_process(exit_failure);
         case platform::InteractionStatus::interrupted:
-            say(text_runner_interrupted);
+            say(text_runner_interrupted + text_runner_line_end);
             platform::end_process(exit_failure);
     }
     const bool reported = report(run, judge_interaction(run, options.codes));

@@ -1,37 +1,82 @@
-// The interaction runner's own texts, each as the code page 866 bytes that
-// it writes: the report's lines and its messages.
+// The interaction runner's own texts: the report's lines and its messages.
+// Their words come from the table of the language chosen
+// (runner/texts_russian.cpp, runner/texts_english.cpp, one record each), as
+// the runtime's do (runtime/texts.h), and by the same choice: Russian in
+// code page 866 by default, English in ASCII alone. The bytes that read
+// alike in both (the usage's parameters, the line end) are constants here.
 #pragma once
 
 #include "runtime/short_text.h"
+#include "runtime/texts.h"
 
-// The first line of the report: the verdict.
-inline constexpr ShortText text_runner_accepted = cp866("OK Принято");
-inline constexpr ShortText text_runner_wrong_answer = cp866("WA Неверный ответ");
-inline constexpr ShortText text_runner_presentation_error = cp866("PE Неверный формат вывода");
-inline constexpr ShortText text_runner_run_time_error = cp866("RE Ошибка во время выполнения");
-inline constexpr ShortText text_runner_time_limit = cp866("TL Превышен предел времени");
-inline constexpr ShortText text_runner_judge_error = cp866("JE Ошибка проверки");
-// The next three: how each program ended, and which ended first.
-inline constexpr ShortText text_runner_interactor = cp866("Интерактор: ");
-inline constexpr ShortText text_runner_solution = cp866("Решение: ");
-inline constexpr ShortText text_runner_exit_code = cp866("код ");
-inline constexpr ShortText text_runner_signal = cp866("сигнал ");
-inline constexpr ShortText text_runner_stopped = cp866("остановлен по пределу времени");
-inline constexpr ShortText text_runner_first = cp866("Первым завершился: ");
-inline constexpr ShortText text_runner_first_interactor = cp866("интерактор");
-inline constexpr ShortText text_runner_first_solution = cp866("решение");
-inline constexpr ShortText text_runner_first_neither = cp866("никто");
+// Every text of the runner's that a language says its own way.
+struct RunnerTexts {
+    // The first line of the report: the verdict.
+    ShortText accepted;
+    ShortText wrong_answer;
+    ShortText presentation_error;
+    ShortText run_time_error;
+    ShortText time_limit;
+    ShortText judge_error;
+    // The next three: how each program ended, and which ended first.
+    ShortText interactor;
+    ShortText solution;
+    ShortText exit_code;
+    ShortText signal;
+    ShortText stopped;
+    ShortText first;
+    ShortText first_interactor;
+    ShortText first_solution;
+    ShortText first_neither;
+    // The messages, on the console.
+    ShortText usage;
+    ShortText bad_time_limit;
+    ShortText bad_exit_codes;
+    ShortText cannot_start;
+    ShortText system_failure;
+    ShortText interrupted;
+    ShortText cannot_write;
+    ShortText record_cut;
+};
+
+extern const RunnerTexts russian_runner_texts;
+extern const RunnerTexts english_runner_texts;
+
+// A text of the runner's tables by its field, read in the language in use
+// when a line is built.
+struct RunnerText {
+    ShortText RunnerTexts::*field;
+    operator const ShortText&() const {
+        if (runtime_detail::chosen_language() == language_english) return english_runner_texts.*field;
+        return russian_runner_texts.*field;
+    }
+};
+
+inline constexpr RunnerText text_runner_accepted{&RunnerTexts::accepted};
+inline constexpr RunnerText text_runner_wrong_answer{&RunnerTexts::wrong_answer};
+inline constexpr RunnerText text_runner_presentation_error{&RunnerTexts::presentation_error};
+inline constexpr RunnerText text_runner_run_time_error{&RunnerTexts::run_time_error};
+inline constexpr RunnerText text_runner_time_limit{&RunnerTexts::time_limit};
+inline constexpr RunnerText text_runner_judge_error{&RunnerTexts::judge_error};
+inline constexpr RunnerText text_runner_interactor{&RunnerTexts::interactor};
+inline constexpr RunnerText text_runner_solution{&RunnerTexts::solution};
+inline constexpr RunnerText text_runner_exit_code{&RunnerTexts::exit_code};
+inline constexpr RunnerText text_runner_signal{&RunnerTexts::signal};
+inline constexpr RunnerText text_runner_stopped{&RunnerTexts::stopped};
+inline constexpr RunnerText text_runner_first{&RunnerTexts::first};
+inline constexpr RunnerText text_runner_first_interactor{&RunnerTexts::first_interactor};
+inline constexpr RunnerText text_runner_first_solution{&RunnerTexts::first_solution};
+inline constexpr RunnerText text_runner_first_neither{&RunnerTexts::first_neither};
 inline constexpr ShortText text_runner_line_end = cp866("\n");
 
-// The messages, on the console.
-inline constexpr ShortText text_runner_usage = cp866("Программа должна вызываться со следующими параметрами:\n");
+inline constexpr RunnerText text_runner_usage{&RunnerTexts::usage};
 inline constexpr ShortText text_runner_usage_parameters =
     cp866(" [--time-limit <seconds>] [--interaction <file>] [--exit-codes package|ejudge]"
           " <interactor> [<argument>...] -- <solution> [<argument>...]\n");
-inline constexpr ShortText text_runner_bad_time_limit = cp866("Неверный предел времени: ");
-inline constexpr ShortText text_runner_bad_exit_codes = cp866("Неизвестные коды завершения: ");
-inline constexpr ShortText text_runner_cannot_start = cp866("Невозможно запустить программу ");
-inline constexpr ShortText text_runner_system_failure = cp866("Сбой системы при взаимодействии программ\n");
-inline constexpr ShortText text_runner_interrupted = cp866("Прервано\n");
-inline constexpr ShortText text_runner_cannot_write = cp866("Невозможно записать файл ");
-inline constexpr ShortText text_runner_record_cut = cp866("Запись взаимодействия обрезана: ");
+inline constexpr RunnerText text_runner_bad_time_limit{&RunnerTexts::bad_time_limit};
+inline constexpr RunnerText text_runner_bad_exit_codes{&RunnerTexts::bad_exit_codes};
+inline constexpr RunnerText text_runner_cannot_start{&RunnerTexts::cannot_start};
+inline constexpr RunnerText text_runner_system_failure{&RunnerTexts::system_failure};
+inline constexpr RunnerText text_runner_interrupted{&RunnerTexts::interrupted};
+inline constexpr RunnerText text_runner_cannot_write{&RunnerTexts::cannot_write};
+inline constexpr RunnerText text_runner_record_cut{&RunnerTexts::record_cut};

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "runtime/protocol.h"
 #include "runtime/texts.h"
 
 namespace {
@@ -45,6 +44,8 @@ ShortText take_language(const char* name) {
 
 const Texts& runtime_detail::chosen_texts() { return *chosen; }
 
+Language runtime_detail::chosen_language() { return chosen == &english_texts ? language_english : language_russian; }
+
 void use_language(Language language) { chosen = language == language_english ? &english_texts : &russian_texts; }
 
 int runtime_detail::language_flag(const JudgeFlags& flags) {
@@ -54,11 +55,10 @@ int runtime_detail::language_flag(const JudgeFlags& flags) {
     return -1;
 }
 
-ShortText runtime_detail::choose_language() {
+ShortText runtime_detail::choose_language(const JudgeFlags& flags) {
     // An empty value is no choice, as an unset one.
     const char* environment = platform::environment_variable("CHECKER_LANGUAGE");
     const bool in_environment = environment != nullptr && environment[0] != 0;
-    const JudgeFlags flags = protocol_flags();
     const int at = language_flag(flags);
     if (at < 0) return in_environment ? take_language(environment) : ShortText{};
     // The flag decides; a fault in it is told in the environment's language.

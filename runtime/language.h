@@ -8,12 +8,13 @@
 
 namespace runtime_detail {
 
-// Chooses the language from the environment and the protocol's flags, and
+// Chooses the language from the environment and `flags`, the protocol's
+// (protocol_flags) or none for a program without a judge's flags, and
 // returns the checker error that the choice makes (a language that the
 // runtime has no texts for, a "language" flag without its value or given
-// twice), empty when there is none. The caller reports it once the protocol
-// has found where its report goes.
-ShortText choose_language();
+// twice), empty when there is none. The caller reports it once it knows
+// where its report goes.
+ShortText choose_language(const JudgeFlags& flags);
 
 // Where the "language" flag stands among `flags`, the protocol's own, or -1
 // when it is not there: the main body's flags are the others.

@@ -101,6 +101,18 @@ struct Texts {
     ShortText difference;
     ShortText difference_over;
     ShortText over_tolerance;
+    // The interactors.
+    ShortText silent_solution;
+    ShortText milliseconds;
+    ShortText waited_first_byte;
+    ShortText waited_after;
+    ShortText write_error;
+    ShortText solution_ended;
+    ShortText no_interaction;
+    ShortText next_pass_too_long;
+    ShortText no_passes;
+    ShortText cannot_append;
+    ShortText interactor_score;
 };
 
 // The tables, one a language.
@@ -112,6 +124,20 @@ namespace runtime_detail {
 // Out of line on purpose: a call is not moved ahead of the branch that
 // builds a message, so a reader's loop never reads it.
 const Texts& chosen_texts();
+// The language in use, for a program's own tables of the same shape.
+Language chosen_language();
+
+void not_ascii();  // never defined: a compile-time error
+
+// The bytes of an English text, refused at compile time if one is not ASCII.
+consteval ShortText ascii(const char* text) {
+    ShortText result;
+    for (int i = 0; text[i] != 0; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) not_ascii();
+        append(result, static_cast<unsigned char>(text[i]), false);
+    }
+    return result;
+}
 }  // namespace runtime_detail
 
 // A text of the tables by its field, read in the language in use when a
@@ -178,19 +204,22 @@ inline constexpr ShortText text_cms_usage_parameters = cp866(" <input file> <ans
 // An interactor's: a solution silent for longer than the wait, a message it
 // could not be sent, the end of its output before the interaction's, and a
 // message put or sent by a program that is no interactor.
-inline constexpr ShortText text_silent_solution = cp866("Решение ничего не пишет дольше ");
-inline constexpr ShortText text_milliseconds = cp866(" мс");
-inline constexpr ShortText text_waited_first_byte = cp866(", ожидался первый байт его вывода");
-inline constexpr ShortText text_waited_after = cp866(", ожидался вывод после ");
-inline constexpr ShortText text_write_error = cp866("Ошибка записи в ");
-inline constexpr ShortText text_solution_ended = cp866("Вывод решения кончился до конца взаимодействия: ");
-inline constexpr ShortText text_no_interaction = cp866("Сообщение решению вне взаимодействия");
+inline constexpr RuntimeText text_silent_solution{&Texts::silent_solution};
+inline constexpr RuntimeText text_milliseconds{&Texts::milliseconds};
+inline constexpr RuntimeText text_waited_first_byte{&Texts::waited_first_byte};
+inline constexpr RuntimeText text_waited_after{&Texts::waited_after};
+inline constexpr RuntimeText text_write_error{&Texts::write_error};
+inline constexpr RuntimeText text_solution_ended{&Texts::solution_ended};
+inline constexpr RuntimeText text_no_interaction{&Texts::no_interaction};
 inline constexpr ShortText text_interactor_usage_parameters =
     cp866(" <input file> <answer file> <feedback directory> [<flags>...] < <solution output> > <solution input>");
 inline constexpr ShortText text_ejudge_interactor_usage_parameters =
     cp866(" <input file> <output file> [<answer file>] [<process id>]");
 inline constexpr ShortText text_cms_interactor_usage_parameters = cp866(" <from solution> <to solution>");
-inline constexpr ShortText text_next_pass_too_long = cp866("Вход следующего прохода длиннее 65536 байт");
-inline constexpr ShortText text_no_passes = cp866("У этой системы нет многопроходных задач");
-inline constexpr ShortText text_cannot_append = cp866("Невозможно дописать файл ");
-inline constexpr ShortText text_interactor_score = cp866("Интерактор под ejudge не выставляет баллов");
+// The next pass's input too long, or asked of a judge without passes; a
+// judge message that cannot be appended to; points from an ejudge
+// interactor.
+inline constexpr RuntimeText text_next_pass_too_long{&Texts::next_pass_too_long};
+inline constexpr RuntimeText text_no_passes{&Texts::no_passes};
+inline constexpr RuntimeText text_cannot_append{&Texts::cannot_append};
+inline constexpr RuntimeText text_interactor_score{&Texts::interactor_score};

@@ -2,23 +2,7 @@
 // a judge of UTF-8 takes as it is.
 #include "runtime/texts.h"
 
-namespace texts_detail {
-void not_ascii();  // never defined: a compile-time error
-}
-
-namespace {
-
-// The bytes of an English text, refused at compile time if one is not ASCII.
-consteval ShortText ascii(const char* text) {
-    ShortText result;
-    for (int i = 0; text[i] != 0; ++i) {
-        if (static_cast<unsigned char>(text[i]) >= 0x80) texts_detail::not_ascii();
-        append(result, static_cast<unsigned char>(text[i]), false);
-    }
-    return result;
-}
-
-}  // namespace
+using runtime_detail::ascii;
 
 const Texts english_texts = {
     .wrong_answer = ascii("WA Wrong answer"),
@@ -102,4 +86,16 @@ const Texts english_texts = {
     .difference = ascii(", difference "),
     .difference_over = ascii(", difference over tolerance "),
     .over_tolerance = ascii(" over tolerance "),
+
+    .silent_solution = ascii("Solution silent for more than "),
+    .milliseconds = ascii(" ms"),
+    .waited_first_byte = ascii(", expected the first byte of its output"),
+    .waited_after = ascii(", expected output after "),
+    .write_error = ascii("Cannot write to "),
+    .solution_ended = ascii("Solution output ended before the interaction did: "),
+    .no_interaction = ascii("Message to the solution outside an interaction"),
+    .next_pass_too_long = ascii("Next pass input longer than 65536 bytes"),
+    .no_passes = ascii("This judge has no multi-pass problems"),
+    .cannot_append = ascii("Cannot append to file "),
+    .interactor_score = ascii("An ejudge interactor gives no points"),
 };

@@ -83,4 +83,16 @@ const Texts russian_texts = {
     .difference = cp866(", разность "),
     .difference_over = cp866(", разность больше допуска "),
     .over_tolerance = cp866(" больше допуска "),
+
+    .silent_solution = cp866("Решение ничего не пишет дольше "),
+    .milliseconds = cp866(" мс"),
+    .waited_first_byte = cp866(", ожидался первый байт его вывода"),
+    .waited_after = cp866(", ожидался вывод после "),
+    .write_error = cp866("Ошибка записи в "),
+    .solution_ended = cp866("Вывод решения кончился до конца взаимодействия: "),
+    .no_interaction = cp866("Сообщение решению вне взаимодействия"),
+    .next_pass_too_long = cp866("Вход следующего прохода длиннее 65536 байт"),
+    .no_passes = cp866("У этой системы нет многопроходных задач"),
+    .cannot_append = cp866("Невозможно дописать файл "),
+    .interactor_score = cp866("Интерактор под ejudge не выставляет баллов"),
 };

@@ -8,7 +8,10 @@
 // both standard streams. The party waits only on what the interactor does,
 // so an interactor that looks ahead, or reads the solution's output to its
 // end with the solution's input still open, deadlocks, and the row ends at
-// the limit with a verdict that is not its own. EXAMPLES_DIR overrides the
+// the limit with a verdict that is not its own. Every row runs in both
+// languages, chosen by CHECKER_LANGUAGE, which the runner passes on to the
+// interactor; the reports are written in Russian and put into the row's
+// language, but for the jury's own words (kept). EXAMPLES_DIR overrides the
 // folder of the examples.
 #include <gtest/gtest.h>
 
@@ -18,12 +21,16 @@
 #include <vector>
 
 #include "support/folder.h"
+#include "support/language.h"
 #include "support/launcher.h"
 #include "support/same_bytes.h"
 
 namespace {
 
 using test_support::Folder;
+using test_support::in_table_language;
+using test_support::kept;
+using test_support::Language;
 using test_support::same_bytes;
 using test_support::same_file;
 
@@ -64,6 +71,11 @@ struct Row {
     // A party's step holds UTF-8, which a Windows program does not get as
     // such from its command line.
     bool utf8_step = false;
+    // The interactor's flags choose the other language than the row's: its
+    // files and its console are in that one, the runner's report in the
+    // row's.
+    bool other_language = false;
+    Language language = Language::russian;  // set by in_language
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -84,34 +96,41 @@ std::vector<std::string> thirty_queries() {
     return steps;
 }
 
+Language other(Language language) {
+    return language == Language::english ? Language::russian : Language::english;
+}
+
 std::vector<Row> rows() {
     const std::string judge_message = "judgemessage.txt";
+    // The language that the flag chooses: not the row's.
+    const std::string other_name = test_support::say("en", "ru");
+    const std::string queries = "ok " + kept("Запросов: 1");
     return {
         // The interactor speaks first: opening the solution's output reads
         // nothing.
         {"interactor_speaks_first", Interactor::guess, "10 7\n", {}, {"hear:10", "say:7", "hear:="}, ok, code(42),
-         code(0), {{judge_message, "ok Запросов: 1"}}},
+         code(0), {{judge_message, queries}}},
         // Accepting closes the solution's input before its output is read to
         // the end.
         {"accepts_a_solution_reading_its_input_to_the_end", Interactor::guess, "10 7\n", {},
-         {"hear:10", "say:7", "hear:=", "drain"}, ok, code(42), code(0), {{judge_message, "ok Запросов: 1"}}},
+         {"hear:10", "say:7", "hear:=", "drain"}, ok, code(42), code(0), {{judge_message, queries}}},
         // The message quotes only what came, and no byte is waited for past
         // the query's line.
         {"a_failure_quotes_only_what_came", Interactor::guess, "10 7\n", {}, {"hear:10", "say:7 5", "drain"}, wa,
          code(43), code(0), {{judge_message, "PE Неверный формат вывода ожидался конец строки вместо \" 5\\x0A\""}}},
         {"binary_search", Interactor::guess, "10 7\n", {},
          {"hear:10", "say:5", "hear:>", "say:8", "hear:<", "say:6", "hear:>", "say:7", "hear:="}, ok, code(42),
-         code(0), {{judge_message, "ok Запросов: 4"}}},
+         code(0), {{judge_message, "ok " + kept("Запросов: 4")}}},
         // A query that comes a byte at a time is read whole: its end is the
         // line feed, not the end of what has come.
         {"query_written_a_byte_at_a_time", Interactor::guess, "100 10\n", {},
-         {"hear:100", "put:1", "put:0", "put:\n", "hear:="}, ok, code(42), code(0), {{judge_message, "ok Запросов: 1"}}},
+         {"hear:100", "put:1", "put:0", "put:\n", "hear:="}, ok, code(42), code(0), {{judge_message, queries}}},
         {"query_outside_1_to_n", Interactor::guess, "10 7\n", {}, {"hear:10", "say:11", "drain"}, wa, code(43), code(0),
          {{judge_message, "WA Неверный ответ query[1]: \"11\" вне диапазона [1, 10]"}}},
         {"garbage", Interactor::guess, "10 7\n", {}, {"hear:10", "say:guess", "drain"}, wa, code(43), code(0),
          {{judge_message, "PE Неверный формат вывода query[1]: ожидалось целое число вместо \"guess\""}}},
         {"thirty_queries_without_the_number", Interactor::guess, "100 31\n", {}, thirty_queries(), wa, code(43),
-         code(0), {{judge_message, "WA Неверный ответ Число 31 не угадано за 30 запросов"}}},
+         code(0), {{judge_message, "WA Неверный ответ " + kept("Число 31 не угадано за 30 запросов")}}},
         {"solution_ends_before_the_answer", Interactor::guess, "10 7\n", {}, {"hear:10", "say:5"}, wa, code(43),
          code(0),
          {{judge_message,
@@ -127,12 +146,12 @@ std::vector<Row> rows() {
         // Passes: the next one's input only beside an accepting verdict,
         // and each pass's message after the earlier ones'.
         {"pass_asks_for_the_next", Interactor::passes, "1\n", {}, {"hear:1", "say:5"}, ok, code(42), code(0),
-         {{judge_message, "ok Проход 1"}, {"nextpass.in", "2 5\n"}}},
+         {{judge_message, "ok " + kept("Проход 1")}, {"nextpass.in", "2 5\n"}}},
         // The next pass is asked for, but extra output rejects this one.
         {"rejected_pass_asks_for_none", Interactor::passes, "1\n", {}, {"hear:1", "say:5", "say:6"}, wa, code(43),
          code(0), {{judge_message, "PE Неверный формат вывода Лишняя информация в выходном файле"}}},
         {"last_pass_appends_its_message", Interactor::passes, "2 5\n", {}, {"hear:5", "say:5"}, ok, code(42), code(0),
-         {{judge_message, "ok Проход 1\nok Проход 2"}}, "", {{judge_message, "ok Проход 1"}}},
+         {{judge_message, "ok " + kept("Проход 1\nok Проход 2")}}, "", {{judge_message, "ok Проход 1"}}},
         {"every_kind_of_piece_in_one_message", Interactor::pieces, "", {}, {"hear:pieces -12 2.5 c ё", "say:ok"}, ok,
          code(42), code(0), {{judge_message, "ok"}}, "", {}, true},
         // A silent solution: the interactor ends by itself, saying what it
@@ -147,6 +166,16 @@ std::vector<Row> rows() {
          "\x8E\x98\x88\x81\x8A\x80 \x90\xA5\xE8\xA5\xAD\xA8\xA5 \xAD\xA8\xE7\xA5\xA3\xAE \xAD\xA5 \xAF\xA8\xE8\xA5\xE2 "
          "\xA4\xAE\xAB\xEC\xE8\xA5 50 \xAC\xE1, \xAE\xA6\xA8\xA4\xA0\xAB\xE1\xEF \xA2\xEB\xA2\xAE\xA4 \xAF\xAE\xE1\xAB\xA5 "
          "\"o\" \r\n"},
+        // The flag pair among the interactor's flags beats the environment,
+        // and the flags after it are the main body's.
+        {"language_flag_beats_the_environment", Interactor::pieces, "", {"language", other_name, "wait", "50"},
+         {"drain"}, je, code(1), code(0),
+         {{"judgeerror.txt", "ОШИБКА Решение ничего не пишет дольше 50 мс, ожидался первый байт его вывода"}},
+         test_support::cp866("ОШИБКА Решение ничего не пишет дольше 50 мс, ожидался первый байт его вывода \r\n"), {},
+         false, true},
+        {"unknown_language_in_the_flag", Interactor::guess, "10 7\n", {"language", "xx"}, {"drain"}, je, code(1),
+         code(0), {{"judgeerror.txt", "ОШИБКА Неизвестный язык xx"}},
+         test_support::cp866("ОШИБКА Неизвестный язык xx \r\n")},
     };
 }
 
@@ -169,18 +198,22 @@ TEST_P(InteractionTable, JudgesThroughTheRunner) {
     options.arguments.push_back("--");
     options.arguments.push_back(party());
     options.arguments.insert(options.arguments.end(), row.solution.begin(), row.solution.end());
+    test_support::ask_for_language(row.language, options.environment, options.unset);
     const test_support::RunResult run = test_support::run_checker(options);
     ASSERT_EQ("exit status 0", run.status());
     // Which ended first is the system's to tell when one ends as the other
     // sees its end: it is not compared.
-    const std::string ends =
-        row.verdict + "\nИнтерактор: " + row.interactor_end + "\nРешение: " + row.solution_end + "\n";
+    const test_support::InLanguage runner_language(row.language);
+    const std::string ends = in_table_language(row.verdict + "\nИнтерактор: " + row.interactor_end +
+                                               "\nРешение: " + row.solution_end + "\n");
     EXPECT_PRED_FORMAT2(same_bytes, ends, run.standard_output.substr(0, ends.size()));
-    EXPECT_PRED_FORMAT2(same_bytes, row.error, run.standard_error);
+    const test_support::InLanguage interactor_language(row.other_language ? other(row.language) : row.language);
+    EXPECT_PRED_FORMAT2(same_bytes, in_table_language(row.error), run.standard_error);
     std::vector<std::string> expected_files;
     for (const auto& [name, bytes] : row.feedback) {
         expected_files.push_back("feedback/" + name);
-        EXPECT_PRED_FORMAT2(same_file, bytes, test_support::read_file(folder / "feedback" / name)) << name;
+        EXPECT_PRED_FORMAT2(same_file, in_table_language(bytes), test_support::read_file(folder / "feedback" / name))
+            << name;
     }
     std::vector<std::string> files;
     for (const std::string& path : folder.listing()) {
@@ -189,8 +222,10 @@ TEST_P(InteractionTable, JudgesThroughTheRunner) {
     EXPECT_EQ(expected_files, files);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InteractionTable, ::testing::ValuesIn(rows()),
-                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+// Every row in both languages: the same verdicts, ends and files, the texts
+// of each language in their place.
+INSTANTIATE_IN_BOTH_LANGUAGES(Table, InteractionTable, rows,
+                              [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 // The example's accepted submission on the package's sample: the runner's
 // record of the interaction is the sample's .interaction file.
@@ -229,20 +264,17 @@ struct OtherJudgeRow {
     std::string log;                     // an ejudge interactor's standard error
     std::string outcome;                 // CMS's standard output
     std::string messages;                // and standard error
+    Language language = Language::russian;  // set by in_language
 };
 
-// The guess interactor as ejudge runs it, through the runner with ejudge's
-// exit codes, writing the output file for ejudge's checker on accepting;
-// and as CMS runs a manager, the test input on standard input and the
-// FIFOs as arguments, the party opening its input's FIFO first as CMS's
-// sandbox does.
-TEST(GuessExample, UnderEjudgeAndCms) {
-    // CMS's FIFOs are made and opened here by a POSIX shell.
-    if (test_support::has_prefix()) GTEST_SKIP() << "POSIX only";
+void PrintTo(const OtherJudgeRow& row, std::ostream* out) { *out << row.name; }
+
+std::vector<OtherJudgeRow> other_judge_rows() {
     const std::string query = "query[1]: ожидалось целое число вместо \"x\"";
-    const OtherJudgeRow rows[] = {
-        {"accepted", {"hear:10", "say:7", "hear:="}, ok, code(0), "ok\n", "ok Запросов: 1\n", "1.0\n",
-         "translate:success\nADMIN_MESSAGE: ok Запросов: 1\n"},
+    const std::string queries = "ok " + kept("Запросов: 1");
+    return {
+        {"accepted", {"hear:10", "say:7", "hear:="}, ok, code(0), "ok\n", queries + "\n", "1.0\n",
+         "translate:success\nADMIN_MESSAGE: " + queries + "\n"},
         {"garbage", {"hear:10", "say:x", "drain"}, "PE Неверный формат вывода", code(4), std::nullopt,
          "PE Неверный формат вывода " + query + "\n", "0.0\n",
          "translate:wrong\nADMIN_MESSAGE: PE Неверный формат вывода " + query + "\n"},
@@ -250,30 +282,51 @@ TEST(GuessExample, UnderEjudgeAndCms) {
          "WA Неверный ответ query[1]: \"0\" вне диапазона [1, 10]\n", "0.0\n",
          "translate:wrong\nADMIN_MESSAGE: WA Неверный ответ query[1]: \"0\" вне диапазона [1, 10]\n"},
     };
-    for (const OtherJudgeRow& row : rows) {
-        Folder folder;
-        ASSERT_TRUE(test_support::write_file(folder / "input", "10 7\n"));
-        ASSERT_TRUE(test_support::write_file(folder / "answer", "ok\n"));
-        test_support::RunOptions ejudge{.folder = folder.path(), .program = runner()};
-        ejudge.arguments = {"--exit-codes", "ejudge", guess_ejudge(), "input", "output", "answer", "--", party()};
-        ejudge.arguments.insert(ejudge.arguments.end(), row.solution.begin(), row.solution.end());
-        const test_support::RunResult judged = test_support::run_checker(ejudge);
-        const std::string ends = row.ejudge_verdict + "\nИнтерактор: " + row.ejudge_end + "\nРешение: " + code(0) + "\n";
-        EXPECT_PRED_FORMAT2(same_bytes, ends, judged.standard_output.substr(0, ends.size())) << row.name;
-        EXPECT_PRED_FORMAT2(same_bytes, row.log, judged.standard_error) << row.name;
-        EXPECT_PRED_FORMAT2(same_file, row.output_file, test_support::read_file(folder / "output")) << row.name;
-
-        std::string steps;
-        for (const std::string& step : row.solution) steps += " '" + step + "'";
-        test_support::RunOptions cms{.folder = folder.path(), .program = "/bin/sh"};
-        cms.arguments = {"-c", "mkfifo to_user from_user && { '" + party() + "'" + steps +
-                                   " <to_user >from_user & } && '" + guess_cms() +
-                                   "' from_user to_user <input; status=$?; wait; exit $status"};
-        const test_support::RunResult managed = test_support::run_checker(cms);
-        EXPECT_EQ("exit status 0", managed.status()) << row.name;
-        EXPECT_PRED_FORMAT2(same_bytes, row.outcome, managed.standard_output) << row.name;
-        EXPECT_PRED_FORMAT2(same_bytes, row.messages, managed.standard_error) << row.name;
-    }
 }
+
+class GuessUnderOtherJudges : public ::testing::TestWithParam<OtherJudgeRow> {};
+
+// The guess interactor as ejudge runs it, through the runner with ejudge's
+// exit codes, writing the output file for ejudge's checker on accepting;
+// and as CMS runs a manager, the test input on standard input and the
+// FIFOs as arguments, the party opening its input's FIFO first as CMS's
+// sandbox does. The language is CHECKER_LANGUAGE's, as ejudge sets it with
+// checker_env.
+TEST_P(GuessUnderOtherJudges, UnderEjudgeAndCms) {
+    // CMS's FIFOs are made and opened here by a POSIX shell.
+    if (test_support::has_prefix()) GTEST_SKIP() << "POSIX only";
+    const OtherJudgeRow& row = GetParam();
+    const test_support::InLanguage language_of_row(row.language);
+    Folder folder;
+    ASSERT_TRUE(test_support::write_file(folder / "input", "10 7\n"));
+    ASSERT_TRUE(test_support::write_file(folder / "answer", "ok\n"));
+    test_support::RunOptions ejudge{.folder = folder.path(), .program = runner()};
+    ejudge.arguments = {"--exit-codes", "ejudge", guess_ejudge(), "input", "output", "answer", "--", party()};
+    ejudge.arguments.insert(ejudge.arguments.end(), row.solution.begin(), row.solution.end());
+    test_support::ask_for_language(row.language, ejudge.environment, ejudge.unset);
+    const test_support::RunResult judged = test_support::run_checker(ejudge);
+    const std::string ends =
+        in_table_language(row.ejudge_verdict + "\nИнтерактор: " + row.ejudge_end + "\nРешение: " + code(0) + "\n");
+    EXPECT_PRED_FORMAT2(same_bytes, ends, judged.standard_output.substr(0, ends.size()));
+    EXPECT_PRED_FORMAT2(same_bytes, in_table_language(row.log), judged.standard_error);
+    EXPECT_PRED_FORMAT2(same_file, row.output_file, test_support::read_file(folder / "output"));
+
+    std::string steps;
+    for (const std::string& step : row.solution) steps += " '" + step + "'";
+    test_support::RunOptions cms{.folder = folder.path(), .program = "/bin/sh"};
+    cms.arguments = {"-c", "mkfifo to_user from_user && { '" + party() + "'" + steps +
+                               " <to_user >from_user & } && '" + guess_cms() +
+                               "' from_user to_user <input; status=$?; wait; exit $status"};
+    test_support::ask_for_language(row.language, cms.environment, cms.unset);
+    const test_support::RunResult managed = test_support::run_checker(cms);
+    EXPECT_EQ("exit status 0", managed.status());
+    EXPECT_PRED_FORMAT2(same_bytes, row.outcome, managed.standard_output);
+    EXPECT_PRED_FORMAT2(same_bytes, in_table_language(row.messages), managed.standard_error);
+}
+
+INSTANTIATE_IN_BOTH_LANGUAGES(GuessExample, GuessUnderOtherJudges, other_judge_rows,
+                              [](const ::testing::TestParamInfo<OtherJudgeRow>& info) {
+                                  return std::string(info.param.name);
+                              });
 
 }  // namespace

@@ -7,8 +7,8 @@
 // between them recording the interaction, whose record is compared too.
 // The parties wait only on each other (a line, an end of input, the other's
 // end), never for a while; a row that ends at the limit has a party blocked
-// for ever. RUN_INTERACTION_EXE and RUNNER_PARTY_EXE override the programs'
-// paths.
+// for ever. Every row runs in both languages, chosen by CHECKER_LANGUAGE.
+// RUN_INTERACTION_EXE and RUNNER_PARTY_EXE override the programs' paths.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -18,6 +18,7 @@
 
 #include "support/cp866.h"
 #include "support/folder.h"
+#include "support/language.h"
 #include "support/launcher.h"
 #include "support/same_bytes.h"
 
@@ -25,6 +26,8 @@ namespace {
 
 using test_support::exit_status;
 using test_support::Folder;
+using test_support::in_table_language;
+using test_support::Language;
 using test_support::same_bytes;
 using test_support::same_file;
 
@@ -54,6 +57,7 @@ struct Row {
     std::string error = "";  // both parties' standard error
     Systems systems = Systems::both;
     bool relayed_too = true;  // else only joined directly
+    Language language = Language::russian;  // set by in_language
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -183,10 +187,12 @@ TEST_P(RunnerTable, ReportsAndRecords) {
         options.arguments.push_back("--");
         options.arguments.push_back(party());
         options.arguments.insert(options.arguments.end(), row.solution.begin(), row.solution.end());
+        test_support::ask_for_language(row.language, options.environment, options.unset);
         const test_support::RunResult run = test_support::run_checker(options);
         const char* how = recorded ? "through the relay" : "joined directly";
         EXPECT_EQ(exit_status(0), run.status()) << how;
-        EXPECT_PRED_FORMAT2(same_bytes, report(row), run.standard_output) << how;
+        const test_support::InLanguage language_of_row(row.language);
+        EXPECT_PRED_FORMAT2(same_bytes, in_table_language(report(row)), run.standard_output) << how;
         EXPECT_PRED_FORMAT2(same_bytes, row.error, run.standard_error) << how;
         const auto record = test_support::read_file(folder / "record.interaction");
         if (recorded) {
@@ -197,8 +203,10 @@ TEST_P(RunnerTable, ReportsAndRecords) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RunnerTable, ::testing::ValuesIn(rows()),
-                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+// Every row in both languages: the same verdicts, ends and records, the
+// report's words in each language.
+INSTANTIATE_IN_BOTH_LANGUAGES(Rows, RunnerTable, rows,
+                              [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 // A runner started with the signals it waits for blocked judges as soon as
 // both programs have ended, not at its limit of a thousand seconds, which
@@ -219,8 +227,8 @@ TEST(Runner, JudgesWithItsSignalsBlockedAtStart) {
 
 // The runner's own failures: a wrong command line (status 1, the usage or
 // what is wrong on standard error), and a run it cannot make or a record
-// it cannot write or a stop request (status 2). The messages are in code
-// page 866, as the console of the C locale has them.
+// it cannot write or a stop request (status 2), in each language. The
+// messages are in code page 866, as the console of the C locale has them.
 struct FailureRow {
     const char* name;
     std::vector<std::string> arguments;  // "party" for the party's path
@@ -261,14 +269,32 @@ TEST(Runner, FailuresAreSaid) {
     };
     for (const FailureRow& row : rows) {
         if (row.posix_only && on_windows()) continue;
-        Folder folder;
-        test_support::RunOptions options{.folder = folder.path(), .program = runner()};
-        for (const std::string& argument : row.arguments) options.arguments.push_back(argument == "party" ? party() : argument);
-        const test_support::RunResult run = test_support::run_checker(options);
-        EXPECT_EQ(row.status, run.status()) << row.name;
-        EXPECT_PRED_FORMAT2(same_bytes, row.output, run.standard_output) << row.name;
-        EXPECT_PRED_FORMAT2(same_bytes, row.error, run.standard_error) << row.name;
+        for (const Language language : {Language::russian, Language::english}) {
+            Folder folder;
+            test_support::RunOptions options{.folder = folder.path(), .program = runner()};
+            for (const std::string& argument : row.arguments) options.arguments.push_back(argument == "party" ? party() : argument);
+            test_support::ask_for_language(language, options.environment, options.unset);
+            const test_support::RunResult run = test_support::run_checker(options);
+            const test_support::InLanguage in_it(language);
+            const std::string in = std::string(row.name) + " in " + test_support::language_name(language);
+            EXPECT_EQ(row.status, run.status()) << in;
+            EXPECT_PRED_FORMAT2(same_bytes, in_table_language(row.output), run.standard_output) << in;
+            EXPECT_PRED_FORMAT2(same_bytes, in_table_language(row.error), run.standard_error) << in;
+        }
     }
+}
+
+// A language that the runner has no texts for is refused before either
+// program is started, as a wrong command line, in the default language.
+TEST(Runner, RefusesAnUnknownLanguage) {
+    Folder folder;
+    test_support::RunOptions options{.folder = folder.path(), .program = runner()};
+    options.arguments = {party(), "pid", "exit:42", "--", party(), "peer", "drain", "await"};
+    options.environment = {"CHECKER_LANGUAGE=EN"};
+    const test_support::RunResult run = test_support::run_checker(options);
+    EXPECT_EQ(exit_status(1), run.status());
+    EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output);
+    EXPECT_PRED_FORMAT2(same_bytes, test_support::cp866("Неизвестный язык EN\n"), run.standard_error);
 }
 
 }  // namespace

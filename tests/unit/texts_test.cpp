@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "runner/texts.h"
 #include "runtime/texts.h"
 #include "support/escaped.h"
 #include "support/short_text_bytes.h"
@@ -13,11 +14,17 @@ namespace {
 
 using test_support::bytes_of;
 
-// The record holds texts alone, so its fields are an array of them.
-constexpr int text_count = sizeof(Texts) / sizeof(ShortText);
-static_assert(sizeof(Texts) == text_count * sizeof(ShortText), "Texts holds ShortText fields alone");
+// A record of texts holds texts alone, so its fields are an array of them.
+template <class Record>
+constexpr int text_count = sizeof(Record) / sizeof(ShortText);
+static_assert(sizeof(Texts) == text_count<Texts> * sizeof(ShortText), "Texts holds ShortText fields alone");
+static_assert(sizeof(RunnerTexts) == text_count<RunnerTexts> * sizeof(ShortText),
+              "RunnerTexts holds ShortText fields alone");
 
-const ShortText& text_at(const Texts& table, int index) { return reinterpret_cast<const ShortText*>(&table)[index]; }
+template <class Record>
+const ShortText& text_at(const Record& table, int index) {
+    return reinterpret_cast<const ShortText*>(&table)[index];
+}
 
 // What a text's edge is joined by: a blank, a comma, an opening or a closing
 // parenthesis, a colon, or a letter or digit (anything else).
@@ -28,10 +35,13 @@ char edge_kind(unsigned char byte) {
     }
 }
 
-TEST(Texts, EveryTextIsInBothTablesShapedAlike) {
-    for (int i = 0; i < text_count; ++i) {
-        const ShortText& russian = text_at(russian_texts, i);
-        const ShortText& english = text_at(english_texts, i);
+// Every text of a pair of tables in both, English in printable ASCII, each
+// shaped as its Russian twin where it is joined to its neighbours.
+template <class Record>
+void expect_twins(const Record& russian_table, const Record& english_table) {
+    for (int i = 0; i < text_count<Record>; ++i) {
+        const ShortText& russian = text_at(russian_table, i);
+        const ShortText& english = text_at(english_table, i);
         const std::string where = "text " + std::to_string(i) + " (\"" + test_support::escaped(bytes_of(english)) + "\")";
         ASSERT_GT(russian.length, 0) << where << ": no Russian";
         ASSERT_GT(english.length, 0) << where << ": no English";
@@ -45,6 +55,10 @@ TEST(Texts, EveryTextIsInBothTablesShapedAlike) {
     }
 }
 
+TEST(Texts, EveryTextIsInBothTablesShapedAlike) { expect_twins(russian_texts, english_texts); }
+
+TEST(Texts, EveryTextOfTheRunnerIsInBothTablesShapedAlike) { expect_twins(russian_runner_texts, english_runner_texts); }
+
 TEST(Texts, TheChosenLanguageIsReadWhereAMessageIsBuilt) {
     const ShortText comment = text_missing_file + text_blank;
     use_language(language_english);
@@ -53,6 +67,16 @@ TEST(Texts, TheChosenLanguageIsReadWhereAMessageIsBuilt) {
     EXPECT_EQ(bytes_of(english), "WA Wrong answer Missing file ");
     EXPECT_EQ(bytes_of(text_wrong_answer), bytes_of(russian_texts.wrong_answer));
     EXPECT_EQ(bytes_of(comment), bytes_of(russian_texts.missing_file) + " ");
+}
+
+// The runner's texts follow the runtime's choice, as the runtime's own do.
+TEST(Texts, TheRunnersTextsFollowTheChosenLanguage) {
+    use_language(language_english);
+    const ShortText english = text_runner_interactor + text_runner_exit_code + text_silent_solution;
+    use_language(language_russian);
+    const ShortText russian = text_runner_first + text_runner_first_neither;
+    EXPECT_EQ(bytes_of(english), "Interactor: exit code Solution silent for more than ");
+    EXPECT_EQ(bytes_of(russian), bytes_of(russian_runner_texts.first) + bytes_of(russian_runner_texts.first_neither));
 }
 
 }  // namespace
