@@ -14,12 +14,14 @@
 // run the programs, the system failed it, it was stopped, or the
 // interaction's record could not be written.
 #include <cstdint>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "runner/texts.h"
 #include "runner/transcript.h"
 #include "runner/verdict.h"
 #include "runtime/language.h"
+#include "runtime/report.h"
 
 namespace {
 
@@ -27,7 +29,6 @@ constexpr int exit_judged = 0;
 constexpr int exit_usage = 1;
 constexpr int exit_failure = 2;
 
-constexpr unsigned message_colour = 7;  // light grey, the console's own
 constexpr std::int64_t default_limit_milliseconds = 10000;
 constexpr std::int64_t longest_limit_milliseconds = std::int64_t{1000000} * 1000;
 
@@ -39,24 +40,14 @@ struct Options {
     platform::Command solution;
 };
 
-platform::TextBytes bytes_of(const ShortText& text) {
-    return {text.bytes, text.length, text.outside, text.names, text.name_count};
-}
-
-void say(const ShortText& text) { platform::console_write(message_colour, bytes_of(text)); }
+// A message on the console, in its own light grey.
+void say(const ShortText& text) { runtime_detail::console_write(runtime_detail::colour_light_grey, text); }
 
 // Argument `index` as a judge's name in a message.
-ShortText named(int index) {
-    ShortText name = outside_text(platform::argument(index));
-    mark_name(name, 0, name.length, index, 0);
-    return name;
-}
+ShortText named(int index) { return runtime_detail::judge_name_text(platform::JudgeName{index}); }
 
 [[noreturn]] void usage() {
-    const int start = static_cast<int>(platform::file_name_start(0));
-    ShortText program = outside_text(platform::argument(0) + start);
-    mark_name(program, 0, program.length, 0, static_cast<std::uint32_t>(start));
-    say(text_runner_usage + text_runner_line_end + program + text_runner_usage_parameters);
+    say(text_runner_usage + text_runner_line_end + runtime_detail::program_name_text() + text_runner_usage_parameters);
     platform::end_process(exit_usage);
 }
 
@@ -65,10 +56,7 @@ ShortText named(int index) {
     platform::end_process(exit_usage);
 }
 
-bool same(const char* left, const char* right) {
-    while (*left != 0 && *left == *right) ++left, ++right;
-    return *left == *right;
-}
+bool same(const char* left, const char* right) { return std::strcmp(left, right) == 0; }
 
 // Seconds with up to three decimals, more than none and at most a million.
 bool parse_seconds(const char* text, std::int64_t& milliseconds) {
@@ -166,7 +154,7 @@ bool report(const platform::Interaction& run, RunVerdict verdict) {
     };
     for (const ShortText& line : lines) {
         unsigned char utf8[ShortText::capacity * platform::utf8_bytes_per_byte];
-        const std::size_t length = platform::utf8_text(bytes_of(line), utf8);
+        const std::size_t length = platform::utf8_text(runtime_detail::text_bytes_of(line), utf8);
         if (!platform::write_standard(platform::StandardStream::output, utf8, length)) return false;
     }
     return true;

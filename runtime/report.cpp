@@ -15,17 +15,9 @@ constexpr unsigned checker_error_tone_hertz = 100;
 constexpr unsigned checker_error_tone_milliseconds = 30;
 
 template <typename Text>
-platform::TextBytes text_bytes(const Text& text) {
-    return {text.bytes, static_cast<std::size_t>(text.length), text.outside, text.names,
-            static_cast<std::size_t>(text.name_count)};
-}
-
-template <typename Text>
 void put_utf8(Utf8Verdict& into, const Text& text) {
-    into.length += platform::utf8_text(text_bytes(text), into.bytes + into.length);
+    into.length += platform::utf8_text(text_bytes_of(text), into.bytes + into.length);
 }
-
-void console_write(unsigned colour, const ShortText& text) { platform::console_write(colour, text_bytes(text)); }
 
 std::size_t length_of(const char* string) {
     std::size_t length = 0;
@@ -85,12 +77,17 @@ Utf8Verdict utf8_comment(const Comment& comment) {
     return text;
 }
 
-void report_usage(const ShortText& parameters) {
-    // Argument 0 without its folders.
+void console_write(unsigned colour, const ShortText& text) { platform::console_write(colour, text_bytes_of(text)); }
+
+ShortText program_name_text() {
     const std::size_t from = platform::file_name_start(0);
     ShortText program_name = outside_text(platform::argument(0) + from);
     mark_name(program_name, 0, program_name.length, 0, static_cast<std::uint32_t>(from));
-    finish(verdict_checker_error, text_usage + text_line_end + program_name + parameters);
+    return program_name;
+}
+
+void report_usage(const ShortText& parameters) {
+    finish(verdict_checker_error, text_usage + text_line_end + program_name_text() + parameters);
 }
 
 }  // namespace runtime_detail

@@ -46,6 +46,20 @@ bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std
 // The name that the judge gave, as messages show it: its first 255 bytes.
 ShortText judge_name_text(platform::JudgeName name);
 
+// The program's own name, argument 0 without its folders, as messages show
+// it.
+ShortText program_name_text();
+
+// A text's bytes, their origins and names, as the platform takes them.
+template <typename Text>
+platform::TextBytes text_bytes_of(const Text& text) {
+    return {text.bytes, static_cast<std::size_t>(text.length), text.outside, text.names,
+            static_cast<std::size_t>(text.name_count)};
+}
+
+// Writes `text` to the console in `colour`.
+void console_write(unsigned colour, const ShortText& text);
+
 // Whether a verdict that `finish` decided is partial credit: 6 and every
 // code from 7 to 127 and from -128 to -1.
 bool is_partial_credit(VerdictCode code);
