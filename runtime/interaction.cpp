@@ -28,10 +28,11 @@ struct Interaction {
     ShortText name;
     bool has_checker_file = false;
     platform::JudgeName checker_file;
-    // The checker's file is cut at its capacity: it is read by a program of
-    // the jury's, which gets what fits rather than a failed run.
+    // The jury wrote the checker's file its own way (tell_checker).
     bool told_checker = false;
     Gathering message;
+    // The checker's file is cut at its capacity: it is read by a program of
+    // the jury's, which gets what fits rather than a failed run.
     Gathering for_checker;
 };
 
@@ -137,7 +138,12 @@ void report_silent_solution(const unsigned char* received, std::int64_t count) {
 
 using namespace runtime_detail;
 
-void set_solution_wait(std::int64_t milliseconds) { solution_wait_milliseconds = milliseconds > 0 ? milliseconds : 0; }
+void set_solution_wait(std::int64_t milliseconds) {
+    // Beyond some centuries a wait is for ever, and its deadline in
+    // nanoseconds still fits.
+    constexpr std::int64_t longest = std::int64_t{1} << 42;
+    solution_wait_milliseconds = milliseconds < 0 ? 0 : milliseconds > longest ? longest : milliseconds;
+}
 
 // A solution that has gone is told nothing more; its output, read on, shows
 // where it stopped.

@@ -154,6 +154,9 @@ std::vector<Row> rows() {
          {{judge_message, "ok " + kept("Проход 1\nok Проход 2")}}, "", {{judge_message, "ok Проход 1"}}},
         {"every_kind_of_piece_in_one_message", Interactor::pieces, "", {}, {"hear:pieces -12 2.5 c ё", "say:ok"}, ok,
          code(42), code(0), {{judge_message, "ok"}}, "", {}, true},
+        // A wait of any length is a wait, however far off its end.
+        {"the_longest_wait", Interactor::pieces, "", {"wait", "9223372036854775807"},
+         {"hear:pieces -12 2.5 c ё", "say:ok"}, ok, code(42), code(0), {{judge_message, "ok"}}, "", {}, true},
         // A silent solution: the interactor ends by itself, saying what it
         // waited for.
         {"silent_solution", Interactor::pieces, "", {"wait", "50"}, {"drain"}, je, code(1), code(0),
