@@ -37,8 +37,8 @@
 
 #include "comparator/comparator.h"
 #include "platform/platform.h"
-#include "runtime/classic/exit_status.h"
-#include "runtime/classic/result_file.h"
+#include "runtime/protocols/classic/exit_status.h"
+#include "runtime/protocols/classic/result_file.h"
 #include "runtime/start_up.h"
 #include "runtime/test_stream.h"
 #include "runtime/verdict.h"

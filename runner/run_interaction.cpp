@@ -20,8 +20,8 @@
 #include "runner/texts.h"
 #include "runner/transcript.h"
 #include "runner/verdict.h"
-#include "runtime/language.h"
-#include "runtime/report.h"
+#include "runtime/texts/language.h"
+#include "runtime/report/report.h"
 
 namespace {
 

@@ -57,22 +57,24 @@ namespace runtime_detail {
 
 inline constexpr std::int64_t message_capacity = 1 << 16;
 
-// Where put_bytes adds: the message to the solution, the checker's file, or
-// the next pass's input.
-enum class Gathered : unsigned char { message, for_checker, next_pass };
+// What a piece's bytes are added to: the message to the solution, the
+// checker's file, or the next pass's input. Each is a function of its own,
+// so that a program links only the gatherings it adds to.
+using Gather = void (*)(const unsigned char* bytes, std::int64_t count);
+void add_to_message(const unsigned char* bytes, std::int64_t count);
+void add_for_checker(const unsigned char* bytes, std::int64_t count);
+void add_to_next_pass(const unsigned char* bytes, std::int64_t count);
 
-// Adds bytes to the message or the checker's file.
-void put_bytes(Gathered into, const unsigned char* bytes, std::int64_t count);
-inline void put_piece(Gathered into, const char* utf8) {
+inline void put_piece(Gather into, const char* utf8) {
     std::int64_t length = 0;
     while (utf8[length] != 0) ++length;
-    put_bytes(into, reinterpret_cast<const unsigned char*>(utf8), length);
+    into(reinterpret_cast<const unsigned char*>(utf8), length);
 }
-inline void put_piece(Gathered into, const ShortText& text) { put_bytes(into, text.bytes, text.length); }
-inline void put_piece(Gathered into, const Comment& text) { put_bytes(into, text.bytes, text.length); }
+inline void put_piece(Gather into, const ShortText& text) { into(text.bytes, text.length); }
+inline void put_piece(Gather into, const Comment& text) { into(text.bytes, text.length); }
 // A number or a character, written as a message writes it.
 template <typename Piece>
-void put_piece(Gathered into, const Piece& piece) {
+void put_piece(Gather into, const Piece& piece) {
     Comment text;
     message_piece(text, piece);
     put_piece(into, text);
@@ -85,7 +87,8 @@ void put_piece(Gathered into, const Piece& piece) {
 void start_interaction(platform::File to_solution, const ShortText& name, const platform::JudgeName* checker_file);
 // Sends what is gathered, closes the solution's input, so that a solution
 // reading to its end finds it, and writes the checker's file; nothing
-// outside an interaction. Called as "ok" is decided.
+// outside an interaction. The interactors' close_solution
+// (runtime/protocol.h), called as "ok" is decided.
 void end_interaction();
 
 // The next pass's input that tell_next_pass gathered: false when none was.
@@ -93,25 +96,22 @@ bool next_pass_input(const unsigned char*& bytes, std::int64_t& length);
 
 // The wait that from-solution streams keep to.
 extern std::int64_t solution_wait_milliseconds;
-// The checker error of a solution silent for longer than the wait, quoting
-// the last bytes it wrote (`count` of them at `received`).
-[[noreturn]] void report_silent_solution(const unsigned char* received, std::int64_t count);
 
 }  // namespace runtime_detail
 
 template <typename... Pieces>
 void put(const Pieces&... pieces) {
-    (runtime_detail::put_piece(runtime_detail::Gathered::message, pieces), ...);
+    (runtime_detail::put_piece(&runtime_detail::add_to_message, pieces), ...);
 }
 
 template <typename... Pieces>
 void tell_checker(const Pieces&... pieces) {
-    (runtime_detail::put_piece(runtime_detail::Gathered::for_checker, pieces), ...);
+    (runtime_detail::put_piece(&runtime_detail::add_for_checker, pieces), ...);
 }
 
 template <typename... Pieces>
 void tell_next_pass(const Pieces&... pieces) {
-    (runtime_detail::put_piece(runtime_detail::Gathered::next_pass, pieces), ...);
+    (runtime_detail::put_piece(&runtime_detail::add_to_next_pass, pieces), ...);
 }
 
 template <typename... Pieces>

@@ -15,7 +15,7 @@
 // reader of a value skips the blanks before it, across lines, and the byte
 // after the value must be a blank or the end.
 //
-// A validator of the jury's test data reads strictly (runtime/strict_reading.h):
+// A validator of the jury's test data reads strictly (runtime/data_validation/strict_reading.h):
 // no blank is skipped, a blank is one space and a line end one line feed
 // unless blanks_allowed says otherwise, integers are in the strict form
 // whatever form is asked for, a token or a line ends at a control byte, and

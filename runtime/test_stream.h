@@ -169,6 +169,14 @@ private:
 
 namespace runtime_detail {
 
+// Waits for the solution's next bytes, where a stream reads from one
+// (open_from_solution): a solution silent for longer than the interaction's
+// wait ends the run, quoting the last bytes it wrote (`count` of them at
+// `received`). The interactors' protocols supply it with their interaction
+// (runtime/interaction.h); no other program reads from a solution, and
+// theirs returns at once.
+void await_solution(platform::File from_solution, const unsigned char* received, std::int64_t count);
+
 // The open file's size in bytes. A file that opened but is no file to read
 // (a directory) is the checker error of a file that cannot be opened,
 // whichever file it is.

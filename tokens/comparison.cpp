@@ -3,8 +3,8 @@
 // answer's is a real and a tolerance is given, as reals, each pair handed
 // first to the quick ways. Every difference is a wrong answer whose message
 // names the token by its number and by the lines it stands on.
-#include "runtime/heads.h"
-#include "runtime/lockstep.h"
+#include "runtime/streams/heads.h"
+#include "runtime/streams/lockstep.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/reals/interval.h"
 #include "runtime/reals/scanner.h"

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "runtime/quick_step.h"
+#include "runtime/streams/quick_step.h"
 #include "runtime/reals/quick.h"
 #include "tokens/alike_scan.h"
 #include "tokens/tokens.h"

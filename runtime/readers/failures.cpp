@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "runtime/strict_reading.h"
+#include "runtime/readers/reading_rules.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 
@@ -38,7 +38,7 @@ ShortText found_here(TestStream& stream) {
     Head head;
     // In strict reading a byte 26 is a byte like the others that no reader
     // takes, not the end.
-    if (strict_reading.on && ended_at_byte_26(stream)) {
+    if (!reading_rules.byte_26_is_end && ended_at_byte_26(stream)) {
         head.put(end_marker);
         return quoted(head);
     }
@@ -46,6 +46,12 @@ ShortText found_here(TestStream& stream) {
     while (!stream.nothing_at_hand() && head.length < Head::capacity) take(stream, head);
     if (!stream.nothing_at_hand()) head.more = true;
     return quoted(head);
+}
+
+bool value_may_start(TestStream& stream) {
+    note_read_start(stream);
+    stream.skip_over(*reading_rules.skipped_before_value);
+    return !stream.at_end() && !blank_chars.contains(stream.current());
 }
 
 void start_value(TestStream& stream, const ValueName& name, const ShortText& expected) {

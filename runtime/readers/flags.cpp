@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "runtime/language.h"
-#include "runtime/protocol.h"
+#include "runtime/texts/language.h"
+#include "runtime/protocols/protocol.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
 #include "runtime/texts.h"

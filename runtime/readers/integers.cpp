@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "runtime/heads.h"
-#include "runtime/quick_step.h"
+#include "runtime/streams/heads.h"
+#include "runtime/streams/quick_step.h"
 #include "runtime/readers.h"
+#include "runtime/readers/reading_rules.h"
 #include "runtime/readers/shared.h"
-#include "runtime/constraints.h"
-#include "runtime/strict_reading.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
@@ -157,10 +156,10 @@ bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, In
 
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
     check_integer_range(low, high);
-    if (strict_reading.on) form = integer_strict;
+    form = std::min(form, reading_rules.loosest_integer_form);
     std::int64_t quick = 0;
     if (integer_at_hand(stream, low, high, form, quick)) {
-        if (strict_reading.on) note_bounds(name.name, low, high, quick);
+        note_bounds(name.name, low, high, quick);
         return quick;
     }
     IntegerScan scan;
@@ -179,7 +178,7 @@ std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, 
     end_integer(stream, name, scan, form);
     std::int64_t value = static_cast<std::int64_t>(scan.negative ? 0 - magnitude : magnitude);
     if (beyond || value < low || value > high) fail_out_of_range(stream, name, quoted(scan.head), decimal_text(low), decimal_text(high));
-    if (strict_reading.on) note_bounds(name.name, low, high, value);
+    note_bounds(name.name, low, high, value);
     return value;
 }
 
@@ -187,7 +186,7 @@ void read_integers(TestStream& stream, ValueName name, std::int64_t* into, std::
                    std::int64_t high, IntegerForm form) {
     const std::int64_t first = name.number >= 0 ? name.number : 1;
     for (std::int64_t k = 0; k < count; ++k) {
-        if (k > 0 && strict_reading.on) expect_blank(stream);
+        if (k > 0 && reading_rules.blank_between_values) expect_blank(stream);
         into[k] = read_integer(stream, ValueName{name.name, first + k}, low, high, form);
     }
 }

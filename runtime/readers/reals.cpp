@@ -7,17 +7,15 @@
 #include <limits>
 #include <system_error>
 
-#include "runtime/constraints.h"
-#include "runtime/heads.h"
-#include "runtime/quick_step.h"
+#include "runtime/streams/heads.h"
+#include "runtime/streams/quick_step.h"
 #include "runtime/readers.h"
+#include "runtime/readers/reading_rules.h"
 #include "runtime/readers/shared.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/reals/interval.h"
 #include "runtime/reals/quick.h"
 #include "runtime/reals/scanner.h"
-#include "runtime/reals/strict_form.h"
-#include "runtime/strict_reading.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 
@@ -26,7 +24,6 @@ using namespace runtime_detail;
 namespace {
 
 constexpr RuntimeText text_bad_tolerance{&Texts::bad_tolerance};
-constexpr RuntimeText text_decimals{&Texts::decimals};
 
 // The bytes of a real, from a stream or from a text.
 struct StreamSource {
@@ -54,34 +51,11 @@ void scan_real(Source& source, int keep, RealScan& scan) {
     scan.malformed = !end_real(scan.scanner);
 }
 
-// In strict reading, the real's form is checked beside the scanner, on the
-// same bytes, up to the token's end.
-void scan_strict_real(TestStream& stream, int keep, RealScan& scan, StrictRealForm& written) {
-    start_real(scan.scanner, keep);
-    while (in_token(stream)) {
-        feed_real(scan.scanner, stream.current());
-        feed_strict_form(written, stream.current());
-        take(stream, scan.head);
-    }
-    scan.malformed = !end_real(scan.scanner) || !strict_form_kept(written);
-}
-
-// What a malformed real's message says was expected.
-ShortText expected_real(const RealForm& form) {
-    if (!strict_reading.on || form.decimals < 0) return text_expected_real;
-    return text_expected_real + text_decimals + decimal_text(form.decimals) + text_closing_parenthesis;
-}
-
 // A real from the stream with its first `keep` significant digits.
 void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan, const RealForm& form = {}) {
     start_value(stream, name, text_expected_real);
-    if (strict_reading.on) {
-        StrictRealForm written{form};
-        scan_strict_real(stream, keep, scan, written);
-    } else {
-        scan_real_token(stream, keep, scan);
-    }
-    if (scan.malformed) fail_malformed(stream, name, expected_real(form), scan.head);
+    scan_real_in_form(stream, keep, scan, form);
+    if (scan.malformed) fail_malformed(stream, name, expected_real_text(form), scan.head);
 }
 
 // The answer's real, kept exactly.
@@ -227,7 +201,7 @@ double read_real(TestStream& stream, ValueName name, const char* low, const char
     parse_range(low, high, low_bound, high_bound);
     RealScan scan;
     // A constraints file shows the extreme values exactly.
-    const bool noting = strict_reading.on && recording_constraints();
+    const bool noting = recording_constraints();
     const int keep = noting ? Decimal::capacity : std::max({double_digits, low_bound.count + 1, high_bound.count + 1});
     read_real_scan(stream, name, keep, scan, form);
     if (!within_bounds(scan.value, scan.scanner.more, low_bound, high_bound)) {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "runtime/heads.h"
+#include "runtime/streams/heads.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/reals/scanner.h"
 #include "runtime/readers.h"
@@ -34,6 +34,10 @@ ShortText label(const ValueName& name);
 // What the stream holds from here, as a message quotes it.
 ShortText found_here(TestStream& stream);
 
+// What a reader of a value does before it: skips the blanks the rules of
+// reading skip, and notes where the value begins. True when a value may
+// start there.
+bool value_may_start(TestStream& stream);
 // Skips the blanks before a value; a failure at the end.
 void start_value(TestStream& stream, const ValueName& name, const ShortText& expected);
 // The value is missing: the stream is at its end, or in strict reading at a

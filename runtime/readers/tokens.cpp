@@ -2,10 +2,10 @@
 // values.
 #include <cstring>
 
-#include "runtime/lockstep.h"
+#include "runtime/streams/lockstep.h"
 #include "runtime/readers.h"
+#include "runtime/readers/reading_rules.h"
 #include "runtime/readers/shared.h"
-#include "runtime/strict_reading.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 
@@ -28,7 +28,6 @@ constexpr RuntimeText text_length_to{&Texts::length_to};
 constexpr RuntimeText text_allowed_bytes{&Texts::allowed_bytes};
 
 constexpr CharSet spaces_and_tabs = char_set(" \t");
-constexpr CharSet space_only = char_set(" ");
 
 template <const CharSet& stop>
 void compare_runs(TestStream& output, TestStream& answer, const ValueName& name) {
@@ -39,15 +38,14 @@ void compare_runs(TestStream& output, TestStream& answer, const ValueName& name)
 }
 
 // The run up to a byte of `stop` into `into`, at most `capacity` bytes; a
-// longer one ends the run naming the bound. In strict reading a control byte
-// ends the run too: what reads next finds it where it expects a blank or a
+// longer one ends the run naming the bound. In strict reading every control
+// byte is in `stop`: what reads next finds it where it expects a blank or a
 // line end, and names its place.
 std::int64_t read_run(TestStream& stream, const ValueName& name, unsigned char* into, std::int64_t capacity,
                       const CharSet& stop, const ShortText& too_long) {
     Head head;
     std::int64_t length = 0;
-    const bool strict = strict_reading.on;
-    while (!stream.at_end() && !stop.contains(stream.current()) && !(strict && is_control_byte(stream.current()))) {
+    while (!stream.at_end() && !stop.contains(stream.current())) {
         if (length == capacity) {
             fill_head(stream, head, stop);
             stream.report_failure(verdict_presentation_error, label(name) + too_long + decimal_text(capacity) +
@@ -90,20 +88,13 @@ void read_token(TestStream& stream, ValueName name, LongText& into) {
 
 namespace {
 
-// A line's bytes, and then its end, which strict reading takes as
-// expect_line_end does: between the two a check of the line still has the
-// place where it began.
+// A line's bytes, and then its end, taken as expect_line_end takes one:
+// between the two a check of the line still has the place where it began.
 std::int64_t read_line_bytes(TestStream& stream, const ValueName& name, unsigned char* into, std::int64_t capacity) {
-    mark_read(stream);
-    return read_run(stream, name, into, capacity, line_break_chars, text_long_line);
+    note_read_start(stream);
+    return read_run(stream, name, into, capacity, *reading_rules.line_text_end, text_long_line);
 }
-void end_line(TestStream& stream) {
-    if (strict_reading.on) {
-        expect_line_end(stream, blanks_refused);
-    } else {
-        stream.to_next_line();
-    }
-}
+void end_line(TestStream& stream) { expect_line_end(stream, blanks_refused); }
 
 }  // namespace
 
@@ -113,7 +104,7 @@ void read_line(TestStream& stream, ValueName name, LongText& into) {
 
 std::int64_t read_token(TestStream& stream, ValueName name, unsigned char* into, std::int64_t capacity) {
     start_value(stream, name, text_expected_token);
-    return read_run(stream, name, into, capacity, blank_chars, text_long_token);
+    return read_run(stream, name, into, capacity, *reading_rules.token_end, text_long_token);
 }
 
 std::int64_t read_line(TestStream& stream, ValueName name, unsigned char* into, std::int64_t capacity) {
@@ -216,18 +207,17 @@ TokenOrder runtime_detail::end_token_comparison(TestStream& answer, TokenCompari
 
 // ---- Layout ----
 
-// In strict reading the layout is exactly as written: a blank is one space,
-// a line end one line feed (the end is none), and nothing is skipped.
+// The layout is taken as the rules of reading say: in strict reading
+// exactly as written, a blank one space, a line end one line feed (the end
+// is none), and nothing skipped.
 bool at_line_end(TestStream& stream) {
-    if (strict_reading.on) return stream.at_end() || stream.current() == '\n';
-    stream.skip_over(spaces_and_tabs);
-    return stream.at_end() || line_break_chars.contains(stream.current());
+    stream.skip_over(*reading_rules.skipped_before_line_end);
+    return stream.at_end() || reading_rules.line_end->contains(stream.current());
 }
 
 void expect_blank(TestStream& stream) {
-    mark_read(stream);
-    const CharSet& blanks = strict_reading.on ? space_only : spaces_and_tabs;
-    if (!stream.at_end() && blanks.contains(stream.current())) {
+    note_read_start(stream);
+    if (!stream.at_end() && reading_rules.blank->contains(stream.current())) {
         stream.advance();
         return;
     }
@@ -235,41 +225,22 @@ void expect_blank(TestStream& stream) {
 }
 
 void expect_line_end(TestStream& stream, BlanksBefore blanks) {
-    if (strict_reading.on) {
-        mark_read(stream);
-        if (blanks == blanks_allowed) stream.skip_over(spaces_and_tabs);
-        if (stream.at_end() || stream.current() != '\n') {
-            stream.report_failure(verdict_presentation_error, text_expected_line_end + text_instead + found_here(stream));
-        }
-        take_line_feed(stream);
-        return;
-    }
+    note_read_start(stream);
     if (blanks == blanks_allowed) stream.skip_over(spaces_and_tabs);
-    if (stream.at_end()) return;
-    if (line_break_chars.contains(stream.current())) {
-        stream.to_next_line();
+    if (stream.at_end() && reading_rules.end_ends_line) return;
+    if (!stream.at_end() && reading_rules.line_end->contains(stream.current())) {
+        take_line_end(stream);
         return;
     }
     stream.report_failure(verdict_presentation_error, text_expected_line_end + text_instead + found_here(stream));
 }
 
 void expect_end(TestStream& stream, BlanksBefore blanks) {
-    if (strict_reading.on) {
-        mark_read(stream);
-        while (blanks == blanks_allowed && !stream.at_end() && blank_chars.contains(stream.current())) {
-            if (stream.current() == '\n') {
-                take_line_feed(stream);
-            } else {
-                stream.advance();
-            }
-        }
-        if (stream.at_end() && !ended_at_byte_26(stream)) {
-            if (&stream == strict_reading.judged) strict_reading.end_seen = true;
-            return;
-        }
-        stream.report_failure(verdict_presentation_error, text_expected_end + text_instead + found_here(stream));
+    note_read_start(stream);
+    if (blanks == blanks_allowed) skip_blanks_before_end(stream);
+    if (stream.at_end() && (reading_rules.byte_26_is_end || !ended_at_byte_26(stream))) {
+        note_end_reached(stream);
+        return;
     }
-    if (blanks == blanks_allowed) stream.skip_over(blank_chars);
-    if (stream.at_end()) return;
     stream.report_failure(verdict_presentation_error, text_expected_end + text_instead + found_here(stream));
 }

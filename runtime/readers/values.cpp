@@ -3,7 +3,7 @@
 // the pieces that the one-call readers judge with.
 #include <cstdint>
 
-#include "runtime/heads.h"
+#include "runtime/streams/heads.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
 #include "runtime/reals/decimal.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "runtime/cms/escape.h"
+#include "runtime/protocols/cms/escape.h"
 #include "support/same_bytes.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include <string>
 
 #include "runtime/checker_runtime.h"
-#include "runtime/classic/result_file.h"
+#include "runtime/protocols/classic/result_file.h"
 #include "support/folder.h"
 #include "support/report.h"
 #include "support/same_bytes.h"

@@ -11,7 +11,7 @@
 
 #include "platform/platform.h"
 #include "runtime/readers.h"
-#include "runtime/validator/feedback_folder.h"
+#include "runtime/feedback/feedback_folder.h"
 #include "support/test_folder.h"
 
 namespace {

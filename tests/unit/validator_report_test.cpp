@@ -10,7 +10,7 @@
 
 #include "platform/platform.h"
 #include "runtime/readers.h"
-#include "runtime/validator/feedback_folder.h"
+#include "runtime/feedback/feedback_folder.h"
 #include "runtime/verdict.h"
 #include "support/cp866.h"
 #include "support/report.h"

@@ -1,0 +1,26 @@
+// The constraints a validator of test data saw: for each value name the jury
+// read with bounds, the smallest and largest value read and the bounds, so
+// that a jury learns which bounds its tests never reach. With the flag
+// "--constraints_file <path>" the validator writes one line per name when
+// the data is valid:
+//     <name> <name> <min reached> <max reached> <min seen> <max seen> <low> <high>
+// the reached ones 1 or 0. A real's values and bounds are written exactly, in
+// decimal, as "0.25" or "-1e300" (a value of more significant digits than a
+// real is computed with is written as its first ones). The integers' lines
+// come first, then the reals', each kind in the order the names were first
+// read.
+#pragma once
+
+namespace runtime_detail {
+
+// The notes are taken by the readers through readers/reading_rules.h.
+
+// Finds the flag among the judge's flags; a flag without its path is the
+// jury's fault, a checker error that says so.
+void find_constraints_flag();
+
+// Writes the file, when the flag asked for one: true when it is written or
+// none was asked for.
+bool write_constraints();
+
+}  // namespace runtime_detail

@@ -1,0 +1,118 @@
+#include "runtime/data_validation/strict_reading.h"
+
+#include <cstdint>
+
+#include "runtime/streams/quick_step.h"
+#include "runtime/readers/reading_rules.h"
+#include "runtime/readers/shared.h"
+#include "runtime/reals/strict_form.h"
+#include "runtime/texts.h"
+
+namespace runtime_detail {
+
+namespace {
+
+constexpr CharSet space_only = char_set(" ");
+constexpr CharSet line_feed_only = char_set("\n");
+
+constexpr RuntimeText text_line{&Texts::line};
+constexpr RuntimeText text_column{&Texts::column};
+constexpr RuntimeText text_decimals{&Texts::decimals};
+constexpr ShortText text_place_end = cp866(": ");
+
+// Where the judged stream is, and where its last read began.
+struct JudgedPlace {
+    // The stream being judged, whose lines are counted.
+    const TestStream* judged = nullptr;
+    // The current line of the judged stream, from 1, and where it starts.
+    std::int64_t line = 1;
+    std::int64_t line_start = 0;
+    // Where the last read of the judged stream began.
+    std::int64_t read_line = 1;
+    std::int64_t read_line_start = 0;
+    std::int64_t read_offset = 0;
+    // The judged stream was read to its end by expect_end.
+    bool end_seen = false;
+};
+JudgedPlace place;
+
+}  // namespace
+
+const ReadingRules reading_rules{
+    .skipped_before_value = &no_chars,
+    .skipped_before_line_end = &no_chars,
+    .blank = &space_only,
+    .line_end = &line_feed_only,
+    .end_ends_line = false,
+    .token_end = &control_chars,
+    .line_text_end = &control_chars,
+    .byte_26_is_end = false,
+    .loosest_integer_form = integer_strict,
+    .blank_between_values = true,
+};
+
+void start_strict_reading(const TestStream& judged) {
+    place = JudgedPlace{};
+    place.judged = &judged;
+    place.line_start = current_offset(judged);
+    note_read_start(judged);
+}
+
+void note_read_start(const TestStream& stream) {
+    if (&stream != place.judged) return;
+    place.read_line = place.line;
+    place.read_line_start = place.line_start;
+    place.read_offset = current_offset(stream);
+}
+
+void take_line_end(TestStream& stream) {
+    stream.advance();
+    if (&stream != place.judged) return;
+    ++place.line;
+    place.line_start = current_offset(stream);
+}
+
+void skip_blanks_before_end(TestStream& stream) {
+    while (!stream.at_end() && blank_chars.contains(stream.current())) {
+        if (stream.current() == '\n') {
+            take_line_end(stream);
+        } else {
+            stream.advance();
+        }
+    }
+}
+
+void note_end_reached(const TestStream& stream) {
+    if (&stream == place.judged) place.end_seen = true;
+}
+
+void forget_read_place() { place.read_offset = -1; }
+
+// The real's form is checked beside the scanner, on the same bytes, up to
+// the token's end.
+void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm& form) {
+    StrictRealForm written{form};
+    start_real(scan.scanner, keep);
+    while (in_token(stream)) {
+        feed_real(scan.scanner, stream.current());
+        feed_strict_form(written, stream.current());
+        take(stream, scan.head);
+    }
+    scan.malformed = !end_real(scan.scanner) || !strict_form_kept(written);
+}
+
+ShortText expected_real_text(const RealForm& form) {
+    if (form.decimals < 0) return text_expected_real;
+    return text_expected_real + text_decimals + decimal_text(form.decimals) + text_closing_parenthesis;
+}
+
+bool judged_stream_ended() { return place.end_seen; }
+const TestStream& judged_stream() { return *place.judged; }
+
+ShortText read_place_text() {
+    if (place.read_offset < 0) return ShortText{};
+    std::int64_t column = place.read_offset - place.read_line_start + 1;
+    return text_line + decimal_text(place.read_line) + text_column + decimal_text(column) + text_place_end;
+}
+
+}  // namespace runtime_detail

@@ -1,0 +1,93 @@
+// The pieces of every protocol's report. Each protocol's report_verdict
+// builds on them; none of them calls up into `finish` but report_usage,
+// which is a verdict of its own, as a main body's would be.
+#include "runtime/report/report.h"
+
+#include "runtime/texts.h"
+
+static_assert(ShortText::capacity == platform::console_text_limit, "the console takes any one text whole");
+
+namespace runtime_detail {
+namespace {
+
+// The low buzz that marks a checker error on a console that has a speaker.
+constexpr unsigned checker_error_tone_hertz = 100;
+constexpr unsigned checker_error_tone_milliseconds = 30;
+
+template <typename Text>
+void put_utf8(Utf8Verdict& into, const Text& text) {
+    into.length += platform::utf8_text(text_bytes_of(text), into.bytes + into.length);
+}
+
+std::size_t length_of(const char* string) {
+    std::size_t length = 0;
+    while (string[length] != 0) ++length;
+    return length;
+}
+
+}  // namespace
+
+Verdict checker_error_verdict(const Comment& text) {
+    return Verdict{verdict_checker_error, colour_light_red, text_checker_error, text};
+}
+
+void report_on_console(const Verdict& verdict) {
+    console_write(verdict.colour, verdict.description);
+    if (verdict.code == verdict_checker_error) {
+        platform::console_tone(checker_error_tone_hertz, checker_error_tone_milliseconds);
+    }
+    console_write(colour_light_grey, text_blank + short_head(verdict.comment) + text_blank + text_line_end);
+}
+
+bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std::size_t count,
+                       platform::Links links) {
+    platform::write_report(name, bytes, count, links);
+    return !platform::file_failed();
+}
+
+ShortText judge_name_text(platform::JudgeName name) {
+    // Cut at 255 bytes, as every text is.
+    char bytes[ShortText::capacity + 1];
+    platform::judge_name_bytes(name, bytes, sizeof bytes);
+    ShortText text = outside_text(bytes);
+    const std::size_t folder = length_of(platform::argument(name.argument));
+    mark_name(text, 0, static_cast<int>(folder < text.length ? folder : text.length), name.argument, 0);
+    return text;
+}
+
+bool is_partial_credit(VerdictCode code) { return code < verdict_ok || code >= verdict_partial_credit; }
+
+Verdict unscored_partial_credit(const Verdict& verdict) {
+    return checker_error_verdict(text_unscored_partial_credit + verdict.description);
+}
+
+Utf8Verdict utf8_verdict(const Verdict& verdict) {
+    Utf8Verdict text;
+    put_utf8(text, verdict.description);
+    if (verdict.comment.length != 0) {
+        put_utf8(text, text_blank);
+        put_utf8(text, verdict.comment);
+    }
+    return text;
+}
+
+Utf8Verdict utf8_comment(const Comment& comment) {
+    Utf8Verdict text;
+    put_utf8(text, comment);
+    return text;
+}
+
+void console_write(unsigned colour, const ShortText& text) { platform::console_write(colour, text_bytes_of(text)); }
+
+ShortText program_name_text() {
+    const std::size_t from = platform::file_name_start(0);
+    ShortText program_name = outside_text(platform::argument(0) + from);
+    mark_name(program_name, 0, program_name.length, 0, static_cast<std::uint32_t>(from));
+    return program_name;
+}
+
+void report_usage(const ShortText& parameters) {
+    finish(verdict_checker_error, text_usage + text_line_end + program_name_text() + parameters);
+}
+
+}  // namespace runtime_detail
