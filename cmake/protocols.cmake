@@ -96,3 +96,49 @@ function(checker_protocol_program base protocol variable)
     set(${variable} ${base}-${protocol} PARENT_SCOPE)
   endif()
 endfunction()
+
+# The protocols whose judge gives a program neither flags nor an environment
+# to choose its language with (CMS): each program built for one is built in
+# English too, as <program>-en.
+set(english_program_protocols cms)
+
+# Links `target` statically on Linux: a static executable starts faster, with
+# no dynamic loader and no libraries to map.
+function(checker_link_statically target)
+  if(CHECKER_STATIC AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_link_options(${target} PRIVATE -static)
+  endif()
+endfunction()
+
+# checker_protocol_programs(<base> <variable> SOURCES <source>...
+#   [LIBRARIES <library>...] [EXCEPT <protocol>...]): the program `base`
+# (checker_protocol_program names it) for every protocol of
+# checker_protocols but those EXCEPT names, each of `sources` linked with the
+# libraries and the runtime of its protocol, statically, and in English too
+# where english_program_protocols says; the programs' names into `variable`.
+function(checker_protocol_programs base variable)
+  cmake_parse_arguments(PARSE_ARGV 2 programs "" "" "SOURCES;LIBRARIES;EXCEPT")
+  set(built)
+  foreach(protocol IN LISTS checker_protocols)
+    if(protocol IN_LIST programs_EXCEPT)
+      continue()
+    endif()
+    checker_protocol_program(${base} ${protocol} program)
+    checker_runtime_library(${protocol} library)
+    set(builds ${program})
+    if(protocol IN_LIST english_program_protocols)
+      list(APPEND builds ${program}-en)
+    endif()
+    foreach(build IN LISTS builds)
+      add_executable(${build} ${programs_SOURCES})
+      target_include_directories(${build} PRIVATE ${PROJECT_SOURCE_DIR})
+      target_link_libraries(${build} PRIVATE ${programs_LIBRARIES} ${library})
+      checker_link_statically(${build})
+      list(APPEND built ${build})
+    endforeach()
+    if(protocol IN_LIST english_program_protocols)
+      target_compile_definitions(${program}-en PRIVATE CHECKER_ENGLISH)
+    endif()
+  endforeach()
+  set(${variable} ${built} PARENT_SCOPE)
+endfunction()
