@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "runtime/streams/quick_step.h"
-#include "runtime/reals/quick.h"
+#include "runtime/reals/short_reals.h"
 #include "tokens/alike_scan.h"
 #include "tokens/tokens.h"
 

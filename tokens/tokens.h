@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "runtime/reals/quick.h"
+#include "runtime/reals/short_reals.h"
 #include "runtime/test_stream.h"
 #include "runtime/tolerance.h"
 

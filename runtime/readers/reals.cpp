@@ -14,7 +14,7 @@
 #include "runtime/readers/shared.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/reals/interval.h"
-#include "runtime/reals/quick.h"
+#include "runtime/reals/short_reals.h"
 #include "runtime/reals/scanner.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"

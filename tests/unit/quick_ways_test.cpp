@@ -11,7 +11,7 @@
 
 #include "runtime/readers.h"
 #include "runtime/reals/interval.h"
-#include "runtime/reals/quick.h"
+#include "runtime/reals/short_reals.h"
 #include "runtime/reals/scanner.h"
 #include "support/escaped.h"
 #include "support/test_folder.h"

@@ -1,0 +1,100 @@
+// The decision of a pair of short reals: both brought to the lower of their
+// exponents in 128-bit integers (at most 20 places apart, so each is below
+// 10^38), their distance d exact, and d · 10^e compared with the bound
+// T · 10^t by scaling the side with the higher exponent, an overflow
+// deciding by itself; in 64 bits first where everything fits. Compilers
+// without a 128-bit integer take the exact way for every token.
+#include <algorithm>
+
+#include "runtime/reals/short_reals.h"
+#include "runtime/reals/short_reals_parts.h"
+
+namespace runtime_detail {
+
+using namespace short_reals;
+
+namespace {
+
+bool quick_bound(const runtime_detail::Decimal& bound, QuickReal& real) {
+    if (bound.count > most_digits) return false;
+    real = {};
+    for (int i = 0; i < bound.count; ++i) real.digits = real.digits * 10 + bound.digits[i];
+    real.exponent = real.digits == 0 ? 0 : bound.exponent - bound.count;
+    return near_one(real);
+}
+
+#if defined(__SIZEOF_INT128__)
+// The value scaled by 10^k, when it fits in 64 bits.
+bool scaled_64(std::uint64_t digits, std::int64_t k, std::uint64_t& scaled) {
+    if (k > most_places_64 || digits > powers_64.most_scaled[k]) return false;
+    scaled = digits * powers_64.of_ten[k];
+    return true;
+}
+
+// quick_compare's decision in 64 bits, as the one in 128 bits decides it,
+// where both values brought to the lower exponent, their distance and the
+// bounds fit; unknown elsewhere.
+QuickVerdict compare_64(const QuickReal& output, const QuickReal& answer, std::int64_t output_exponent,
+                        std::int64_t answer_exponent, std::int64_t low, const QuickTolerance& tolerance) {
+    std::uint64_t s;
+    std::uint64_t a;
+    if (!scaled_64(output.digits, output_exponent - low, s) || !scaled_64(answer.digits, answer_exponent - low, a)) {
+        return QuickVerdict::unknown;
+    }
+    std::uint64_t d = s > a ? s - a : a - s;
+    if (output.negative != answer.negative && __builtin_add_overflow(s, a, &d)) return QuickVerdict::unknown;
+    if (tolerance.has_absolute && at_most(d, low, tolerance.absolute.digits, tolerance.absolute.exponent, powers_64)) {
+        return QuickVerdict::within;
+    }
+    if (!tolerance.has_relative) return QuickVerdict::outside;
+    std::uint64_t bound;
+    if (__builtin_mul_overflow(tolerance.relative.digits, answer.digits, &bound)) return QuickVerdict::unknown;
+    bool within = at_most(d, low, bound, tolerance.relative.exponent + answer.exponent, powers_64);
+    return within ? QuickVerdict::within : QuickVerdict::outside;
+}
+#endif
+
+}  // namespace
+
+QuickTolerance quick_tolerance(const Tolerance& tolerance) {
+    QuickTolerance quick;
+    quick.has_absolute = tolerance.has_absolute;
+    quick.has_relative = tolerance.has_relative;
+    quick.usable = (!tolerance.has_absolute || quick_bound(tolerance.absolute, quick.absolute)) &&
+                   (!tolerance.has_relative || quick_bound(tolerance.relative, quick.relative));
+#if !defined(__SIZEOF_INT128__)
+    quick.usable = false;
+#endif
+    return quick;
+}
+
+QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance) {
+#if defined(__SIZEOF_INT128__)
+    if (!tolerance.usable || !near_one(answer)) return QuickVerdict::unknown;
+    // A zero takes the other's exponent, which leaves it zero.
+    std::int64_t output_exponent = output.digits != 0 ? output.exponent : answer.exponent;
+    std::int64_t answer_exponent = answer.digits != 0 ? answer.exponent : output_exponent;
+    std::int64_t low = std::min(output_exponent, answer_exponent);
+    if (std::max(output_exponent, answer_exponent) - low > farthest_apart) return QuickVerdict::unknown;
+    QuickVerdict narrow = compare_64(output, answer, output_exponent, answer_exponent, low, tolerance);
+    if (narrow != QuickVerdict::unknown) return narrow;
+    Wide s = Wide{output.digits} * powers.of_ten[output_exponent - low];
+    Wide a = Wide{answer.digits} * powers.of_ten[answer_exponent - low];
+    // |s - a| without a branch, which the closest pairs would make a guess.
+    Wide below = s < a ? ~Wide{0} : 0;
+    Wide d = output.negative != answer.negative ? s + a : ((s - a) ^ below) - below;
+    bool within =
+        (tolerance.has_absolute &&
+         at_most(d, low, Wide{tolerance.absolute.digits}, tolerance.absolute.exponent, powers)) ||
+        (tolerance.has_relative && at_most(d, low, Wide{tolerance.relative.digits} * answer.digits,
+                                           tolerance.relative.exponent + answer.exponent, powers));
+    return within ? QuickVerdict::within : QuickVerdict::outside;
+#else
+    (void)output;
+    (void)answer;
+    (void)tolerance;
+    return QuickVerdict::unknown;
+#endif
+}
+
+}  // namespace runtime_detail

@@ -1,0 +1,109 @@
+// Short reals read a window of bytes at a time and decided in machine
+// integers. A run of pairs is one loop over both spans (close_pairs), whose
+// usual pair is two reals of at most 16 bytes read whole from 16 bytes each
+// (the vector kernel, or words in the plain one) and written with the same
+// exponent, their distance compared with the absolute bound scaled to it.
+// Every other pair goes the longer ways: a real a word or a byte at a time,
+// and the decision in 128-bit integers, where both values are brought to
+// the lower of their exponents (at most 20 places apart, so each is below
+// 10^38), their distance d is exact, and d · 10^e is compared with the bound
+// T · 10^t by scaling the side with the higher exponent, an overflow
+// deciding by itself. Compilers without a 128-bit integer take the exact way
+// for every token.
+//
+// This file holds the kernel table, each kernel's two ways built from its
+// window and the pair-run loop, and the entry points that take the chosen
+// kernel.
+#include "platform/processor.h"
+#include "platform/scan_kernels.h"
+#include "runtime/reals/short_pair_run.h"
+#include "runtime/reals/short_reals.h"
+#include "runtime/reals/short_window_avx2.h"
+#include "runtime/reals/short_window_plain.h"
+
+namespace runtime_detail {
+
+using namespace short_reals;
+
+namespace {
+
+const unsigned char* read_plain(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+    return read_in_window<PlainWindow>(span, ends, real);
+}
+
+int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const QuickTolerance& tolerance,
+                int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
+    return pairs_in_spans<PlainWindow>(output, answer, ends, tolerance, most, output_lines, answer_lines);
+}
+
+#if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
+struct Avx2Window {
+    template <typename Ends>
+    QUICK_REALS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
+                                                   const UsualBound& bound, const unsigned char*& x_end,
+                                                   const unsigned char*& y_end) {
+        return usual_pair_avx2(x, y, ends, bound, x_end, y_end);
+    }
+    template <typename Ends>
+    QUICK_REALS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
+                                                             QuickReal& real) {
+        return read_window_avx2(token, ends, real);
+    }
+};
+
+QUICK_REALS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
+                                                                                const CharSet& ends,
+                                                                                QuickReal& real) {
+    return read_in_window<Avx2Window>(span, ends, real);
+}
+
+QUICK_REALS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
+                                                                const CharSet& ends, const QuickTolerance& tolerance,
+                                                                int most, std::int64_t& output_lines,
+                                                                std::int64_t& answer_lines) {
+    return pairs_in_spans<Avx2Window>(output, answer, ends, tolerance, most, output_lines, answer_lines);
+}
+#endif
+
+const QuickRealKernel kernels[] = {
+    {"plain", {read_plain, pairs_plain}, platform::always_usable},
+#if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
+    {"avx2", {read_avx2, pairs_avx2}, platform::avx2_usable},
+#endif
+};
+
+// The kernel the quick reals take, chosen on first use.
+QuickRealWays chosen_ways{nullptr, nullptr};
+
+const QuickRealWays& ways() {
+    if (chosen_ways.read == nullptr) chosen_ways = platform::best_kernel(quick_real_kernels()).scan;
+    return chosen_ways;
+}
+
+}  // namespace
+
+std::span<const QuickRealKernel> quick_real_kernels() { return kernels; }
+
+bool force_quick_reals(const char* name) { return platform::force_kernel(quick_real_kernels(), name, chosen_ways); }
+
+const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+    return ways().read(span, ends, real);
+}
+
+int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance,
+                     int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
+    SpanAtHand o;
+    SpanAtHand a;
+    if (!span_at_hand(output, o) || !span_at_hand(answer, a)) return 0;
+    int pairs = ways().pairs(o, a, ends, tolerance, most, output_lines, answer_lines);
+    move_within_span(output, o.at);
+    move_within_span(answer, a.at);
+    return pairs;
+}
+
+bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance) {
+    std::int64_t no_lines = 0;
+    return take_close_pairs(output, answer, ends, tolerance, 1, no_lines, no_lines) == 1;
+}
+
+}  // namespace runtime_detail
