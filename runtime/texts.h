@@ -1,5 +1,5 @@
 // The checker's own texts. The words of a message come from the table of the
-// language chosen (runtime/texts_russian.cpp, runtime/texts_english.cpp,
+// language chosen (runtime/texts/texts_russian.cpp, runtime/texts/texts_english.cpp,
 // one record each, every text written once in each); the bytes that read
 // alike in every language (the result file's keys, punctuation, the names of
 // the parameters) are constants here. Russian, in code page 866, is the
@@ -140,12 +140,20 @@ consteval ShortText ascii(const char* text) {
 }
 }  // namespace runtime_detail
 
-// A text of the tables by its field, read in the language in use when a
-// message is built: it stands wherever a ShortText does.
-struct RuntimeText {
-    ShortText Texts::*field;
-    operator const ShortText&() const { return runtime_detail::chosen_texts().*field; }
+namespace runtime_detail {
+// A text of a language's table by its field, read in the language in use
+// when a message is built: it stands wherever a ShortText does. `chosen`
+// gives the table of that language. The runtime's texts are one kind of
+// table, the interaction runner's another (runner/texts.h); each record's
+// handles stand beside it, in one header.
+template <typename Table, const Table& (*chosen)()>
+struct TableText {
+    ShortText Table::*field;
+    operator const ShortText&() const { return chosen().*field; }
 };
+}  // namespace runtime_detail
+
+using RuntimeText = runtime_detail::TableText<Texts, runtime_detail::chosen_texts>;
 
 inline constexpr ShortText text_ok = cp866("ok");
 inline constexpr RuntimeText text_wrong_answer{&Texts::wrong_answer};
@@ -182,7 +190,9 @@ inline constexpr ShortText text_line_end = cp866("\r\n");
 inline constexpr ShortText text_opening_parenthesis = cp866(" (");
 inline constexpr ShortText text_closing_parenthesis = cp866(")");
 
-// What a message calls an output validator's standard input.
+// What a message calls standard input: the output an output validator
+// judges, the file a data validator judges, the solution's output an
+// interactor reads.
 inline constexpr ShortText text_standard_input = cp866("<standard input>");
 // The answer of a checker that ejudge calls without one.
 inline constexpr ShortText text_answer_not_given = cp866("<answer file>");
@@ -223,3 +233,68 @@ inline constexpr RuntimeText text_next_pass_too_long{&Texts::next_pass_too_long}
 inline constexpr RuntimeText text_no_passes{&Texts::no_passes};
 inline constexpr RuntimeText text_cannot_append{&Texts::cannot_append};
 inline constexpr RuntimeText text_interactor_score{&Texts::interactor_score};
+
+// The handles of the other texts, in the order of their fields, each
+// section for the room whose messages use them.
+inline constexpr RuntimeText text_unknown_language{&Texts::unknown_language};
+inline constexpr RuntimeText text_score_not_carried{&Texts::score_not_carried};
+// The value checks.
+inline constexpr RuntimeText text_not_allowed{&Texts::not_allowed};
+inline constexpr RuntimeText text_less{&Texts::less};
+inline constexpr RuntimeText text_not_greater{&Texts::not_greater};
+inline constexpr RuntimeText text_greater{&Texts::greater};
+inline constexpr RuntimeText text_not_less{&Texts::not_less};
+inline constexpr RuntimeText text_same_as{&Texts::same_as};
+// The data validators.
+inline constexpr RuntimeText text_invalid_input{&Texts::invalid_input};
+inline constexpr RuntimeText text_invalid_answer{&Texts::invalid_answer};
+inline constexpr RuntimeText text_end_not_checked{&Texts::end_not_checked};
+inline constexpr RuntimeText text_no_score{&Texts::no_score};
+inline constexpr RuntimeText text_constraints_flag{&Texts::constraints_flag};
+inline constexpr RuntimeText text_too_many_names{&Texts::too_many_names};
+inline constexpr RuntimeText text_line{&Texts::line};
+inline constexpr RuntimeText text_column{&Texts::column};
+// The judge's flags and a score.
+inline constexpr RuntimeText text_bad_flag_value{&Texts::bad_flag_value};
+inline constexpr RuntimeText text_flag_twice{&Texts::flag_twice};
+inline constexpr RuntimeText text_flag_beside_tolerance{&Texts::flag_beside_tolerance};
+inline constexpr RuntimeText text_unknown_flag{&Texts::unknown_flag};
+inline constexpr RuntimeText text_bad_score{&Texts::bad_score};
+inline constexpr RuntimeText text_score_out_of{&Texts::score_out_of};
+// The readers.
+inline constexpr RuntimeText text_end_of_file{&Texts::end_of_file};
+inline constexpr RuntimeText text_out_of_range{&Texts::out_of_range};
+inline constexpr RuntimeText text_bad_range{&Texts::bad_range};
+inline constexpr RuntimeText text_expected_integer{&Texts::expected_integer};
+inline constexpr RuntimeText text_expected_real{&Texts::expected_real};
+inline constexpr RuntimeText text_expected_token{&Texts::expected_token};
+inline constexpr RuntimeText text_expected_line{&Texts::expected_line};
+inline constexpr RuntimeText text_expected_blank{&Texts::expected_blank};
+inline constexpr RuntimeText text_expected_line_end{&Texts::expected_line_end};
+inline constexpr RuntimeText text_expected_end{&Texts::expected_end};
+inline constexpr RuntimeText text_long_token{&Texts::long_token};
+inline constexpr RuntimeText text_long_line{&Texts::long_line};
+inline constexpr RuntimeText text_bytes{&Texts::bytes};
+inline constexpr RuntimeText text_at_byte{&Texts::at_byte};
+inline constexpr RuntimeText text_length_from{&Texts::length_from};
+inline constexpr RuntimeText text_length_to{&Texts::length_to};
+inline constexpr RuntimeText text_allowed_bytes{&Texts::allowed_bytes};
+inline constexpr RuntimeText text_expected{&Texts::expected};
+inline constexpr RuntimeText text_or{&Texts::or_};
+inline constexpr RuntimeText text_too_many_words{&Texts::too_many_words};
+inline constexpr RuntimeText text_bad_tolerance{&Texts::bad_tolerance};
+inline constexpr RuntimeText text_decimals{&Texts::decimals};
+inline constexpr RuntimeText text_bad_number{&Texts::bad_number};
+// The token comparison.
+inline constexpr RuntimeText text_token{&Texts::token};
+inline constexpr RuntimeText text_output_line{&Texts::output_line};
+inline constexpr RuntimeText text_answer_line{&Texts::answer_line};
+inline constexpr RuntimeText text_answer_place_end{&Texts::answer_place_end};
+inline constexpr RuntimeText text_space_after{&Texts::space_after};
+inline constexpr RuntimeText text_space_at_start{&Texts::space_at_start};
+inline constexpr RuntimeText text_output_end{&Texts::output_end};
+inline constexpr RuntimeText text_answer_end{&Texts::answer_end};
+inline constexpr RuntimeText text_not_a_real{&Texts::not_a_real};
+inline constexpr RuntimeText text_difference{&Texts::difference};
+inline constexpr RuntimeText text_difference_over{&Texts::difference_over};
+inline constexpr RuntimeText text_over_tolerance{&Texts::over_tolerance};

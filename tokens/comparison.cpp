@@ -17,23 +17,10 @@ using namespace runtime_detail;
 namespace tokens {
 namespace {
 
-constexpr RuntimeText text_token{&Texts::token};
-constexpr RuntimeText text_output_line{&Texts::output_line};
-constexpr RuntimeText text_answer_line{&Texts::answer_line};
-constexpr RuntimeText text_place_end{&Texts::answer_place_end};
-constexpr RuntimeText text_space_after{&Texts::space_after};
-constexpr RuntimeText text_space_at_start{&Texts::space_at_start};
-constexpr RuntimeText text_output_end{&Texts::output_end};
-constexpr RuntimeText text_answer_end{&Texts::answer_end};
-constexpr RuntimeText text_not_a_real{&Texts::not_a_real};
-constexpr RuntimeText text_difference{&Texts::difference};
-constexpr RuntimeText text_difference_over{&Texts::difference_over};
-constexpr RuntimeText text_over_tolerance{&Texts::over_tolerance};
-
 // "лексема 3 (строка 1 вывода, строка 2 ответа): "
 ShortText token_place(std::int64_t token, std::int64_t output_line, std::int64_t answer_line) {
     return text_token + decimal_text(token) + text_output_line + decimal_text(output_line) + text_answer_line +
-           decimal_text(answer_line) + text_place_end;
+           decimal_text(answer_line) + text_answer_place_end;
 }
 
 [[noreturn]] void fail(const ShortText& comment) { finish(verdict_wrong_answer, comment); }
@@ -67,7 +54,7 @@ void compare_space(TestStream& output, TestStream& answer, Place& place) {
     if (found.differ_at == 0) return;
     ShortText where = place.token == 0 ? text_space_at_start : text_space_after + decimal_text(place.token);
     fail(where + text_output_line + decimal_text(output_line) + text_answer_line + decimal_text(answer_line) +
-         text_place_end + quoted(found.output) + text_instead + quoted(found.answer) + text_first_difference +
+         text_answer_place_end + quoted(found.output) + text_instead + quoted(found.answer) + text_first_difference +
          decimal_text(found.differ_at));
 }
 

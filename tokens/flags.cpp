@@ -13,8 +13,6 @@
 namespace tokens {
 namespace {
 
-constexpr RuntimeText text_unknown_flag{&Texts::unknown_flag};
-
 struct FlagRow {
     const char* name;
     bool Options::*set;

@@ -15,9 +15,6 @@
 namespace runtime_detail {
 namespace {
 
-constexpr RuntimeText text_constraints_flag{&Texts::constraints_flag};
-constexpr RuntimeText text_too_many_names{&Texts::too_many_names};
-
 struct Bounds {
     const char* name;
     std::int64_t low;

@@ -11,8 +11,6 @@
 namespace runtime_detail {
 namespace {
 
-constexpr RuntimeText text_end_not_checked{&Texts::end_not_checked};
-constexpr RuntimeText text_no_score{&Texts::no_score};
 constexpr ShortText text_constraints_file = cp866("--constraints_file");
 
 ShortText invalid_description;

@@ -15,9 +15,6 @@ namespace {
 constexpr CharSet space_only = char_set(" ");
 constexpr CharSet line_feed_only = char_set("\n");
 
-constexpr RuntimeText text_line{&Texts::line};
-constexpr RuntimeText text_column{&Texts::column};
-constexpr RuntimeText text_decimals{&Texts::decimals};
 constexpr ShortText text_place_end = cp866(": ");
 
 // Where the judged stream is, and where its last read began.

@@ -9,8 +9,6 @@
 namespace runtime_detail {
 namespace {
 
-constexpr RuntimeText text_end_of_file{&Texts::end_of_file};
-constexpr RuntimeText text_out_of_range{&Texts::out_of_range};
 constexpr ShortText text_range_end = cp866("]");
 
 }  // namespace

@@ -13,12 +13,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr RuntimeText text_bad_flag_value{&Texts::bad_flag_value};
-constexpr RuntimeText text_flag_twice{&Texts::flag_twice};
-constexpr RuntimeText text_flag_beside_tolerance{&Texts::flag_beside_tolerance};
-constexpr RuntimeText text_bad_score{&Texts::bad_score};
-constexpr RuntimeText text_score_out_of{&Texts::score_out_of};
-
 // The one list of the tolerance flags' names, in the order of
 // ToleranceFlags::values: both bounds, the absolute one, the relative one.
 constexpr const char* tolerance_flag_names[3] = {"float_tolerance", "float_absolute_tolerance",

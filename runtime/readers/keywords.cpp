@@ -11,9 +11,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr RuntimeText text_expected{&Texts::expected};
-constexpr RuntimeText text_or{&Texts::or_};
-constexpr RuntimeText text_too_many_words{&Texts::too_many_words};
 constexpr int most_words = 64;
 
 unsigned char folded(unsigned char byte, LetterCase letter_case) {

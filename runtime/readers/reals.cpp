@@ -23,8 +23,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr RuntimeText text_bad_tolerance{&Texts::bad_tolerance};
-
 // The bytes of a real, from a stream or from a text.
 struct StreamSource {
     TestStream& stream;
@@ -65,7 +63,6 @@ void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) 
         stream.report_failure(verdict_checker_error, label(name) + text_long_number);
     }
 }
-
 
 // Correct rounding can depend on the 768th significant digit; past the
 // digits kept, a 1 stands for the digits that are not all zeros, which moves

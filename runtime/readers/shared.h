@@ -16,11 +16,8 @@
 
 namespace runtime_detail {
 
-inline constexpr RuntimeText text_bad_range{&Texts::bad_range};
 inline constexpr ShortText text_range_separator = cp866(", ");
 inline constexpr ShortText text_name_end = cp866(": ");
-inline constexpr RuntimeText text_expected_integer{&Texts::expected_integer};
-inline constexpr RuntimeText text_expected_real{&Texts::expected_real};
 
 // Whether the stream is within a token: not at the end, not at a blank.
 inline bool in_token(TestStream& stream) { return !stream.at_end() && !blank_chars.contains(stream.current()); }

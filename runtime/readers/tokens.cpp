@@ -13,20 +13,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr RuntimeText text_expected_token{&Texts::expected_token};
-constexpr RuntimeText text_expected_line{&Texts::expected_line};
-constexpr RuntimeText text_expected_blank{&Texts::expected_blank};
-constexpr RuntimeText text_expected_line_end{&Texts::expected_line_end};
-constexpr RuntimeText text_expected_end{&Texts::expected_end};
-constexpr RuntimeText text_long_token{&Texts::long_token};
-constexpr RuntimeText text_long_line{&Texts::long_line};
-constexpr RuntimeText text_bytes{&Texts::bytes};
-constexpr RuntimeText text_at_byte{&Texts::at_byte};
-
-constexpr RuntimeText text_length_from{&Texts::length_from};
-constexpr RuntimeText text_length_to{&Texts::length_to};
-constexpr RuntimeText text_allowed_bytes{&Texts::allowed_bytes};
-
 constexpr CharSet spaces_and_tabs = char_set(" \t");
 
 template <const CharSet& stop>

@@ -13,12 +13,6 @@ using namespace runtime_detail;
 namespace {
 
 constexpr ShortText text_equals = cp866(" = ");
-constexpr RuntimeText text_not_allowed{&Texts::not_allowed};
-constexpr RuntimeText text_less{&Texts::less};
-constexpr RuntimeText text_not_greater{&Texts::not_greater};
-constexpr RuntimeText text_greater{&Texts::greater};
-constexpr RuntimeText text_not_less{&Texts::not_less};
-constexpr RuntimeText text_same_as{&Texts::same_as};
 
 // "a[3] = 7", the value numbered from 1.
 ShortText named_value(const ValueName& name, std::int64_t index, std::int64_t value) {

@@ -14,8 +14,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr RuntimeText text_bad_number{&Texts::bad_number};
-
 // Whether an integer's token, a real to the scanner, is in the form asked
 // for: digits and an optional "-", without leading zeros when strict. The
 // head holds the first bytes, enough for the sign and two digits.

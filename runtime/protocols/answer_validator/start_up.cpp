@@ -16,7 +16,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr RuntimeText text_invalid_answer{&Texts::invalid_answer};
 constexpr ShortText text_answer_validator_usage_parameters = cp866(" <input file> [<flags>...] < <answer file>");
 
 }  // namespace

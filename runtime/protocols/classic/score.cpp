@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr RuntimeText text_score_not_carried{&Texts::score_not_carried};
-
 // The largest partial credit number a verdict code carries: code 127.
 constexpr long long most_points = 127 - verdict_partial_credit;
 

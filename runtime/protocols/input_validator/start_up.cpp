@@ -9,10 +9,4 @@
 #include "runtime/protocols/protocol.h"
 #include "runtime/texts.h"
 
-namespace {
-
-constexpr RuntimeText text_invalid_input{&Texts::invalid_input};
-
-}  // namespace
-
 void start_up() { runtime_detail::start_data_validation(input_stream, text_invalid_input); }
