@@ -35,7 +35,7 @@
 #include <optional>
 #include <string>
 
-#include "comparator/comparator.h"
+#include "first_line/first_line.h"
 #include "platform/platform.h"
 #include "runtime/protocols/classic/exit_status.h"
 #include "runtime/protocols/classic/result_file.h"

@@ -17,7 +17,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "runner/texts.h"
+#include "runner/runner_texts.h"
 #include "runner/transcript.h"
 #include "runner/verdict.h"
 #include "runtime/texts/language.h"

@@ -1,6 +1,6 @@
 // The runner's English texts: ASCII alone, alike on any console and in the
 // report's UTF-8.
-#include "runner/texts.h"
+#include "runner/runner_texts.h"
 
 using runtime_detail::ascii;
 

@@ -1,7 +1,7 @@
 // The runner's Russian texts, the default: code page 866 bytes, written in
 // UTF-8. The report's lines are written as UTF-8, the messages as the
 // console's code page has them.
-#include "runner/texts.h"
+#include "runner/runner_texts.h"
 
 const RunnerTexts russian_runner_texts = {
     .accepted = cp866("OK Принято"),

@@ -3,7 +3,7 @@
 // answer's is a real and a tolerance is given, as reals, each pair handed
 // first to the quick ways. Every difference is a wrong answer whose message
 // names the token by its number and by the lines it stands on.
-#include "runtime/streams/heads.h"
+#include "runtime/streams/excerpts.h"
 #include "runtime/streams/lockstep.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/reals/interval.h"
@@ -39,7 +39,7 @@ void skip_space(TestStream& stream, std::int64_t& line) {
 struct SpaceRule {
     Place& place;
     bool in_run(unsigned char byte) const { return space_chars.contains(byte); }
-    bool same(unsigned char output_byte, unsigned char answer_byte) const { return output_byte == answer_byte; }
+    bool bytes_match(unsigned char output_byte, unsigned char answer_byte) const { return output_byte == answer_byte; }
     void took_output(unsigned char byte) { place.output_line += byte == '\n' ? 1 : 0; }
     void took_answer(unsigned char byte) { place.answer_line += byte == '\n' ? 1 : 0; }
     bool keep_on() const { return false; }
@@ -78,7 +78,7 @@ struct TokenRule {
     const Folding& fold;
     bool reals;
     bool in_run(unsigned char byte) const { return !space_chars.contains(byte); }
-    bool same(unsigned char output_byte, unsigned char answer_byte) const {
+    bool bytes_match(unsigned char output_byte, unsigned char answer_byte) const {
         return fold.to[output_byte] == fold.to[answer_byte];
     }
     void took_output(unsigned char byte) {

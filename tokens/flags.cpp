@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "runtime/readers.h"
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 #include "tokens/tokens.h"

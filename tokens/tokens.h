@@ -1,6 +1,6 @@
 // What the token comparison's files share: its options, where it stands,
 // and the jobs of each file: the flags (flags.cpp), the quick ways over what
-// the streams hold alike (quick_ways.cpp), and the comparison token by token
+// the streams hold alike (span_ways.cpp), and the comparison token by token
 // (comparison.cpp).
 #pragma once
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "runtime/streams/quick_step.h"
+#include "runtime/streams/span_step.h"
 #include "runtime/readers/reading_rules.h"
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 #include "runtime/reals/strict_form.h"
 #include "runtime/texts.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "runtime/streams/heads.h"
+#include "runtime/streams/excerpts.h"
 #include "runtime/protocols/protocol.h"
 #include "runtime/report/report.h"
 #include "runtime/start_up.h"

@@ -1,4 +1,4 @@
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 
 #include <charconv>
 

@@ -5,7 +5,7 @@
 #include "runtime/texts/language.h"
 #include "runtime/protocols/protocol.h"
 #include "runtime/readers.h"
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 

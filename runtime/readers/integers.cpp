@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "runtime/streams/heads.h"
-#include "runtime/streams/quick_step.h"
+#include "runtime/streams/excerpts.h"
+#include "runtime/streams/span_step.h"
 #include "runtime/readers.h"
 #include "runtime/readers/reading_rules.h"
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"

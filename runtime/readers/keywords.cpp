@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "runtime/readers.h"
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 

@@ -3,7 +3,7 @@
 // skipped across lines, a line end is CR, LF or CR LF, and the end is the
 // end wherever it comes. No place is kept and no constraint noted.
 #include "runtime/readers/reading_rules.h"
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 
 namespace runtime_detail {
 

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "runtime/streams/quick_step.h"
+#include "runtime/streams/span_step.h"
 #include "runtime/readers.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/test_stream.h"

@@ -7,11 +7,11 @@
 #include <limits>
 #include <system_error>
 
-#include "runtime/streams/heads.h"
-#include "runtime/streams/quick_step.h"
+#include "runtime/streams/excerpts.h"
+#include "runtime/streams/span_step.h"
 #include "runtime/readers.h"
 #include "runtime/readers/reading_rules.h"
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/reals/interval.h"
 #include "runtime/reals/short_reals.h"

@@ -5,7 +5,7 @@
 #include "runtime/streams/lockstep.h"
 #include "runtime/readers.h"
 #include "runtime/readers/reading_rules.h"
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 

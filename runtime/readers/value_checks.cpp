@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 #include "runtime/readers/reading_rules.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"

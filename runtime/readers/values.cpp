@@ -3,9 +3,9 @@
 // the pieces that the one-call readers judge with.
 #include <cstdint>
 
-#include "runtime/streams/heads.h"
+#include "runtime/streams/excerpts.h"
 #include "runtime/readers.h"
-#include "runtime/readers/shared.h"
+#include "runtime/readers/toolbox.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"

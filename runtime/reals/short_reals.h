@@ -10,7 +10,7 @@
 #include <span>
 
 #include "platform/scan_kernels.h"
-#include "runtime/streams/quick_step.h"
+#include "runtime/streams/span_step.h"
 #include "runtime/test_stream.h"
 #include "runtime/tolerance.h"
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "runtime/streams/heads.h"
-#include "runtime/streams/quick_step.h"
+#include "runtime/streams/excerpts.h"
+#include "runtime/streams/span_step.h"
 #include "runtime/test_stream.h"
 
 namespace runtime_detail {
@@ -24,7 +24,7 @@ struct Lockstep {
 
 // A rule has
 //   bool in_run(unsigned char byte): whether the byte belongs to a run;
-//   bool same(unsigned char output_byte, unsigned char answer_byte);
+//   bool bytes_match(unsigned char output_byte, unsigned char answer_byte);
 //   void took_output(unsigned char byte), void took_answer(unsigned char byte):
 //     seen before the byte is taken;
 //   bool keep_on(): whether to go on taking once the runs differ and the
@@ -37,7 +37,7 @@ struct Lockstep {
 template <const CharSet& stop>
 struct RunUntil {
     bool in_run(unsigned char byte) const { return !stop.contains(byte); }
-    bool same(unsigned char output_byte, unsigned char answer_byte) const { return output_byte == answer_byte; }
+    bool bytes_match(unsigned char output_byte, unsigned char answer_byte) const { return output_byte == answer_byte; }
     void took_output(unsigned char) {}
     void took_answer(unsigned char) {}
     bool keep_on() const { return false; }
@@ -61,7 +61,7 @@ std::int64_t take_alike_at_hand(TestStream& output, TestStream& answer, const Ru
         unsigned char y = a.at[i];
         unsigned char next_x = o.at[i + 1];
         unsigned char next_y = a.at[i + 1];
-        if (!rule.in_run(x) || !rule.in_run(y) || !rule.same(x, y) || next_x == 0 || next_x == end_marker ||
+        if (!rule.in_run(x) || !rule.in_run(y) || !rule.bytes_match(x, y) || next_x == 0 || next_x == end_marker ||
             next_y == 0 || next_y == end_marker) {
             break;
         }
@@ -88,7 +88,7 @@ Lockstep compare_in_lockstep(TestStream& output, TestStream& answer, Rule rule) 
         bool output_in = !output.at_end() && rule.in_run(output.current());
         bool answer_in = !answer.at_end() && rule.in_run(answer.current());
         if (!output_in && !answer_in) break;
-        if (differ_at == 0 && (output_in != answer_in || !rule.same(output.current(), answer.current()))) {
+        if (differ_at == 0 && (output_in != answer_in || !rule.bytes_match(output.current(), answer.current()))) {
             differ_at = position + 1;
         }
         // Once they differ, the heads are all a message needs.

@@ -1,7 +1,7 @@
 #include "runtime/test_stream.h"
 
 #include "platform/blank_scan.h"
-#include "runtime/streams/heads.h"
+#include "runtime/streams/excerpts.h"
 #include "runtime/protocols/protocol.h"
 #include "runtime/report/report.h"
 #include "runtime/texts.h"

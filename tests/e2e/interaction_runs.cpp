@@ -1,7 +1,7 @@
 // The interactors' table: the guess interactor of examples/guess and the
-// tests' interactor of pieces (tests/interaction/pieces.cpp), built for the
+// tests' interactor of pieces (tests/programs/interaction_pieces.cpp), built for the
 // problem-package judges, each run by run-interaction against a party
-// (tests/runner/party.cpp) that plays the solution step by step, as a judge
+// (tests/programs/party.cpp) that plays the solution step by step, as a judge
 // runs an interactor:
 //     <interactor> <input> <answer> <feedback>/ [<flags>...] < <solution's output> > <solution's input>
 // A row compares the runner's verdict and both ends, the feedback files and

@@ -1,5 +1,5 @@
 // The interaction runner's table: run-interaction runs two parties
-// (tests/runner/party.cpp), each doing one thing a row names, as the judges'
+// (tests/programs/party.cpp), each doing one thing a row names, as the judges'
 // runners are tried: an end closed early, nothing written, an early exit
 // while the other loops, the interactor's verdicts, a crash, a flood past
 // what a pipe holds, and deadlocks, which end at the time limit. Each row

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "comparator/comparator.h"
+#include "first_line/first_line.h"
 #include "support/short_text_bytes.h"
 
 namespace {

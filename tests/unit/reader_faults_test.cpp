@@ -18,7 +18,7 @@
 #include "platform/blank_scan.h"
 #include "platform/blank_scan_kernels.h"
 #include "platform/shared.h"
-#include "runtime/streams/quick_step.h"
+#include "runtime/streams/span_step.h"
 #include "runtime/test_stream.h"
 #include "support/death_test_bytes.h"
 #include "support/report.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "runner/texts.h"
+#include "runner/runner_texts.h"
 #include "runtime/texts.h"
 #include "support/escaped.h"
 #include "support/short_text_bytes.h"

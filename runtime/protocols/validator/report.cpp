@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "runtime/interaction.h"
 #include "runtime/protocols/protocol.h"
-#include "runtime/readers/beside_verdict.h"
+#include "runtime/readers/verdict_extras.h"
 #include "runtime/report/score.h"
 #include "runtime/texts.h"
 #include "runtime/protocols/validator/exit_status.h"

@@ -1,4 +1,4 @@
-#include "runtime/streams/heads.h"
+#include "runtime/streams/excerpts.h"
 
 #include "runtime/texts/utf8.h"
 

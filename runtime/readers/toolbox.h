@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "runtime/streams/heads.h"
+#include "runtime/streams/excerpts.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/reals/scanner.h"
 #include "runtime/readers.h"

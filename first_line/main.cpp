@@ -1,5 +1,5 @@
 // The checker: start up, compare the first lines, finish.
-#include "comparator/comparator.h"
+#include "first_line/first_line.h"
 #include "runtime/start_up.h"
 #include "runtime/texts.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "runtime/streams/quick_step.h"
+#include "runtime/streams/span_step.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
 

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "runtime/streams/quick_step.h"
+#include "runtime/streams/span_step.h"
 #include "runtime/reals/short_reals.h"
 #include "tokens/alike_scan.h"
 #include "tokens/tokens.h"

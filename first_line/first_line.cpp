@@ -1,4 +1,4 @@
-#include "comparator/comparator.h"
+#include "first_line/first_line.h"
 
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"

@@ -1,4 +1,4 @@
-#include "runtime/readers/beside_verdict.h"
+#include "runtime/readers/verdict_extras.h"
 
 #include <cstdint>
 

@@ -22,7 +22,7 @@
 
 #include "platform/blank_scan.h"
 #include "platform/blank_scan_kernels.h"
-#include "runtime/streams/quick_step.h"
+#include "runtime/streams/span_step.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"
 #include "support/death_test_bytes.h"
