@@ -1,4 +1,6 @@
-// The checker runtime: what a checker's main body is built on.
+// The checker runtime: what a checker's main body is built on, and with it
+// an output validator's, a validator's of the jury's test data and an
+// interactor's, each linked with the runtime of its protocol.
 //
 // A checker is run once per test as
 //     checker <input file> <output file> <answer file> [<result file>]
@@ -81,6 +83,20 @@
 // Linked with checker_runtime::ejudge or checker_runtime::cms, it is a
 // checker as those judges call one (README.md: "Under ejudge", "Under
 // CMS").
+//
+// A validator of the jury's test data links checker_runtime::input_validator
+// or checker_runtime::answer_validator: start_up reads the file it judges on
+// standard input, strictly (README.md: "Strict reading"), and the checks of
+// runtime/value_checks.h judge the values read; valid data is exit status
+// 42, invalid 43, the jury's own fault 1 (README.md: "Validators").
+//
+// An interactor links checker_runtime::interactor,
+// checker_runtime::ejudge_interactor or checker_runtime::cms_interactor: the
+// solution's output is output_stream, read without looking ahead, and
+// put(), send(), send_line(), tell_checker() and tell_next_pass() of
+// runtime/interaction.h write to the solution, to the problem's checker and
+// to the next pass; "ok" closes the solution's input and reads its output to
+// the end (README.md: "Interactive problems").
 #pragma once
 
 #include "platform/platform.h"

@@ -19,11 +19,13 @@ inline constexpr VerdictCode verdict_checker_error = 5;
 inline constexpr VerdictCode verdict_partial_credit = 6;
 
 // Reports `code` with `comment` the way of the protocol the program was
-// linked for (the console or the result file of a checker, the feedback
-// files of an output validator, the standard streams of a checker of ejudge
-// or CMS), closes the test streams and ends the process with the exit
-// status that protocol gives the verdict (README.md: "The four protocols
-// side by side").
+// linked for (runtime/protocols/protocol.h lists them: the console or the
+// result file of a checker, the feedback files of an output validator or an
+// interactor of the problem-package judges, the standard streams of a
+// checker or an interactor of ejudge or CMS, the two standard streams of a
+// validator of test data), closes the test streams and ends the process with
+// the exit status that protocol gives the verdict (README.md: "The four
+// protocols side by side", "Interactive problems", "Validators").
 [[noreturn]] void finish(VerdictCode code, const Comment& comment);
 // The same with a ShortText as the comment, none when it is left out: made a
 // Comment (runtime/comment.h) here, so that no caller's frame holds one.

@@ -1,35 +1,43 @@
 // The seam between the shared runtime and the protocol a program was linked
 // for.
 //
-// A protocol is a folder of runtime/ with the same files as the others,
-// each for the same job: start_up.cpp (the command line and the test
-// streams), score.cpp (the judge's flags and a score), report.cpp (the
-// verdict the judge's way) and exit_status.h (the statuses the judge reads).
-// Its library is the shared runtime and that folder: a program links one,
-// and nothing is chosen at run time. The protocols today:
+// A protocol is a folder of runtime/protocols/ that holds what is its own,
+// and its line in cmake/protocols.cmake names the bases it shares with other
+// protocols: the hooks most protocols write alike (protocols/default/), the
+// feedback directory (runtime/feedback/), the data validators' base
+// (runtime/data_validation/), the interaction (runtime/interaction/), or a
+// file of another protocol's folder. Its library is the shared runtime, that
+// folder and those bases: a program links one, and nothing is chosen at run
+// time. The protocols today:
 // - classic/: a checker, "<input> <output> <answer> [<result>]", the
 //   console or a result file (checker_runtime);
 // - validator/: an output validator, the output on standard input, the
 //   report in files of a feedback directory (checker_runtime::validator);
 // - ejudge/ and cms/: a checker as ejudge and CMS call one
 //   (checker_runtime::ejudge, checker_runtime::cms);
+// - input_validator/ and answer_validator/: a validator of the jury's test
+//   data, the file it judges on standard input, read strictly
+//   (runtime/data_validation/data_validation.h);
 // - interactor/, ejudge_interactor/ and cms_interactor/: an interactor as
 //   each judge runs one (runtime/interaction.h), whose folder holds its
 //   start-up and what else differs from the checker protocol of the same
-//   judge, whose other files it shares.
-// The build lists them once (cmake/protocols.cmake); a new one is a folder
-// and one word there.
+//   judge, whose report it shares.
 //
-// The hooks every protocol folder defines, and nothing else:
+// The hooks every protocol defines, in its folder or a base, and nothing
+// else:
 // - start_up() and feedback_directory(), which a main body calls
 //   (runtime/start_up.h);
 // - protocol_flags(), the flags the judge gave, of which judge_flags
 //   (runtime/readers.h) leaves out the "language" pair;
-// - report_score(), report_verdict() and byte_26_ends_files, below.
+// - report_score(), report_verdict(), close_solution() and
+//   byte_26_ends_files, below;
+// - the rules of reading and their calls (runtime/readers/reading_rules.h),
+//   lenient or strict, and await_solution (runtime/test_stream.h).
 // `finish` decides the verdict alike for every protocol and is the one
 // caller of report_verdict, which builds the report from the pieces in
 // report.h (and score.h, for a protocol that carries points) and never
-// calls back up.
+// calls back up; no file of the shared runtime calls into a feature but
+// through these hooks.
 #pragma once
 
 #include "runtime/readers.h"
