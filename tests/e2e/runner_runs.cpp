@@ -263,6 +263,23 @@ TEST(Runner, JudgesWithItsSignalsBlockedAtStart) {
                         run.standard_output);
 }
 
+// A descriptor that the runner's caller left open reaches neither program:
+// each has its standard three alone.
+TEST(Runner, PassesNoDescriptorOfItsCallerOn) {
+    if (on_windows()) GTEST_SKIP() << "descriptors are POSIX's";
+    Folder folder;
+    const test_support::RunResult run = test_support::run_checker(
+        {.arguments = {party(), "pid", "fds", "exit:42", "--", party(), "peer", "await", "fds"},
+         .folder = folder.path(),
+         .wrapper = std::vector<std::string>{"sh", "-c", "exec 7</dev/null; exec \"$@\"", "sh"},
+         .program = runner()});
+    EXPECT_EQ(exit_status(0), run.status());
+    EXPECT_PRED_FORMAT2(same_bytes,
+                        "OK Принято\nИнтерактор: код 42\nРешение: код 0\nПервым завершился: интерактор\n",
+                        run.standard_output);
+    EXPECT_PRED_FORMAT2(same_bytes, "fds 0\nfds 0\n", run.standard_error);
+}
+
 // The runner's own failures: a wrong command line (status 1, the usage or
 // what is wrong on standard error), and a run it cannot make or a record
 // it cannot write or a stop request (status 2), in each language. The

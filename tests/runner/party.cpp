@@ -87,6 +87,7 @@ void await_end(long id) {
     pollfd ended{pidfd, POLLIN, 0};
     while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
     }
+    ::close(pidfd);
 }
 void block() {
     int ends[2];
