@@ -214,7 +214,7 @@ inline constexpr RuntimeText text_no_interaction{&Texts::no_interaction};
 inline constexpr ShortText text_interactor_usage_parameters =
     cp866(" <input file> <answer file> <feedback directory> [<flags>...] < <solution output> > <solution input>");
 inline constexpr ShortText text_ejudge_interactor_usage_parameters =
-    cp866(" <input file> <output file> [<answer file>] [<process id>]");
+    cp866(" <input file> <output file> [<answer file>] [<process id>] [<info file>]");
 inline constexpr ShortText text_cms_interactor_usage_parameters = cp866(" <from solution> <to solution>");
 // The next pass's input too long, or asked of a judge without passes; a
 // judge message that cannot be appended to; points from an ejudge

@@ -15,6 +15,7 @@
 // folder of the examples.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -325,6 +326,42 @@ TEST_P(GuessUnderOtherJudges, UnderEjudgeAndCms) {
     EXPECT_EQ("exit status 0", managed.status());
     EXPECT_PRED_FORMAT2(same_bytes, row.outcome, managed.standard_output);
     EXPECT_PRED_FORMAT2(same_bytes, in_table_language(row.messages), managed.standard_error);
+}
+
+// ejudge gives the answer file with use_corr, the program's process id
+// unless in its testlib mode, and the info file with use_info, in that
+// order: every form is taken, the third argument read as the answer (a
+// folder there fails the check), and a sixth refused with the usage.
+TEST(GuessUnderEjudge, TakesEveryFormOfItsArguments) {
+    struct Form {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string verdict;
+        std::string end;
+    };
+    const std::string failed = "JE Ошибка проверки";
+    const Form forms[] = {
+        {"input_and_output", {"input", "output"}, ok, code(0)},
+        {"with_the_answer", {"input", "output", "answer"}, ok, code(0)},
+        {"with_the_process_id", {"input", "output", "answer", "12345"}, ok, code(0)},
+        {"with_the_info_file", {"input", "output", "answer", "12345", "info"}, ok, code(0)},
+        {"a_folder_as_the_answer", {"input", "output", "folder"}, failed, code(6)},
+        {"six_arguments", {"input", "output", "answer", "12345", "info", "more"}, failed, code(6)},
+    };
+    for (const Form& form : forms) {
+        Folder folder;
+        ASSERT_TRUE(test_support::write_file(folder / "input", "10 7\n"));
+        ASSERT_TRUE(test_support::write_file(folder / "answer", "ok\n"));
+        ASSERT_TRUE(test_support::write_file(folder / "info", "params\n"));
+        std::filesystem::create_directory(folder / "folder");
+        test_support::RunOptions ejudge{.folder = folder.path(), .program = runner()};
+        ejudge.arguments = {"--exit-codes", "ejudge", guess_ejudge()};
+        ejudge.arguments.insert(ejudge.arguments.end(), form.arguments.begin(), form.arguments.end());
+        ejudge.arguments.insert(ejudge.arguments.end(), {"--", party(), "hear:10", "say:7", "hear:="});
+        const test_support::RunResult judged = test_support::run_checker(ejudge);
+        const std::string ends = form.verdict + "\nИнтерактор: " + form.end + "\n";
+        EXPECT_PRED_FORMAT2(same_bytes, ends, judged.standard_output.substr(0, ends.size())) << form.name;
+    }
 }
 
 INSTANTIATE_IN_BOTH_LANGUAGES(GuessExample, GuessUnderOtherJudges, other_judge_rows,
