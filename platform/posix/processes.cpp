@@ -9,8 +9,7 @@
 // through here, so neither program can learn of the other's end before
 // this process has noted it:
 // - a program has ended for the interaction once its output has come to its
-//   end while its input is closed too, by itself (as its exit closes it) or
-//   here, after the other's end; or once it has been collected;
+//   end as it exits, or once it has been collected;
 // - the end of a program's output is passed on only after that is noted;
 // - a program whose reader has gone gets no broken pipe: what it writes is
 //   read and dropped. The solution's output is closed only once the
@@ -24,6 +23,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -179,16 +180,40 @@ pid_t start(Command command, int& input, int& output) {
     return pid;
 }
 
+// Whether the program is on its way out. The system marks a process as
+// exiting before it closes its descriptors: an output that came to its end
+// by the program's exit shows the mark once its end is seen, and one that
+// the program closed while it runs on does not. Where the mark cannot be
+// read, only the program's collection tells of its end.
+bool exiting(pid_t pid) {
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[1024];
+    const ssize_t got = read_retrying(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (got <= 0) return false;
+    text[got] = 0;
+    // After the name in parentheses, which may hold anything: the state,
+    // five numbers, then the flags.
+    const char* at = std::strrchr(text, ')');
+    if (at == nullptr) return false;
+    char state = 0;
+    unsigned long flags = 0;
+    if (std::sscanf(at + 1, " %c %*d %*d %*d %*d %*d %lu", &state, &flags) != 2) return false;
+    constexpr unsigned long process_exiting = 0x4;
+    return state == 'Z' || state == 'X' || (flags & process_exiting) != 0;
+}
+
 // One program of the interaction and what became of it.
 struct Party {
     pid_t pid = -1;
     bool ended = false;    // collected
     bool stopped = false;  // killed at the limit or on a stop request
     int status = 0;
-    // For the order of ends: its output has come to its end, its input is
-    // closed (by it or here).
-    bool output_ended = false;
-    bool input_closed = false;
+    // For the order of ends: its output came to its end as it was exiting.
+    bool output_ended_exiting = false;
     bool done = false;  // ended for the interaction, and noted
     int exit_told = 0;  // the place of its SIGCHLD among the two; 0: none yet
 };
@@ -251,7 +276,6 @@ struct Run {
 };
 
 Party& party_of(Run& run, Side side) { return run.parties[static_cast<int>(side)]; }
-Side other(Side side) { return side == Side::interactor ? Side::solution : Side::interactor; }
 
 // Reads the handlers' pipe: the order in which the system told of ends.
 void read_wakes(Run& run) {
@@ -263,7 +287,7 @@ void read_wakes(Run& run) {
     }
 }
 
-bool has_ended(const Party& party) { return party.ended || (party.output_ended && party.input_closed); }
+bool has_ended(const Party& party) { return party.ended || party.output_ended_exiting; }
 
 // Notes the ends learnt of since the last time, the first noted being
 // first. Two learnt of at once did not cause each other, for neither was
@@ -287,11 +311,10 @@ void note_ends(Run& run) {
 }
 
 // The reader of the flow is gone: what it holds and what comes is dropped.
-void reader_gone(Run& run, Flow& flow) {
+void reader_gone(Flow& flow) {
     close_end(flow.to);
     flow.dropping = true;
     flow.start = flow.end = 0;
-    party_of(run, other(flow.from_side)).input_closed = true;
 }
 
 // Reads what the writer sent, if the flow is empty; false on a failure.
@@ -308,7 +331,8 @@ bool take(Run& run, Flow& flow) {
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return true;
     if (got < 0 && errno != EPIPE && errno != ECONNRESET) return false;
     close_end(flow.from);
-    party_of(run, flow.from_side).output_ended = true;
+    Party& writer = party_of(run, flow.from_side);
+    writer.output_ended_exiting = writer.ended || exiting(writer.pid);
     return true;
 }
 
@@ -321,7 +345,7 @@ bool notice_readers_gone(Run& run) {
     if (::poll(ends, 2, 0) < 0 && errno != EINTR) return false;
     for (int i = 0; i < 2; ++i) {
         if (run.flows[i].to >= 0 && (ends[i].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
-            reader_gone(run, run.flows[i]);
+            reader_gone(run.flows[i]);
         }
     }
     return true;
@@ -335,7 +359,7 @@ bool give(Run& run, Flow& flow) {
         if (put < 0 && errno == EINTR) continue;
         if (put < 0 && errno == EAGAIN) return true;
         if (put < 0 && errno == EPIPE) {
-            reader_gone(run, flow);
+            reader_gone(flow);
             return true;
         }
         if (put < 0) return false;
@@ -345,10 +369,7 @@ bool give(Run& run, Flow& flow) {
         flow.start += static_cast<std::size_t>(put);
     }
     if (flow.pending() || flow.from >= 0) return true;
-    if (flow.to >= 0) {
-        close_end(flow.to);
-        party_of(run, other(flow.from_side)).input_closed = true;
-    }
+    close_end(flow.to);
     if (run.watch.ended != nullptr && !flow.dropping) run.watch.ended(run.watch.context, flow.from_side);
     flow.dropping = true;  // told once
     return true;
