@@ -301,7 +301,9 @@ struct InteractionRules {
 // input, a broken pipe) ended after it, whatever order the system tells of
 // the ends in. A program whose reader has gone is never killed by a broken
 // pipe: what it writes is dropped. On POSIX systems a pipe holds 1 MiB
-// where the system allows it; on Windows what the system gives.
+// where the system allows it. On Windows the relay stands between them only
+// with a watch, the pipes hold what the system gives, and the order of the
+// ends is the system's exit times.
 Interaction run_interaction(Command interactor, Command solution, InteractionRules rules, RelayWatch watch);
 
 // Ends the process with an 8-bit exit status.
