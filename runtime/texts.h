@@ -66,6 +66,7 @@ struct Texts {
     ShortText score_out_of;
     // The readers.
     ShortText end_of_file;
+    ShortText end_of_line;
     ShortText out_of_range;
     ShortText bad_range;
     ShortText expected_integer;

@@ -126,6 +126,10 @@ std::vector<Row> rows() {
         // line feed, not the end of what has come.
         {"query_written_a_byte_at_a_time", Interactor::guess, "100 10\n", {},
          {"hear:100", "put:1", "put:0", "put:\n", "hear:="}, ok, code(42), code(0), {{judge_message, queries}}},
+        // The queries are read by lines: an empty line where a query is due
+        // fails at once, and is not passed over to wait for the next line.
+        {"empty_query_line", Interactor::guess, "10 7\n", {}, {"hear:10", "say:", "drain"}, wa, code(43), code(0),
+         {{judge_message, "PE Неверный формат вывода query[1]: ожидалось целое число вместо конца строки"}}},
         {"query_outside_1_to_n", Interactor::guess, "10 7\n", {}, {"hear:10", "say:11", "drain"}, wa, code(43), code(0),
          {{judge_message, "WA Неверный ответ query[1]: \"11\" вне диапазона [1, 10]"}}},
         {"garbage", Interactor::guess, "10 7\n", {}, {"hear:10", "say:guess", "drain"}, wa, code(43), code(0),
