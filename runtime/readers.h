@@ -167,6 +167,13 @@ void expect_blank(TestStream& stream);
 void expect_line_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
 // Nothing but the end, or nothing but blanks before it if they are allowed.
 void expect_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
+// From now on the readers of `stream` skip only spaces and tabs before a
+// value, never a line end: a value missing from its line fails at once, as
+// "... instead of end of line", and expect_line_end moves to the next line.
+// For an interactor, whose solution writes a line and waits for the answer:
+// a short query line is then a presentation error, not a wait for a line
+// that never comes.
+inline void read_by_lines(TestStream& stream) { stream.keep_to_lines(); }
 
 // --- Integers ---------------------------------------------------------------
 

@@ -47,6 +47,7 @@ constexpr CharSet char_set(const char* members) {
 
 inline constexpr CharSet blank_chars = char_set("\t\n\r ");
 inline constexpr CharSet line_break_chars = char_set("\n\r");
+inline constexpr CharSet spaces_and_tabs = char_set(" \t");
 inline constexpr CharSet no_chars = {};
 
 namespace runtime_detail {
@@ -120,6 +121,11 @@ public:
     bool is_open() const { return file_open; }
     std::int64_t size() const { return file_size; }
 
+    // Whether the readers keep to the current line before a value
+    // (read_by_lines); set for the rest of the run.
+    bool keeps_to_lines() const { return by_lines; }
+    void keep_to_lines() { by_lines = true; }
+
     // How messages name the file, and whose file it is: set by the open.
     const ShortText& name() const { return file_name_text; }
     StreamRole role() const { return stream_role_kept; }
@@ -142,6 +148,7 @@ private:
     // From a solution: the next byte has not been asked for, and the stream
     // stands at the end until it is.
     bool awaiting = false;
+    bool by_lines = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
     std::int64_t file_size = 0;

@@ -66,6 +66,7 @@ struct Texts {
     ShortText score_out_of;
     // The readers.
     ShortText end_of_file;
+    ShortText end_of_line;
     ShortText out_of_range;
     ShortText bad_range;
     ShortText expected_integer;
@@ -224,7 +225,7 @@ inline constexpr RuntimeText text_no_interaction{&Texts::no_interaction};
 inline constexpr ShortText text_interactor_usage_parameters =
     cp866(" <input file> <answer file> <feedback directory> [<flags>...] < <solution output> > <solution input>");
 inline constexpr ShortText text_ejudge_interactor_usage_parameters =
-    cp866(" <input file> <output file> [<answer file>] [<process id>]");
+    cp866(" <input file> <output file> [<answer file>] [<process id>] [<info file>]");
 inline constexpr ShortText text_cms_interactor_usage_parameters = cp866(" <from solution> <to solution>");
 // The next pass's input too long, or asked of a judge without passes; a
 // judge message that cannot be appended to; points from an ejudge
@@ -263,6 +264,7 @@ inline constexpr RuntimeText text_bad_score{&Texts::bad_score};
 inline constexpr RuntimeText text_score_out_of{&Texts::score_out_of};
 // The readers.
 inline constexpr RuntimeText text_end_of_file{&Texts::end_of_file};
+inline constexpr RuntimeText text_end_of_line{&Texts::end_of_line};
 inline constexpr RuntimeText text_out_of_range{&Texts::out_of_range};
 inline constexpr RuntimeText text_bad_range{&Texts::bad_range};
 inline constexpr RuntimeText text_expected_integer{&Texts::expected_integer};

@@ -37,6 +37,7 @@ JudgedPlace place;
 
 const ReadingRules reading_rules{
     .skipped_before_value = &no_chars,
+    .skipped_within_line = &no_chars,
     .skipped_before_line_end = &no_chars,
     .blank = &space_only,
     .line_end = &line_feed_only,

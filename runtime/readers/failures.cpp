@@ -41,6 +41,7 @@ ShortText found_here(TestStream& stream) {
         return quoted(head);
     }
     if (stream.at_end()) return text_end_of_file;
+    if (stream.keeps_to_lines() && line_break_chars.contains(stream.current())) return text_end_of_line;
     while (!stream.nothing_at_hand() && head.length < Head::capacity) take(stream, head);
     if (!stream.nothing_at_hand()) head.more = true;
     return quoted(head);
@@ -48,7 +49,7 @@ ShortText found_here(TestStream& stream) {
 
 bool value_may_start(TestStream& stream) {
     note_read_start(stream);
-    stream.skip_over(*reading_rules.skipped_before_value);
+    stream.skip_over(stream.keeps_to_lines() ? *reading_rules.skipped_within_line : *reading_rules.skipped_before_value);
     return !stream.at_end() && !blank_chars.contains(stream.current());
 }
 

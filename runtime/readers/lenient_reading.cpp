@@ -7,14 +7,9 @@
 
 namespace runtime_detail {
 
-namespace {
-
-constexpr CharSet spaces_and_tabs = char_set(" \t");
-
-}  // namespace
-
 const ReadingRules reading_rules{
     .skipped_before_value = &blank_chars,
+    .skipped_within_line = &spaces_and_tabs,
     .skipped_before_line_end = &spaces_and_tabs,
     .blank = &spaces_and_tabs,
     .line_end = &line_break_chars,

@@ -23,8 +23,10 @@ namespace runtime_detail {
 struct RealScan;
 
 struct ReadingRules {
-    // The blanks skipped before a value.
+    // The blanks skipped before a value, and those skipped before it on a
+    // stream that keeps to its lines (read_by_lines).
     const CharSet* skipped_before_value;
+    const CharSet* skipped_within_line;
     // What at_line_end skips before it looks for a line end.
     const CharSet* skipped_before_line_end;
     // The blank that expect_blank takes.

@@ -13,7 +13,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr CharSet spaces_and_tabs = char_set(" \t");
 
 template <const CharSet& stop>
 void compare_runs(TestStream& output, TestStream& answer, const ValueName& name) {

@@ -51,6 +51,7 @@ const Texts english_texts = {
     .score_out_of = ascii(" of "),
 
     .end_of_file = ascii("end of file"),
+    .end_of_line = ascii("end of line"),
     .out_of_range = ascii(" out of range ["),
     .bad_range = ascii("Bad range "),
     .expected_integer = ascii("expected an integer"),

@@ -48,6 +48,7 @@ const Texts russian_texts = {
     .score_out_of = cp866(" из "),
 
     .end_of_file = cp866("конца файла"),
+    .end_of_line = cp866("конца строки"),
     .out_of_range = cp866(" вне диапазона ["),
     .bad_range = cp866("Неверный диапазон "),
     .expected_integer = cp866("ожидалось целое число"),

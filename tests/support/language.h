@@ -107,6 +107,7 @@ inline const std::vector<std::pair<std::string, std::string>> phrases = {
     {"Неизвестный флаг ", "Unknown flag "},
     {"Неверный балл ", "Bad score "},
     {"конца файла", "end of file"},
+    {"конца строки", "end of line"},
     {" вне диапазона [", " out of range ["},
     {"Неверный диапазон ", "Bad range "},
     {"ожидалось целое число", "expected an integer"},
