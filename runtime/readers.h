@@ -256,8 +256,8 @@ struct NumberValue {
 };
 // An integer in the given form, of any length.
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form = integer_strict);
-// A real, as read_real takes it.
-void read_real_value(TestStream& stream, ValueName name, NumberValue& into);
+// A real, as read_real takes it, in strict reading in the form asked for.
+void read_real_value(TestStream& stream, ValueName name, NumberValue& into, RealForm form = {});
 // Whether the value is `number`, or the decimal text `number`, exactly.
 bool value_is(const NumberValue& value, long long number);
 bool value_is(const NumberValue& value, const char* number);

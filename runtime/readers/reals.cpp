@@ -72,8 +72,10 @@ ShortText expected_real(const RealForm& form) {
     return text_expected_real + text_decimals + decimal_text(form.decimals) + text_closing_parenthesis;
 }
 
-// A real from the stream with its first `keep` significant digits.
-void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan, const RealForm& form = {}) {
+}  // namespace
+
+void runtime_detail::read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan,
+                                    const RealForm& form) {
     start_value(stream, name, text_expected_real);
     if (strict_reading.on) {
         StrictRealForm written{form};
@@ -83,6 +85,8 @@ void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealSca
     }
     if (scan.malformed) fail_malformed(stream, name, expected_real(form), scan.head);
 }
+
+namespace {
 
 // The answer's real, kept exactly.
 void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) {

@@ -66,6 +66,9 @@ struct RealScan {
 // Takes the token the stream is at as a real, keeping its first `keep`
 // significant digits; scan.malformed when it is none.
 void scan_real_token(TestStream& stream, int keep, RealScan& scan);
+// A real from the stream with its first `keep` significant digits, in the
+// form asked for when reading is strict; a malformed one fails.
+void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan, const RealForm& form = {});
 // A real from a text of the jury's; false when it is no real or beyond what
 // is computed with (a range's end must leave room for the digit after it).
 bool parse_decimal(const char* text, Decimal& into);

@@ -58,11 +58,9 @@ void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, I
     keep_value(stream, name, scan, into);
 }
 
-void read_real_value(TestStream& stream, ValueName name, NumberValue& into) {
-    start_value(stream, name, text_expected_real);
+void read_real_value(TestStream& stream, ValueName name, NumberValue& into, RealForm form) {
     RealScan scan;
-    scan_real_token(stream, Decimal::capacity, scan);
-    if (scan.malformed) fail_malformed(stream, name, text_expected_real, scan.head);
+    read_real_scan(stream, name, Decimal::capacity, scan, form);
     keep_value(stream, name, scan, into);
 }
 

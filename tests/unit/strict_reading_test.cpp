@@ -71,6 +71,27 @@ std::function<void()> one_real(RealForm form) {
     };
 }
 
+// The line's reals read as values, one space apart.
+std::function<void()> real_values(RealForm form) {
+    return [form] {
+        static NumberValue value;
+        for (int count = 0; !at_line_end(input_stream); ++count) {
+            if (count > 0) expect_blank(input_stream);
+            read_real_value(input_stream, {"x", count + 1}, value, form);
+        }
+        expect_line_end(input_stream);
+        expect_end(input_stream);
+    };
+}
+// Two lines of a keyword each.
+void two_keywords() {
+    for (int i = 1; i <= 2; ++i) {
+        read_keyword(input_stream, {"k", i}, {"YES", "NO"});
+        expect_line_end(input_stream);
+    }
+    expect_end(input_stream);
+}
+
 // The line's integers, one space apart, then the check.
 std::function<void()> values_then(std::function<void(const std::int64_t*, std::int64_t)> check) {
     return [check] {
@@ -153,6 +174,31 @@ TEST_F(StrictReading, Table) {
          "строка 1, столбец 1: x: ожидалось вещественное число вместо \"01.5\""},
         {"real_out_of_range", "1000.5\n", one_real(any_form), 43,
          "строка 1, столбец 1: x: \"1000.5\" вне диапазона [-1000, 1000]"},
+        {"real_values", "5 -.5 3\n", real_values(any_form), 43,
+         "строка 1, столбец 3: x[2]: ожидалось вещественное число вместо \"-.5\""},
+        {"real_values_strict", "5 -0.5 3 1000000000000000000000.25\n", real_values(any_form), 42},
+        {"real_value_point_first", ".5\n", real_values(any_form), 43,
+         "строка 1, столбец 1: x[1]: ожидалось вещественное число вместо \".5\""},
+        {"real_value_exponent", "1e5\n", real_values(any_form), 43,
+         "строка 1, столбец 1: x[1]: ожидалось вещественное число вместо \"1e5\""},
+        {"real_value_exponent_allowed", "1e5\n", real_values(exponent), 42},
+        {"real_value_minus_zero", "-0.0\n", real_values(any_form), 43,
+         "строка 1, столбец 1: x[1]: ожидалось вещественное число вместо \"-0.0\""},
+        {"real_value_plus", "+1\n", real_values(any_form), 43,
+         "строка 1, столбец 1: x[1]: ожидалось вещественное число вместо \"+1\""},
+        {"real_value_decimals", "1.50 2.5\n", real_values(two_decimals), 43,
+         "строка 1, столбец 6: x[2]: ожидалось вещественное число (знаков после точки: 2) вместо \"2.5\""},
+        {"keywords", "YES\nNO\n", two_keywords, 42},
+        {"keyword_after_empty_line", "YES\n\nNO\n", two_keywords, 43,
+         "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"\\x0ANO\\x0A\""},
+        {"keyword_after_space", " YES\nNO\n", two_keywords, 43,
+         "строка 1, столбец 1: k[1]: ожидалось YES или NO вместо \" YES\\x0ANO\\x0A\""},
+        {"keyword_after_tab", "YES\n\tNO\n", two_keywords, 43,
+         "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"\\x09NO\\x0A\""},
+        {"keyword_after_cr_lf", "\r\nYES\nNO\n", two_keywords, 43,
+         "строка 1, столбец 1: k[1]: ожидалось YES или NO вместо \"\\x0D\\x0AYES\\x0ANO\\x0A\""},
+        {"keyword_wrong_names_its_place", "YES\nYEX\n", two_keywords, 43,
+         "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"YEX\""},
         {"integer_lenient_asked", "007\n",
          [] {
              read_integer(input_stream, "n", 0, 10, integer_lenient);
