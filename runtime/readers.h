@@ -219,11 +219,17 @@ bool real_within(TestStream& output, TestStream& answer, ValueName name, const T
 void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
 // What strict reading asks of a real's form beyond the strict one
 // (runtime/reals/strict_form.h): whether an exponent is allowed, the number
-// of decimals (any when negative), and whether the decimals may end in a
-// zero. Other reading takes every real.
+// of decimals, exactly (any when negative) or at least and at most some
+// (no bound when negative), and whether the decimals may end in a zero; a
+// real without a point has none. {.most_decimals = 3} takes 2, 2.5 and
+// 2.125, {.least_decimals = 1, .most_decimals = 3} all but 2. A form that
+// leaves no number of decimals is a checker error. Other reading takes
+// every real.
 struct RealForm {
     bool exponent = false;
     int decimals = -1;
+    int least_decimals = -1;
+    int most_decimals = -1;
     bool trailing_zeros = true;
 };
 

@@ -40,6 +40,7 @@ const Texts english_texts = {
     .no_score = ascii("A data validator gives no points"),
     .constraints_flag = ascii("Flag --constraints_file has no path"),
     .too_many_names = ascii("Too many value names for the constraints file"),
+    .name_with_blank = ascii("A value name for the constraints file holds a blank: "),
     .line = ascii("line "),
     .column = ascii(", column "),
 
@@ -72,6 +73,10 @@ const Texts english_texts = {
     .too_many_words = ascii("More than 64 keywords"),
     .bad_tolerance = ascii("Bad tolerance "),
     .decimals = ascii(" (decimals: "),
+    .decimals_from = ascii(" (decimals: from "),
+    .decimals_at_least = ascii(" (decimals: at least "),
+    .decimals_at_most = ascii(" (decimals: at most "),
+    .bad_decimals = ascii("Bad number of decimals: from "),
     .bad_number = ascii("Bad number "),
 
     .token = ascii("token "),

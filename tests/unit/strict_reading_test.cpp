@@ -125,6 +125,9 @@ TEST_F(StrictReading, Table) {
     const RealForm any_form{};
     const RealForm two_decimals{.decimals = 2};
     const RealForm exponent{.exponent = true};
+    const RealForm at_most_three{.most_decimals = 3};
+    const RealForm one_to_three{.least_decimals = 1, .most_decimals = 3};
+    const RealForm at_least_two{.least_decimals = 2};
     const std::vector<Row> rows = {
         {"token", "ab\xC3\xA9\n", token_line, 42},
         {"token_control_byte", "ab\x01" "c\n", token_line, 43,
@@ -168,6 +171,23 @@ TEST_F(StrictReading, Table) {
          "строка 1, столбец 1: x: ожидалось вещественное число (знаков после точки: 2) вместо \"1.500\""},
         {"real_no_point_of_two", "2\n", one_real(two_decimals), 43,
          "строка 1, столбец 1: x: ожидалось вещественное число (знаков после точки: 2) вместо \"2\""},
+        // At most, at least, and between: a real without a point has no decimals.
+        {"real_at_most_three_no_point", "2\n", one_real(at_most_three), 42},
+        {"real_at_most_three", "-2.125\n", one_real(at_most_three), 42},
+        {"real_four_decimals_of_at_most_three", "2.1250\n", one_real(at_most_three), 43,
+         "строка 1, столбец 1: x: ожидалось вещественное число (знаков после точки: не больше 3) вместо \"2.1250\""},
+        {"real_one_to_three", "0.5\n", one_real(one_to_three), 42},
+        {"real_no_point_of_one_to_three", "2\n", one_real(one_to_three), 43,
+         "строка 1, столбец 1: x: ожидалось вещественное число (знаков после точки: от 1 до 3) вместо \"2\""},
+        {"real_one_decimal_of_at_least_two", "2.5\n", one_real(at_least_two), 43,
+         "строка 1, столбец 1: x: ожидалось вещественное число (знаков после точки: не меньше 2) вместо \"2.5\""},
+        {"real_at_least_two", "2.500001\n", one_real(at_least_two), 42},
+        {"real_value_at_most_three", "1.5 2.1234\n", real_values(at_most_three), 43,
+         "строка 1, столбец 5: x[2]: ожидалось вещественное число (знаков после точки: не больше 3) вместо \"2.1234\""},
+        {"real_form_without_decimals", "2.5\n", one_real(RealForm{.least_decimals = 3, .most_decimals = 1}), 1,
+         "ОШИБКА Неверное число знаков после точки: от 3 до 1"},
+        {"real_form_exact_outside_bounds", "2.5\n", one_real(RealForm{.decimals = 1, .least_decimals = 2}), 1,
+         "ОШИБКА Неверное число знаков после точки: от 2 до 1"},
         {"real_minus_zero", "-0\n", one_real(any_form), 43,
          "строка 1, столбец 1: x: ожидалось вещественное число вместо \"-0\""},
         {"real_leading_zero", "01.5\n", one_real(any_form), 43,
