@@ -175,7 +175,10 @@ void expect_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
 enum IntegerForm : unsigned char { integer_strict, integer_lenient };
 
 // A 64-bit integer in [low, high]; a well-formed one outside, however long, is
-// out of range.
+// out of range. An empty range (low > high) is a checker error, but on the
+// output past its first byte, where the output's own earlier values may have
+// made it empty (read_integer(output_stream, "j", i + 1, n) with i = n): the
+// value is then out of range, a wrong answer naming it.
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high,
                           IntegerForm form = integer_strict);
 // The same, or the one value `other` outside [low, high], such as -1 for
@@ -259,6 +262,8 @@ struct NumberValue {
     bool negative = false;  // the sign as written, which a zero keeps too
     ShortText quoted;
     runtime_detail::Decimal value;
+    // Where its read began on the stream, for value_integer's range.
+    std::int64_t start = 0;
 };
 // An integer in the given form, of any length.
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form = integer_strict);

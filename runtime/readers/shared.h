@@ -41,8 +41,11 @@ void start_value(TestStream& stream, const ValueName& name, const ShortText& exp
 [[noreturn]] void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected);
 // A malformed token: the head is filled up from the rest of the token.
 [[noreturn]] void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head);
-// A range of the jury's with low above high is a checker error.
-void check_integer_range(std::int64_t low, std::int64_t high);
+// A range with low above high is the jury's fault, a checker error, unless
+// it may have come from the output's own values: on the output, for a value
+// whose read began past the output's first byte (`start`). There the value
+// is out of the range, as out of any other.
+void check_integer_range(const TestStream& stream, std::int64_t start, std::int64_t low, std::int64_t high);
 // A well-formed value outside [low, high], the ends as the jury wrote them.
 [[noreturn]] void fail_out_of_range(TestStream& stream, const ValueName& name, const ShortText& value,
                                     const ShortText& low, const ShortText& high);

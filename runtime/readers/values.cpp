@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "runtime/heads.h"
+#include "runtime/quick_step.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
 #include "runtime/reals/decimal.h"
@@ -29,13 +30,14 @@ bool integer_form(const RealScan& scan, IntegerForm form) {
 
 // Keeps the scanned value; one of the jury's files must be kept whole, with
 // room for the digit that decides a comparison against it.
-void keep_value(TestStream& stream, const ValueName& name, RealScan& scan, NumberValue& into) {
+void keep_value(TestStream& stream, std::int64_t start, const ValueName& name, RealScan& scan, NumberValue& into) {
     bool cut = scan.scanner.more;
     bool whole = !cut && scan.value.count < Decimal::capacity && exponent_in_limit(scan.value);
     if (stream.role() != role_output && !whole) {
         stream.report_failure(verdict_checker_error, label(name) + text_long_number);
     }
     into.stream = &stream;
+    into.start = start;
     into.name = name;
     into.cut = cut;
     into.negative = scan.scanner.negative;
@@ -51,17 +53,19 @@ void jury_number(const char* text, Decimal& into) {
 }  // namespace
 
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form) {
+    const std::int64_t start = current_offset(stream);
     start_value(stream, name, text_expected_integer);
     RealScan scan;
     scan_real_token(stream, Decimal::capacity, scan);
     if (scan.malformed || !integer_form(scan, form)) fail_malformed(stream, name, text_expected_integer, scan.head);
-    keep_value(stream, name, scan, into);
+    keep_value(stream, start, name, scan, into);
 }
 
 void read_real_value(TestStream& stream, ValueName name, NumberValue& into, RealForm form) {
+    const std::int64_t start = current_offset(stream);
     RealScan scan;
     read_real_scan(stream, name, Decimal::capacity, scan, form);
-    keep_value(stream, name, scan, into);
+    keep_value(stream, start, name, scan, into);
 }
 
 bool value_is(const NumberValue& value, long long number) {
@@ -116,7 +120,7 @@ void expect_value_in_range(const NumberValue& value, const char* low, const char
 }
 
 std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int64_t high) {
-    check_integer_range(low, high);
+    check_integer_range(*value.stream, value.start, low, high);
     const Decimal& v = value.value;
     // A whole number of at most 19 places (a cut one has more), below 10^19
     // and so within 64 unsigned bits: its digits, then its exponent's zeros.
