@@ -364,8 +364,13 @@ const char* judge_flag(const JudgeFlags& flags, int index);
 // "float_absolute_tolerance ε" and "float_relative_tolerance ε" for one;
 // with none of them, `fallback`. A flag without its value or with a value
 // that is no real, one given twice, or float_tolerance beside another is a
-// checker error naming the flag. Other flags are the main body's.
-Tolerance judge_tolerance(const Tolerance& fallback);
+// checker error naming the flag. So is any other flag (a misspelt
+// "float_tolerence" would leave `fallback` in force), but for the judges'
+// case_sensitive and space_change_sensitive and the main body's own:
+// `own_flags`, each alone, and `own_flags_with_value`, each with the word
+// after it, which the main body reads through judge_flags.
+Tolerance judge_tolerance(const Tolerance& fallback, std::initializer_list<const char*> own_flags = {},
+                          std::initializer_list<const char*> own_flags_with_value = {});
 
 // --- A score ------------------------------------------------------------------
 
