@@ -8,8 +8,8 @@
 // outside the range the jury gave is a wrong answer; on the input or the
 // answer, either is a checker error that names the file. The message names
 // the value as the jury called it (its name and number) and quotes the head
-// of what was found, with control and non-UTF-8 bytes and a backslash as
-// \xNN.
+// of what was found, with control and non-UTF-8 bytes, characters that show
+// as nothing or as a space, and a backslash as \xNN.
 //
 // A token is a run of bytes other than blanks (tab, LF, CR, space); each
 // reader of a value skips the blanks before it, across lines, and the byte

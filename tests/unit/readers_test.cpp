@@ -206,8 +206,14 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
         {"nul_inside", std::string("1\0" "2", 3), integer_strict, 2, malformed + "\"1\\x002\""},
         {"byte_26_inside_cuts_the_token", "1\x1a", integer_strict, 0, ""},
         {"control_and_non_utf8", "7\x7f\xff\xc3\xa9", integer_strict, 2, malformed + "\"7\\x7F\\xFF\xc3\xa9\""},
-        // U+00A0, led by C2, which only the CMS escape refuses.
-        {"no_break_space_quoted_as_it_is", "7\xc2\xa0", integer_strict, 2, malformed + "\"7\xc2\xa0\""},
+        // Characters that show as nothing or as a space, escaped; the ones
+        // around them kept.
+        {"no_break_space_escaped", "7\xc2\xa0", integer_strict, 2, malformed + "\"7\\xC2\\xA0\""},
+        {"byte_order_mark_escaped", "\xef\xbb\xbf" "3", integer_strict, 2, malformed + "\"\\xEF\\xBB\\xBF3\""},
+        {"zero_width_and_thin_spaces_escaped", "1\xe2\x80\x8b\xe2\x80\x89\xc3\xa9", integer_strict, 2,
+         malformed + "\"1\\xE2\\x80\\x8B\\xE2\\x80\\x89\xc3\xa9\""},
+        {"tag_escaped_beside_an_emoji", "1\xf3\xa0\x80\x81\xf0\x9f\x98\x80", integer_strict, 2,
+         malformed + "\"1\\xF3\\xA0\\x80\\x81\xf0\x9f\x98\x80\""},
         {"leading_zero_strict", "007", integer_strict, 2, malformed + "\"007\""},
         {"minus_zero_strict", "-0", integer_strict, 2, malformed + "\"-0\""},
         {"zero_zero_strict", "00", integer_strict, 2, malformed + "\"00\""},
