@@ -5,8 +5,10 @@
 // the solution's input and the checker's file, whose bytes it then reads.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,3 +55,21 @@ TEST_F(InteractionEnd, SendsTheLastPiecesAndWritesTheCheckersFile) {
 }
 
 }  // namespace
+
+// A wait of any length is kept as one whose deadline, in nanoseconds of the
+// platform's clock, still fits: past it the interactor would give up at
+// once. The rows of tests/e2e/interaction_runs.cpp show a wait that ends.
+TEST(SolutionWait, AnyLengthLeavesADeadlineThatFits) {
+    const std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    for (std::int64_t asked : {most, std::int64_t{1} << 62, std::int64_t{1} << 50}) {
+        SCOPED_TRACE(asked);
+        set_solution_wait(asked);
+        EXPECT_GT(runtime_detail::solution_wait_milliseconds, std::int64_t{1} << 40);
+        EXPECT_LE(runtime_detail::solution_wait_milliseconds, (most - platform::clock_nanoseconds()) / 1000000);
+    }
+    set_solution_wait(60000);
+    EXPECT_EQ(runtime_detail::solution_wait_milliseconds, 60000);
+    set_solution_wait(-5);
+    EXPECT_EQ(runtime_detail::solution_wait_milliseconds, 0);
+    set_solution_wait(default_solution_wait);
+}
