@@ -220,6 +220,8 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
         {"above_high", "11", integer_strict, 1, head + "\"11\"" + range},
         {"below_low", "-11", integer_strict, 1, head + "\"-11\"" + range},
         {"past_64_bits", "9223372036854775808", integer_strict, 1, head + "\"9223372036854775808\"" + range},
+        // 2^64 + 1, which 64 bits would wrap to 1.
+        {"past_64_unsigned_bits", "18446744073709551617", integer_strict, 1, head + "\"18446744073709551617\"" + range},
         // Nineteen digits can pass 64 bits, in a range that takes every
         // 64-bit value too.
         {"past_64_bits_in_the_full_range", "9223372036854775808", integer_strict, 1,
@@ -303,6 +305,24 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
             answer.close();
         }
     }
+}
+
+// A value of more digits than are kept, 1 and then a unit in its 2101st
+// decimal, read on the output: it is not 1, and it is above 1 whichever of
+// the two is compared first.
+TEST_F(ReadersTest, AValuePastTheDigitsKeptIsNoShorterOne) {
+    static NumberValue one;
+    static NumberValue past;
+    TestStream s;
+    stream_of(s, "1 " + followed("1.", 2100, '0') + "1", role_output);
+    read_real_value(s, "x", one);
+    read_real_value(s, "x", past);
+    EXPECT_TRUE(past.cut);
+    EXPECT_FALSE(value_is(past, 1));
+    EXPECT_FALSE(value_is(past, "1"));
+    EXPECT_EQ(compare_value(past, one), 1);
+    EXPECT_EQ(compare_value(one, past), -1);
+    s.close();
 }
 
 TEST_F(ReadersTest, SameIntegerFailures) {
