@@ -261,6 +261,11 @@ struct NumberValue {
     bool cut = false;  // a digit other than zero follows those kept
     bool negative = false;  // the sign as written, which a zero keeps too
     ShortText quoted;
+    // Of a text without a point or an exponent: whether a sign begins it,
+    // and the zeros before its first digit other than zero; -1 for another
+    // text. They place the first byte at which two such texts differ.
+    bool signed_text = false;
+    std::int64_t leading_zeros = -1;
     runtime_detail::Decimal value;
     // Where its read began on the stream, for value_integer's range.
     std::int64_t start = 0;
@@ -276,7 +281,9 @@ bool value_is(const NumberValue& value, const char* number);
 // answer's (at most one of the two cut, the other then with fewer digits
 // than Decimal::capacity; otherwise a checker error).
 int compare_value(const NumberValue& output, const NumberValue& answer);
-// The output's value is the answer's, else a wrong answer quoting both.
+// The output's value is the answer's, else a wrong answer quoting both, and
+// for integers the number of the first differing byte when it lies past
+// the quotes.
 void expect_same_value(const NumberValue& output, const NumberValue& answer);
 // Whether the output's value lies within `tolerance` of the answer's; and
 // the same, a value outside a wrong answer quoting both.

@@ -1,6 +1,7 @@
 // Values read first and judged after: an integer or a real kept exactly as
 // it was written, then compared, tested against a tolerance or a range with
 // the pieces that the one-call readers judge with.
+#include <algorithm>
 #include <cstdint>
 
 #include "runtime/heads.h"
@@ -43,6 +44,28 @@ void keep_value(TestStream& stream, std::int64_t start, const ValueName& name, R
     into.negative = scan.scanner.negative;
     into.quoted = quoted(scan.head);
     assign(into.value, scan.value);
+    const bool integer_text = scan.scanner.state == RealScanner::in_integer;
+    into.signed_text = scan.head.bytes[0] == '-' || scan.head.bytes[0] == '+';
+    into.leading_zeros = integer_text ? scan.scanner.integer_zeros : -1;
+}
+
+// The number of the first byte at which the texts of two integers that
+// differ part, as expect_same_integer gives it; 0 when one is another text,
+// or a cut one parts past the digits it keeps.
+std::int64_t first_differing_byte(const NumberValue& output, const NumberValue& answer) {
+    if (output.leading_zeros < 0 || answer.leading_zeros < 0) return 0;
+    if (output.signed_text != answer.signed_text || output.negative != answer.negative) return 1;
+    const std::int64_t lead = (output.signed_text ? 1 : 0) + std::min(output.leading_zeros, answer.leading_zeros);
+    if (output.leading_zeros != answer.leading_zeros) return lead + 1;
+    const Decimal& o = output.value;
+    const Decimal& a = answer.value;
+    // An integer's text holds its digits, then the zeros up to its places.
+    const std::int64_t places = std::min(o.count == 0 ? 0 : o.exponent, a.count == 0 ? 0 : a.exponent);
+    for (std::int64_t i = 0; i < places; ++i) {
+        if ((i >= o.count && output.cut) || (i >= a.count && answer.cut)) return 0;
+        if ((i < o.count ? o.digits[i] : 0) != (i < a.count ? a.digits[i] : 0)) return lead + i + 1;
+    }
+    return lead + places + 1;
 }
 
 // The decimal text of the jury's, a checker error when it is no real.
@@ -95,7 +118,11 @@ int compare_value(const NumberValue& output, const NumberValue& answer) {
 }
 
 void expect_same_value(const NumberValue& output, const NumberValue& answer) {
-    if (compare_value(output, answer) != 0) fail_differ(output.name, output.quoted, answer.quoted, ShortText{});
+    if (compare_value(output, answer) == 0) return;
+    // Where the quotes show it, they say it; past them, the place says it.
+    const std::int64_t differ_at = first_differing_byte(output, answer);
+    ShortText place = differ_at > Head::capacity ? text_first_difference + decimal_text(differ_at) : ShortText{};
+    fail_differ(output.name, output.quoted, answer.quoted, place);
 }
 
 bool value_within(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance) {

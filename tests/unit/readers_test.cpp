@@ -350,7 +350,7 @@ TEST_F(ReadersTest, SameIntegerFailures) {
     const std::string zeros = "\"" + std::string(32, '0') + "...\"";
     const std::string minus_zeros = "\"-" + std::string(31, '0') + "...\"";
     const std::string differ = "sum: ";
-    expect_pair_failures({
+    const std::vector<PairFailure> past_heads = {
         {"last_of_a_million_digits", million, million.substr(1) + "8", 1,
          differ + nines + instead + nines + first_difference + "1000000", false},
         {"one_digit_more", std::string(40, '9'), std::string(41, '9'), 1,
@@ -365,8 +365,27 @@ TEST_F(ReadersTest, SameIntegerFailures) {
          differ + zeros + instead + zeros + first_difference + "41", false},
         {"after_a_sign_and_leading_zeros", "-" + std::string(40, '0') + "5", "-" + std::string(40, '0') + "4", 1,
          differ + minus_zeros + instead + minus_zeros + first_difference + "42", false},
-    }, [](TestStream& output, TestStream& answer) {
+        {"in_trailing_zeros", "1" + std::string(40, '0'), "1" + std::string(39, '0') + "1", 1,
+         differ + "\"1" + std::string(31, '0') + "...\"" + instead + "\"1" + std::string(31, '0') + "...\"" +
+             first_difference + "41", false},
+    };
+    expect_pair_failures(past_heads, [](TestStream& output, TestStream& answer) {
         expect_same_integer(output, answer, "sum", integer_lenient);
+    });
+    // The same read first and compared after, where the answer is kept
+    // whole; a cut output's place is found among the digits it keeps.
+    std::vector<PairFailure> past_heads_kept;
+    for (const PairFailure& row : past_heads) {
+        if (row.answer.size() < 2048) past_heads_kept.push_back(row);
+    }
+    past_heads_kept.push_back({"a_million_digits_past_a_shorter_answer", million, std::string(2000, '9'), 1,
+                               differ + nines + instead + nines + first_difference + "2001", false});
+    past_heads_kept.push_back({"a_million_digits_parting_among_those_kept", million, std::string(1000, '9') + "8", 1,
+                               differ + nines + instead + nines + first_difference + "1001", false});
+    expect_pair_failures(past_heads_kept, [](TestStream& output, TestStream& answer) {
+        static ValuePair pair;
+        read_integer_pair(output, answer, "sum", integer_lenient, pair);
+        expect_same_value(pair.output, pair.answer);
     });
     // A value kept for later is kept whole on the answer.
     std::vector<PairFailure> kept = rows;
