@@ -103,6 +103,11 @@ std::string up_to_a_window_edge() {
     return lines + "\n";
 }
 const std::string before_edge = up_to_a_window_edge();
+std::string repeated(const std::string& piece, int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += piece;
+    return bytes;
+}
 // Reals on lines of their own over some windows, those of the answer with
 // more digits, all within 1e-6 of the output's.
 std::string many_reals(bool answer) {
@@ -283,6 +288,12 @@ std::vector<Row> rows() {
         {.name = "relative_against_an_answer_of_0", .output = "0.0 -0 1e-300", .answer = "0 0 0",
          .flags = relative_6, .status = 43,
          .feedback = wrong(place(3, 1, 1) + "\"1e-300\" вместо \"0\", разность 1e-300 больше допуска 0")},
+        // Sixteen digits and no point, then more than a window's bytes.
+        {.name = "sixteen_digits_without_a_point", .output = "1234567890123456" + repeated(" 1.5", 40),
+         .answer = "1234567890123457" + repeated(" 1.5", 40), .flags = {"float_absolute_tolerance", "0.5"},
+         .status = 43,
+         .feedback = wrong(place(1, 1, 1) +
+                           "\"1234567890123456\" вместо \"1234567890123457\", разность 1 больше допуска 5e-1")},
         {.name = "tolerance_both_ways", .output = "1.000001 1000000.9", .answer = "1 1e6", .flags = tolerance_6,
          .status = 42, .feedback = accepted},
         {.name = "absolute_and_relative_the_larger_bound", .output = "1000000.9 0.0011", .answer = "1e6 0",
