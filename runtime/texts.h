@@ -106,6 +106,8 @@ struct Texts {
     ShortText difference;
     ShortText difference_over;
     ShortText over_tolerance;
+    ShortText and_;
+    ShortText for_this_answer;
     // The interactors.
     ShortText silent_solution;
     ShortText milliseconds;

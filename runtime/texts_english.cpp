@@ -91,6 +91,8 @@ const Texts english_texts = {
     .difference = ascii(", difference "),
     .difference_over = ascii(", difference over tolerance "),
     .over_tolerance = ascii(" over tolerance "),
+    .and_ = ascii(" and "),
+    .for_this_answer = ascii(" (for this answer "),
 
     .silent_solution = ascii("Solution silent for more than "),
     .milliseconds = ascii(" ms"),

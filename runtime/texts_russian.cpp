@@ -88,6 +88,8 @@ const Texts russian_texts = {
     .difference = cp866(", разность "),
     .difference_over = cp866(", разность больше допуска "),
     .over_tolerance = cp866(" больше допуска "),
+    .and_ = cp866(" и "),
+    .for_this_answer = cp866(" (для этого ответа "),
 
     .silent_solution = cp866("Решение ничего не пишет дольше "),
     .milliseconds = cp866(" мс"),

@@ -146,6 +146,8 @@ inline const std::vector<std::pair<std::string, std::string>> phrases = {
     {", разность ", ", difference "},
     {", разность больше допуска ", ", difference over tolerance "},
     {" больше допуска ", " over tolerance "},
+    {" (для этого ответа ", " (for this answer "},
+    {" и ", " and "},
     // The interactors'.
     {"Решение ничего не пишет дольше ", "Solution silent for more than "},
     {" мс", " ms"},
