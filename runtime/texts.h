@@ -55,6 +55,7 @@ struct Texts {
     ShortText no_score;
     ShortText constraints_flag;
     ShortText too_many_names;
+    ShortText name_with_blank;
     ShortText line;
     ShortText column;
     // The judge's flags and a score.
@@ -88,6 +89,10 @@ struct Texts {
     ShortText too_many_words;
     ShortText bad_tolerance;
     ShortText decimals;
+    ShortText decimals_from;
+    ShortText decimals_at_least;
+    ShortText decimals_at_most;
+    ShortText bad_decimals;
     ShortText bad_number;
     // The token comparison.
     ShortText token;
@@ -102,6 +107,8 @@ struct Texts {
     ShortText difference;
     ShortText difference_over;
     ShortText over_tolerance;
+    ShortText and_;
+    ShortText for_this_answer;
     // The interactors.
     ShortText silent_solution;
     ShortText milliseconds;

@@ -159,7 +159,8 @@ TextCursor start_token(TestStream& stream, ValueName name) {
     return TextCursor{};
 }
 
-TextCursor start_line(TestStream&) {
+TextCursor start_line(TestStream& stream) {
+    mark_read(stream);
     TextCursor cursor;
     cursor.line = true;
     return cursor;
