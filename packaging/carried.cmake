@@ -34,3 +34,13 @@ foreach(protocol IN LISTS runtime_protocols)
   list(APPEND carried_targets ${outputs})
 endforeach()
 add_custom_target(carried_runtime ALL DEPENDS ${carried_targets})
+
+# The copies committed in examples/, which a package copied from a fresh
+# clone builds with: the test carried_runtime_up_to_date (tests/) fails when
+# they differ from the build's, and this target writes the build's over them.
+add_custom_target(update_carried_runtime
+  COMMAND ${CMAKE_COMMAND} -DMODE=update -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+    -DBUILD_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/carried_examples.cmake
+  DEPENDS carried_runtime
+  COMMENT "The carried runtime in examples/, made again from the sources"
+  VERBATIM)
