@@ -183,6 +183,13 @@ bool is_directory(JudgeName name) {
     return ::stat(name_path(name), &facts) == 0 && S_ISDIR(facts.st_mode);
 }
 
+bool make_directory(JudgeName name) {
+    if (::mkdir(name_path(name), 0777) == 0) return true;
+    return errno == EEXIST && is_directory(name);
+}
+
+bool remove_file(JudgeName name) { return ::unlink(name_path(name)) == 0 || errno == ENOENT; }
+
 // Only "/" separates; a backslash is a byte of the name like any other.
 bool joins_without_separator(int argument_index) {
     const char* folder = argument(argument_index);
