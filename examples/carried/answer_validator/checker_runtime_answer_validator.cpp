@@ -5761,7 +5761,7 @@ bool joins_without_separator(const wchar_t* folder) {
 // The folder argument's full path, as Windows resolves its own UTF-16 form
 // (trailing blanks and points dropped, a drive alone taken as that drive's
 // current folder), followed by the leaf, with one backslash between: a "/"
-// would stay in a "\\?\" path.
+// would stay in a "\\?\" path, so a "/" of the leaf becomes one too.
 const wchar_t* in_folder(JudgeName name) {
     const wchar_t* wide = wide_arguments[name.argument];
     DWORD units = 0;
@@ -5775,7 +5775,11 @@ const wchar_t* in_folder(JudgeName name) {
     if (units == 0 || !is_separator(name_units[units - 1])) name_units[units++] = L'\\';
     if (units >= longest_path) return nullptr;
     int got = MultiByteToWideChar(CP_ACP, 0, name.leaf, -1, name_units + units, static_cast<int>(longest_path + 1 - units));
-    return got > 0 ? name_units : nullptr;
+    if (got <= 0) return nullptr;
+    for (wchar_t* unit = name_units + units; *unit != L'\0'; ++unit) {
+        if (*unit == L'/') *unit = L'\\';
+    }
+    return name_units;
 }
 
 // The bytes in the ANSI code page, or null when they have no UTF-16 form.
@@ -6271,6 +6275,15 @@ OpenedFile open_for_reading(const char* name) { return open_path_for_reading(wid
 bool is_directory(JudgeName name) {
     DWORD attributes = GetFileAttributesW(wide_path(name));
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool make_directory(JudgeName name) {
+    if (CreateDirectoryW(wide_path(name), nullptr)) return true;
+    return GetLastError() == ERROR_ALREADY_EXISTS && is_directory(name);
+}
+
+bool remove_file(JudgeName name) {
+    return DeleteFileW(wide_path(name)) || GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
@@ -7243,6 +7256,13 @@ bool is_directory(JudgeName name) {
     struct stat facts {};
     return ::stat(name_path(name), &facts) == 0 && S_ISDIR(facts.st_mode);
 }
+
+bool make_directory(JudgeName name) {
+    if (::mkdir(name_path(name), 0777) == 0) return true;
+    return errno == EEXIST && is_directory(name);
+}
+
+bool remove_file(JudgeName name) { return ::unlink(name_path(name)) == 0 || errno == ENOENT; }
 
 // Only "/" separates; a backslash is a byte of the name like any other.
 bool joins_without_separator(int argument_index) {
