@@ -21,8 +21,6 @@ constexpr NamedLanguage languages[] = {{"ru", &russian_texts}, {"en", &english_t
 constexpr const char* language_flag_name = "language";
 
 constexpr RuntimeText text_unknown_language{&Texts::unknown_language};
-constexpr RuntimeText text_bad_flag_value{&Texts::bad_flag_value};
-constexpr RuntimeText text_flag_twice{&Texts::flag_twice};
 
 // The table of a language by its name, or null for one the runtime lacks.
 const Texts* texts_named(const char* name) {

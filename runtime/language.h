@@ -5,8 +5,14 @@
 
 #include "runtime/readers.h"
 #include "runtime/short_text.h"
+#include "runtime/texts.h"
 
 namespace runtime_detail {
+
+// The faults of a judge's flag that the "language" flag and the tolerance
+// flags share.
+inline constexpr RuntimeText text_bad_flag_value{&Texts::bad_flag_value};
+inline constexpr RuntimeText text_flag_twice{&Texts::flag_twice};
 
 // Chooses the language from the environment and `flags`, the protocol's
 // (protocol_flags) or none for a program without a judge's flags, and

@@ -14,8 +14,6 @@ using namespace runtime_detail;
 
 namespace {
 
-constexpr RuntimeText text_bad_flag_value{&Texts::bad_flag_value};
-constexpr RuntimeText text_flag_twice{&Texts::flag_twice};
 constexpr RuntimeText text_flag_beside_tolerance{&Texts::flag_beside_tolerance};
 constexpr RuntimeText text_bad_score{&Texts::bad_score};
 constexpr RuntimeText text_score_out_of{&Texts::score_out_of};

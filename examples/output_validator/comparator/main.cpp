@@ -1,0 +1,1 @@
+../../../comparator/main.cpp
