@@ -1,8 +1,6 @@
 #include "first_line/first_line.h"
 
-#include "runtime/test_stream.h"
-#include "runtime/texts.h"
-#include "runtime/verdict.h"
+#include "runtime/checker_runtime.h"
 
 ShortText output_value;
 ShortText answer_value;

@@ -1,7 +1,6 @@
 // The checker: start up, compare the first lines, finish.
 #include "first_line/first_line.h"
-#include "runtime/start_up.h"
-#include "runtime/texts.h"
+#include "runtime/checker_runtime.h"
 
 int main(int argc, char** argv) {
 #ifdef CHECKER_ENGLISH

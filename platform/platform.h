@@ -78,6 +78,11 @@ OpenedFile open_for_reading(const char* name);
 File standard_input();
 // True when `name` names a directory (or a link to one).
 bool is_directory(JudgeName name);
+// Makes the directory `name`; true when it is there afterwards, made now or
+// before. A "/" in the leaf separates directories on every system.
+bool make_directory(JudgeName name);
+// Removes the file `name`; true when it is gone.
+bool remove_file(JudgeName name);
 // Reads up to `capacity` bytes; returns the count, 0 at the end of the file,
 // or -1 after a failure (which also sets the status).
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity);

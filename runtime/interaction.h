@@ -90,7 +90,7 @@ void start_interaction(platform::File to_solution, const ShortText& name, const 
 // Sends what is gathered, closes the solution's input, so that a solution
 // reading to its end finds it, and writes the checker's file; nothing
 // outside an interaction. The interactors' close_solution
-// (runtime/protocol.h), called as "ok" is decided.
+// (runtime/protocols/protocol.h), called as "ok" is decided.
 void end_interaction();
 
 // The next pass's input that tell_next_pass gathered: false when none was.

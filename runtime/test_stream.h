@@ -131,7 +131,7 @@ public:
     StreamRole role() const { return stream_role_kept; }
 
 private:
-    // The stream's quick step (runtime/quick_step.h) is the only code beside
+    // The stream's span step (runtime/streams/span_step.h) is the only code beside
     // this class's own that moves these.
     friend struct runtime_detail::StreamAccess;
 

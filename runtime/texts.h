@@ -55,6 +55,7 @@ struct Texts {
     ShortText no_score;
     ShortText constraints_flag;
     ShortText too_many_names;
+    ShortText name_with_blank;
     ShortText line;
     ShortText column;
     // The judge's flags and a score.
@@ -88,6 +89,10 @@ struct Texts {
     ShortText too_many_words;
     ShortText bad_tolerance;
     ShortText decimals;
+    ShortText decimals_from;
+    ShortText decimals_at_least;
+    ShortText decimals_at_most;
+    ShortText bad_decimals;
     ShortText bad_number;
     // The token comparison.
     ShortText token;
@@ -102,6 +107,8 @@ struct Texts {
     ShortText difference;
     ShortText difference_over;
     ShortText over_tolerance;
+    ShortText and_;
+    ShortText for_this_answer;
     // The interactors.
     ShortText silent_solution;
     ShortText milliseconds;
@@ -253,6 +260,7 @@ inline constexpr RuntimeText text_end_not_checked{&Texts::end_not_checked};
 inline constexpr RuntimeText text_no_score{&Texts::no_score};
 inline constexpr RuntimeText text_constraints_flag{&Texts::constraints_flag};
 inline constexpr RuntimeText text_too_many_names{&Texts::too_many_names};
+inline constexpr RuntimeText text_name_with_blank{&Texts::name_with_blank};
 inline constexpr RuntimeText text_line{&Texts::line};
 inline constexpr RuntimeText text_column{&Texts::column};
 // The judge's flags and a score.
@@ -286,6 +294,10 @@ inline constexpr RuntimeText text_or{&Texts::or_};
 inline constexpr RuntimeText text_too_many_words{&Texts::too_many_words};
 inline constexpr RuntimeText text_bad_tolerance{&Texts::bad_tolerance};
 inline constexpr RuntimeText text_decimals{&Texts::decimals};
+inline constexpr RuntimeText text_decimals_from{&Texts::decimals_from};
+inline constexpr RuntimeText text_decimals_at_least{&Texts::decimals_at_least};
+inline constexpr RuntimeText text_decimals_at_most{&Texts::decimals_at_most};
+inline constexpr RuntimeText text_bad_decimals{&Texts::bad_decimals};
 inline constexpr RuntimeText text_bad_number{&Texts::bad_number};
 // The token comparison.
 inline constexpr RuntimeText text_token{&Texts::token};
@@ -300,3 +312,5 @@ inline constexpr RuntimeText text_not_a_real{&Texts::not_a_real};
 inline constexpr RuntimeText text_difference{&Texts::difference};
 inline constexpr RuntimeText text_difference_over{&Texts::difference_over};
 inline constexpr RuntimeText text_over_tolerance{&Texts::over_tolerance};
+inline constexpr RuntimeText text_and{&Texts::and_};
+inline constexpr RuntimeText text_for_this_answer{&Texts::for_this_answer};

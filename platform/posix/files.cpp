@@ -16,7 +16,7 @@
 namespace platform {
 namespace {
 
-int descriptor(File file) { return static_cast<int>(file.handle); }
+int descriptor_of(File file) { return static_cast<int>(file.handle); }
 
 
 // How long a write waits for a descriptor that would block (a judge's
@@ -183,6 +183,13 @@ bool is_directory(JudgeName name) {
     return ::stat(name_path(name), &facts) == 0 && S_ISDIR(facts.st_mode);
 }
 
+bool make_directory(JudgeName name) {
+    if (::mkdir(name_path(name), 0777) == 0) return true;
+    return errno == EEXIST && is_directory(name);
+}
+
+bool remove_file(JudgeName name) { return ::unlink(name_path(name)) == 0 || errno == ENOENT; }
+
 // Only "/" separates; a backslash is a byte of the name like any other.
 bool joins_without_separator(int argument_index) {
     const char* folder = argument(argument_index);
@@ -193,14 +200,14 @@ bool joins_without_separator(int argument_index) {
 
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
     for (;;) {
-        ssize_t got = ::read(descriptor(file), into, static_cast<std::size_t>(capacity));
+        ssize_t got = ::read(descriptor_of(file), into, static_cast<std::size_t>(capacity));
         if (got >= 0) return got;
         if (errno == EINTR) continue;
         // Standard input is the one file this program does not open itself:
         // a judge may have left it non-blocking. Wait for bytes as a blocking
         // read would; the flag belongs to the judge's file description.
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            pollfd wanted{descriptor(file), POLLIN, 0};
+            pollfd wanted{descriptor_of(file), POLLIN, 0};
             if (::poll(&wanted, 1, -1) >= 0 || errno == EINTR) continue;
         }
         note_failure();
@@ -209,18 +216,18 @@ std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
 }
 
 void close_file(File file) {
-    if (file.handle >= 0) ::close(descriptor(file));
+    if (file.handle >= 0) ::close(descriptor_of(file));
 }
 
 bool seek_file(File file, std::int64_t offset) {
-    if (::lseek(descriptor(file), static_cast<off_t>(offset), SEEK_SET) >= 0) return true;
+    if (::lseek(descriptor_of(file), static_cast<off_t>(offset), SEEK_SET) >= 0) return true;
     note_failure();
     return false;
 }
 
 std::int64_t measure_size(File file) {
     struct stat facts {};
-    if (::fstat(descriptor(file), &facts) != 0 || S_ISDIR(facts.st_mode)) {
+    if (::fstat(descriptor_of(file), &facts) != 0 || S_ISDIR(facts.st_mode)) {
         note_failure();
         return 0;
     }
@@ -229,7 +236,7 @@ std::int64_t measure_size(File file) {
 
 void note_if_shrunk(File file, std::int64_t size) {
     struct stat facts {};
-    if (::fstat(descriptor(file), &facts) == 0 && (!S_ISREG(facts.st_mode) || facts.st_size >= size)) return;
+    if (::fstat(descriptor_of(file), &facts) == 0 && (!S_ISREG(facts.st_mode) || facts.st_size >= size)) return;
     note_failure();
 }
 

@@ -79,7 +79,7 @@ bool joins_without_separator(const wchar_t* folder) {
 // The folder argument's full path, as Windows resolves its own UTF-16 form
 // (trailing blanks and points dropped, a drive alone taken as that drive's
 // current folder), followed by the leaf, with one backslash between: a "/"
-// would stay in a "\\?\" path.
+// would stay in a "\\?\" path, so a "/" of the leaf becomes one too.
 const wchar_t* in_folder(JudgeName name) {
     const wchar_t* wide = wide_arguments[name.argument];
     DWORD units = 0;
@@ -93,7 +93,11 @@ const wchar_t* in_folder(JudgeName name) {
     if (units == 0 || !is_separator(name_units[units - 1])) name_units[units++] = L'\\';
     if (units >= longest_path) return nullptr;
     int got = MultiByteToWideChar(CP_ACP, 0, name.leaf, -1, name_units + units, static_cast<int>(longest_path + 1 - units));
-    return got > 0 ? name_units : nullptr;
+    if (got <= 0) return nullptr;
+    for (wchar_t* unit = name_units + units; *unit != L'\0'; ++unit) {
+        if (*unit == L'/') *unit = L'\\';
+    }
+    return name_units;
 }
 
 // The bytes in the ANSI code page, or null when they have no UTF-16 form.

@@ -78,8 +78,8 @@ const wchar_t* wide_at(unsigned code_page, const wchar_t* wide, std::size_t from
 // The real characters of the name that `span` marks: those whose bytes lie
 // whole in its bytes, which a cut may have shortened. False, having written
 // nothing, when the argument has no UTF-16 form to show.
-bool name_units(const NameSpan& span, unsigned code_page, const WideArguments& wide, wchar_t* into,
-                std::size_t capacity, std::size_t& written) {
+bool copy_name_units(const NameSpan& span, unsigned code_page, const WideArguments& wide, wchar_t* into,
+                     std::size_t capacity, std::size_t& written) {
     const wchar_t* name = span.argument < wide.count ? wide.arguments[span.argument] : nullptr;
     if (name != nullptr) name = wide_at(code_page, name, span.from);
     if (name == nullptr) return false;
@@ -124,7 +124,7 @@ std::size_t piece_units(const TextBytes& text, std::size_t start, unsigned code_
     std::size_t end = run_end(text, start);
     if (name != nullptr) {
         end = start + name->length < text.count ? start + name->length : text.count;
-        if (name_units(*name, code_page, wide, into, capacity, written)) return end;
+        if (copy_name_units(*name, code_page, wide, into, capacity, written)) return end;
     }
     if (marked_outside(text.outside, start)) {
         written += convert_run(code_page, text.bytes + start, end - start, into + written, capacity - written);

@@ -68,6 +68,15 @@ bool is_directory(JudgeName name) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool make_directory(JudgeName name) {
+    if (CreateDirectoryW(wide_path(name), nullptr)) return true;
+    return GetLastError() == ERROR_ALREADY_EXISTS && is_directory(name);
+}
+
+bool remove_file(JudgeName name) {
+    return DeleteFileW(wide_path(name)) || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
 std::int64_t read_block(File file, unsigned char* into, std::int64_t capacity) {
     DWORD wanted = capacity > 0x40000000 ? 0x40000000 : static_cast<DWORD>(capacity);
     DWORD got = 0;

@@ -24,7 +24,7 @@ void write_line(const Verdict& verdict) {
     platform::write_standard(platform::StandardStream::error, text.bytes, text.length);
 }
 
-int report_error(const Verdict& verdict) {
+int report_data_error(const Verdict& verdict) {
     write_line(verdict);
     return exit_status_data_validator_error;
 }
@@ -43,15 +43,15 @@ void start_data_validation(TestStream& judged, const ShortText& invalid) {
 }
 
 int report_verdict(const Verdict& verdict) {
-    if (verdict.code == verdict_checker_error) return report_error(verdict);
-    if (is_partial_credit(verdict.code)) return report_error(unscored_partial_credit(verdict));
+    if (verdict.code == verdict_checker_error) return report_data_error(verdict);
+    if (is_partial_credit(verdict.code)) return report_data_error(unscored_partial_credit(verdict));
     if (verdict.code == verdict_ok) {
         // Valid data is data read to its end: a main body that stopped short
         // would take any junk after its last value.
         if (!judged_stream_ended()) {
-            return report_error(checker_error_verdict(text_end_not_checked + text_blank + judged_stream().name()));
+            return report_data_error(checker_error_verdict(text_end_not_checked + text_blank + judged_stream().name()));
         }
-        if (!write_constraints()) return report_error(checker_error_verdict(text_cannot_write_result + text_constraints_file));
+        if (!write_constraints()) return report_data_error(checker_error_verdict(text_cannot_write_result + text_constraints_file));
         return exit_status_data_valid;
     }
     write_line(Verdict{verdict.code, verdict.colour, invalid_description, read_place_text() + verdict.comment});

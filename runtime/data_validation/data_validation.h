@@ -3,7 +3,7 @@
 // (runtime/protocols/answer_validator/) read the file they judge on
 // standard input, strictly (runtime/data_validation/strict_reading.h), and
 // report alike. Their folders hold their start-up and their flags; the
-// report and the refused score (runtime/protocol.h) are this base's.
+// report and the refused score (runtime/protocols/protocol.h) are this base's.
 //
 // Valid: exit status 42, and nothing written. Invalid: 43, and one line on
 // standard output and standard error, "<what is invalid> строка 3, столбец 5:

@@ -99,9 +99,32 @@ void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealF
     scan.malformed = !end_real(scan.scanner) || !strict_form_kept(written);
 }
 
+// What a malformed real's message says was expected: " (знаков после
+// точки: 2)", "... не больше 3)", "... не меньше 1)", "... от 1 до 3)".
 ShortText expected_real_text(const RealForm& form) {
-    if (form.decimals < 0) return text_expected_real;
-    return text_expected_real + text_decimals + decimal_text(form.decimals) + text_closing_parenthesis;
+    const int least = least_decimals(form);
+    const int most = most_decimals(form);
+    if (least == 0 && most < 0) return text_expected_real;
+    ShortText decimals;
+    if (least == most) {
+        decimals = text_decimals + decimal_text(least);
+    } else if (most < 0) {
+        decimals = text_decimals_at_least + decimal_text(least);
+    } else if (least == 0) {
+        decimals = text_decimals_at_most + decimal_text(most);
+    } else {
+        decimals = text_decimals_from + decimal_text(least) + text_length_to + decimal_text(most);
+    }
+    return text_expected_real + decimals + text_closing_parenthesis;
+}
+
+// A form that allows no number of decimals is the jury's fault.
+void check_real_form(const RealForm& form) {
+    const int least = least_decimals(form);
+    const int most = most_decimals(form);
+    if (most >= 0 && least > most) {
+        finish(verdict_checker_error, text_bad_decimals + decimal_text(least) + text_length_to + decimal_text(most));
+    }
 }
 
 bool judged_stream_ended() { return place.end_seen; }

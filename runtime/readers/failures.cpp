@@ -71,7 +71,8 @@ void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& 
     stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + quoted(head));
 }
 
-void check_integer_range(std::int64_t low, std::int64_t high) {
+void check_integer_range(const TestStream& stream, std::int64_t start, std::int64_t low, std::int64_t high) {
+    if (low > high && stream.role() == role_output && start > 0) return;
     if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
 }
 

@@ -37,6 +37,8 @@ void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealF
 
 ShortText expected_real_text(const RealForm&) { return text_expected_real; }
 
+void check_real_form(const RealForm&) {}
+
 void note_bounds(const char*, std::int64_t, std::int64_t, std::int64_t) {}
 
 bool recording_constraints() { return false; }

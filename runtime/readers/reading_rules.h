@@ -80,6 +80,9 @@ void forget_read_place();
 void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm& form);
 // What a malformed real's message says was expected.
 ShortText expected_real_text(const RealForm& form);
+// A form of a real that allows no number of decimals, where the way of
+// reading checks the form, is the jury's fault.
+void check_real_form(const RealForm& form);
 
 // The constraints that a validator of test data notes (see
 // data_validation/constraints.h); nothing anywhere else. Notes `value`, read

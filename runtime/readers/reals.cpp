@@ -49,12 +49,17 @@ void scan_real(Source& source, int keep, RealScan& scan) {
     scan.malformed = !end_real(scan.scanner);
 }
 
-// A real from the stream with its first `keep` significant digits.
-void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan, const RealForm& form = {}) {
+}  // namespace
+
+void runtime_detail::read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan,
+                                    const RealForm& form) {
+    check_real_form(form);
     start_value(stream, name, text_expected_real);
     scan_real_in_form(stream, keep, scan, form);
     if (scan.malformed) fail_malformed(stream, name, expected_real_text(form), scan.head);
 }
+
+namespace {
 
 // The answer's real, kept exactly.
 void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) {

@@ -136,7 +136,8 @@ TextCursor start_token(TestStream& stream, ValueName name) {
     return TextCursor{};
 }
 
-TextCursor start_line(TestStream&) {
+TextCursor start_line(TestStream& stream) {
+    note_read_start(stream);
     TextCursor cursor;
     cursor.line = true;
     return cursor;

@@ -1,4 +1,4 @@
-// The stream's quick step: the readers and the token comparison take bytes
+// The stream's span step: the readers and the token comparison take bytes
 // here without a call, and look at the bytes at hand in the stream's span
 // before they take a whole token. This is the only code beside TestStream's
 // own that moves a stream's current byte or looks into its reader.
@@ -12,7 +12,7 @@
 
 namespace runtime_detail {
 
-// A stream's reading state, for the quick step (and for the tests that
+// A stream's reading state, for the span step (and for the tests that
 // steer a reader).
 struct StreamAccess {
     static unsigned char& current(TestStream& stream) { return stream.current_byte; }

@@ -114,7 +114,7 @@ bool fetch_more(StreamReader& reader) {
         bool first = reader.bytes == nullptr;
         bool more = read_next_block(reader, first ? StreamReader::first_read_size : StreamReader::block_size);
         // Never read at, but kept so that a byte's place in the file is
-        // known the same way for every kind of file (runtime/quick_step.h).
+        // known the same way for every kind of file (runtime/streams/span_step.h).
         reader.next_offset += reader.limit;
         return more;
     }

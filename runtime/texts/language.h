@@ -5,6 +5,7 @@
 
 #include "runtime/readers.h"
 #include "runtime/short_text.h"
+#include "runtime/texts.h"
 
 namespace runtime_detail {
 

@@ -152,6 +152,13 @@ std::vector<Row> rows() {
         // and each pass's message after the earlier ones'.
         {"pass_asks_for_the_next", Interactor::passes, "1\n", {}, {"hear:1", "say:5"}, ok, code(42), code(0),
          {{judge_message, "ok " + kept("Проход 1")}, {"nextpass.in", "2 5\n"}}},
+        // The next pass's input may be 64 KiB, not a byte more.
+        {"next_pass_of_the_most_bytes", Interactor::passes, "1\n", {"next_pass_bytes", "65536"}, {"hear:1", "say:5"},
+         ok, code(42), code(0),
+         {{judge_message, "ok " + kept("Проход 1")}, {"nextpass.in", "2 5\n" + std::string(65532, ' ')}}},
+        {"next_pass_too_long", Interactor::passes, "1\n", {"next_pass_bytes", "65537"}, {"hear:1", "say:5"}, je,
+         code(1), code(0), {{"judgeerror.txt", "ОШИБКА Вход следующего прохода длиннее 65536 байт"}},
+         test_support::cp866("ОШИБКА Вход следующего прохода длиннее 65536 байт \r\n")},
         // The next pass is asked for, but extra output rejects this one.
         {"rejected_pass_asks_for_none", Interactor::passes, "1\n", {}, {"hear:1", "say:5", "say:6"}, wa, code(43),
          code(0), {{judge_message, "PE Неверный формат вывода Лишняя информация в выходном файле"}}},

@@ -62,6 +62,29 @@ TEST_F(ReadersTest, KeywordInAnyLetterCaseOrExactly) {
     EXPECT_EXIT(read_keyword(s, "k", {"a", "ab", "b"}), ::testing::ExitedWithCode(2),
                 ::testing::Eq(console(presentation_error, three)));
     s.close();
+    // Letters at the ends of the alphabet in any case, as the word has them.
+    stream_of(s, "yez Az azA", role_output);
+    EXPECT_EQ(read_keyword(s, "k", {"YEZ"}), 0);
+    EXPECT_EQ(read_keyword(s, "k", {"aZ"}), 0);
+    EXPECT_EQ(read_keyword(s, "k", {"x", "AZa"}), 1);
+    s.close();
+    // As many words as a list may hold, the last of them matched; one more
+    // is the jury's fault.
+    stream_of(s, "w63 w63", role_output);
+    EXPECT_EQ(read_keyword(s, "k", {
+        "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15",
+        "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29",
+        "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43",
+        "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57",
+        "w58", "w59", "w60", "w61", "w62", "w63"}), 63);
+    EXPECT_EXIT(read_keyword(s, "k", {
+        "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15",
+        "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29",
+        "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43",
+        "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57",
+        "w58", "w59", "w60", "w61", "w62", "w63", "w64"}), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, cp866("Больше 64 ключевых слов"))));
+    s.close();
 }
 
 }  // namespace

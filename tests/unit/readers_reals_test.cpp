@@ -217,6 +217,29 @@ TEST_F(ReadersTest, ARangeOfTheJurysThatIsNoneIsACheckerError) {
     s.close();
 }
 
+// "j" in [i + 1, n] with the output's own i = n: the output's fault, a wrong
+// answer naming the value; on the answer still the jury's.
+TEST_F(ReadersTest, ARangeTheOutputMadeEmptyIsItsFault) {
+    static NumberValue value;
+    auto read = [](TestStream& s, Route route) {
+        std::int64_t i = read_integer(s, "i", 1, 5);
+        if (route == one_call) return read_integer(s, "j", i + 1, 5);
+        read_integer_value(s, "j", value);
+        return value_integer(value, i + 1, 5);
+    };
+    for (Route route : routes)
+    for (StreamRole role : {role_output, role_answer}) {
+        SCOPED_TRACE(route_name(route));
+        TestStream s;
+        stream_of(s, "5 5", role);
+        const Failure expected = role == role_output
+                                     ? failure_of(1, "j: \"5\"" + out_of_range + "6, 5]", role, last_name)
+                                     : Failure{5, console(checker_error, cp866("Неверный диапазон ") + "6, 5")};
+        EXPECT_EXIT(read(s, route), ::testing::ExitedWithCode(expected.status), ::testing::Eq(expected.text));
+        s.close();
+    }
+}
+
 TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
     EXPECT_EXIT(tolerance("-1e-6", nullptr), ::testing::ExitedWithCode(5),
                 ::testing::Eq(console(checker_error, cp866("Неверный допуск ") + "-1e-6")));

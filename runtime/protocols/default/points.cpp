@@ -1,4 +1,4 @@
-// A score reported as points beside the verdict (runtime/score.h), as the
+// A score reported as points beside the verdict (runtime/report/score.h), as the
 // output validators', ejudge's and CMS's judges take one.
 #include "runtime/protocols/protocol.h"
 #include "runtime/report/score.h"

@@ -1,0 +1,1 @@
+../../../../carried/validator/checker_runtime_validator.cpp

@@ -1,0 +1,1 @@
+../../../first_line/first_line.h

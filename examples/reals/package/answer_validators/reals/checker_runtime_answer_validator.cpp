@@ -1,0 +1,1 @@
+../../../../carried/answer_validator/checker_runtime_answer_validator.cpp

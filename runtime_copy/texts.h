@@ -1,0 +1,43 @@
+// The texts of checker-runtime-copy: its messages, from the table of the
+// language chosen (runtime_copy/texts_russian.cpp, texts_english.cpp), by
+// the runtime's choice (runtime/texts.h): Russian in code page 866 by
+// default, English in ASCII alone. The bytes that read alike in both are
+// constants here.
+#pragma once
+
+#include "runtime/short_text.h"
+#include "runtime/texts.h"
+
+// Every text of the copy's that a language says its own way.
+struct CopyTexts {
+    ShortText usage;
+    ShortText unknown_protocol;
+    ShortText protocols;
+    ShortText no_folder;
+    ShortText not_carried;
+    ShortText cannot_write;
+    ShortText cannot_remove;
+};
+
+extern const CopyTexts russian_copy_texts;
+extern const CopyTexts english_copy_texts;
+
+// A text of the copy's tables by its field, read in the language in use
+// when a message is built.
+struct CopyText {
+    ShortText CopyTexts::*field;
+    operator const ShortText&() const {
+        if (runtime_detail::chosen_language() == language_english) return english_copy_texts.*field;
+        return russian_copy_texts.*field;
+    }
+};
+
+inline constexpr CopyText text_copy_usage{&CopyTexts::usage};
+inline constexpr ShortText text_copy_usage_parameters = cp866(" <protocol> <program folder>");
+inline constexpr CopyText text_copy_unknown_protocol{&CopyTexts::unknown_protocol};
+inline constexpr CopyText text_copy_protocols{&CopyTexts::protocols};
+inline constexpr CopyText text_copy_no_folder{&CopyTexts::no_folder};
+inline constexpr CopyText text_copy_not_carried{&CopyTexts::not_carried};
+inline constexpr CopyText text_copy_cannot_write{&CopyTexts::cannot_write};
+inline constexpr CopyText text_copy_cannot_remove{&CopyTexts::cannot_remove};
+inline constexpr ShortText text_copy_line_end = cp866("\n");
