@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/processes.h"
 #include "runner/runner_texts.h"
 #include "runner/transcript.h"
 #include "runner/verdict.h"

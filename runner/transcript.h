@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/processes.h"
 
 struct Transcript {
     // The record is held whole until the run ends, up to this many bytes;

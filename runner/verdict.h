@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/processes.h"
 
 // Whose exit codes the interactor uses: the problem-package judges' (42
 // accepts, 43 rejects, anything else is a judge error) or ejudge's (0

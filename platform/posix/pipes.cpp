@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "platform/pipes.h"
 #include "platform/platform.h"
 #include "platform/posix/files.h"
 #include "platform/shared.h"

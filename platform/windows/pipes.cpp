@@ -2,6 +2,7 @@
 // without hanging on it. An anonymous pipe cannot be waited on, so a read is
 // waited for by looking into the pipe at short steps; a write to a solution
 // that has gone is an answer, as a broken pipe is on every system.
+#include "platform/pipes.h"
 #include "platform/shared.h"
 #include "platform/windows/command_line.h"
 #include "platform/windows/files.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/processes.h"
 #include "platform/windows/command_line.h"
 
 namespace platform {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/pipes.h"
 #include "platform/platform.h"
 #include "runtime/streams/excerpts.h"
 #include "runtime/protocols/protocol.h"

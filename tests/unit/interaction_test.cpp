@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pipes.h"
 #include "platform/platform.h"
 #include "runtime/interaction.h"
 #include "support/folder.h"

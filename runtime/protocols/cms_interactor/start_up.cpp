@@ -5,6 +5,7 @@
 // the outcome on standard output, the messages on standard error.
 #include "runtime/start_up.h"
 
+#include "platform/pipes.h"
 #include "platform/platform.h"
 #include "runtime/interaction.h"
 #include "runtime/protocols/protocol.h"

@@ -7,6 +7,7 @@
 // error.
 #include "runtime/start_up.h"
 
+#include "platform/pipes.h"
 #include "platform/platform.h"
 #include "runtime/interaction.h"
 #include "runtime/protocols/protocol.h"

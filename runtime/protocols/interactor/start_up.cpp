@@ -4,6 +4,7 @@
 // The report, the score and the flags are the output validator's.
 #include "runtime/start_up.h"
 
+#include "platform/pipes.h"
 #include "platform/platform.h"
 #include "runtime/interaction.h"
 #include "runtime/protocols/protocol.h"
