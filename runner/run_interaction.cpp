@@ -21,8 +21,7 @@
 #include "runner/runner_texts.h"
 #include "runner/transcript.h"
 #include "runner/verdict.h"
-#include "runtime/texts/language.h"
-#include "runtime/report/report.h"
+#include "runtime/texts/pieces.h"
 
 namespace {
 
@@ -42,13 +41,13 @@ struct Options {
 };
 
 // A message on the console, in its own light grey.
-void say(const ShortText& text) { runtime_detail::console_write(runtime_detail::colour_light_grey, text); }
+void say(const ShortText& text) { checker_pieces::console_write(checker_pieces::colour_light_grey, text); }
 
 // Argument `index` as a judge's name in a message.
-ShortText named(int index) { return runtime_detail::judge_name_text(platform::JudgeName{index}); }
+ShortText named(int index) { return checker_pieces::judge_name_text(platform::JudgeName{index}); }
 
 [[noreturn]] void usage() {
-    say(text_runner_usage + text_runner_line_end + runtime_detail::program_name_text() + text_runner_usage_parameters);
+    say(text_runner_usage + text_runner_line_end + checker_pieces::program_name_text() + text_runner_usage_parameters);
     platform::end_process(exit_usage);
 }
 
@@ -155,7 +154,7 @@ bool report(const platform::Interaction& run, RunVerdict verdict) {
     };
     for (const ShortText& line : lines) {
         unsigned char utf8[ShortText::capacity * platform::utf8_bytes_per_byte];
-        const std::size_t length = platform::utf8_text(runtime_detail::text_bytes_of(line), utf8);
+        const std::size_t length = platform::utf8_text(checker_pieces::text_bytes_of(line), utf8);
         if (!platform::write_standard(platform::StandardStream::output, utf8, length)) return false;
     }
     return true;
@@ -182,7 +181,7 @@ bool write_transcript(Transcript& transcript, int argument) {
 int main(int argc, char** argv) {
     platform::keep_command_line(argc, argv);
     // The runner takes no flags of a judge's: the environment alone chooses.
-    const ShortText language_fault = runtime_detail::choose_language(JudgeFlags{});
+    const ShortText language_fault = checker_pieces::choose_language(JudgeFlags{});
     if (language_fault.length > 0) {
         say(language_fault + text_runner_line_end);
         platform::end_process(exit_usage);

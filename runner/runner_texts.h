@@ -44,12 +44,12 @@ extern const RunnerTexts english_runner_texts;
 
 // The runner's table of the language in use.
 inline const RunnerTexts& chosen_runner_texts() {
-    return runtime_detail::chosen_language() == language_english ? english_runner_texts : russian_runner_texts;
+    return checker_pieces::chosen_language() == language_english ? english_runner_texts : russian_runner_texts;
 }
 
 // A text of the runner's tables by its field, read in the language in use
 // when a line is built, as the runtime's texts are (runtime/texts.h).
-using RunnerText = runtime_detail::TableText<RunnerTexts, chosen_runner_texts>;
+using RunnerText = checker_pieces::TableText<RunnerTexts, chosen_runner_texts>;
 
 inline constexpr RunnerText text_runner_accepted{&RunnerTexts::accepted};
 inline constexpr RunnerText text_runner_wrong_answer{&RunnerTexts::wrong_answer};

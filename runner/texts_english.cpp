@@ -2,7 +2,7 @@
 // report's UTF-8.
 #include "runner/runner_texts.h"
 
-using runtime_detail::ascii;
+using checker_pieces::ascii;
 
 const RunnerTexts english_runner_texts = {
     .accepted = ascii("OK Accepted"),

@@ -12,8 +12,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "runtime/texts/language.h"
-#include "runtime/report/report.h"
+#include "runtime/texts/pieces.h"
 #include "runtime_copy/carried_files.h"
 #include "runtime_copy/texts.h"
 
@@ -27,11 +26,11 @@ constexpr int protocol_argument = 1;
 constexpr int folder_argument = 2;
 
 [[noreturn]] void stop(const ShortText& message, int status) {
-    runtime_detail::console_write(runtime_detail::colour_light_grey, message + text_copy_line_end);
+    checker_pieces::console_write(checker_pieces::colour_light_grey, message + text_copy_line_end);
     platform::end_process(status);
 }
 
-ShortText named(platform::JudgeName name) { return runtime_detail::judge_name_text(name); }
+ShortText named(platform::JudgeName name) { return checker_pieces::judge_name_text(name); }
 
 platform::JudgeName in_folder(const char* leaf) { return platform::JudgeName{folder_argument, leaf}; }
 
@@ -101,10 +100,10 @@ void remove_other_sources(const CarriedProtocol& protocol) {
 int main(int argc, char** argv) {
     platform::keep_command_line(argc, argv);
     // The copy takes no flags of a judge's: the environment alone chooses.
-    const ShortText language_fault = runtime_detail::choose_language(JudgeFlags{});
+    const ShortText language_fault = checker_pieces::choose_language(JudgeFlags{});
     if (language_fault.length > 0) stop(language_fault, exit_refused);
     if (platform::argument_count() != folder_argument) {
-        stop(text_copy_usage + text_copy_line_end + runtime_detail::program_name_text() + text_copy_usage_parameters,
+        stop(text_copy_usage + text_copy_line_end + checker_pieces::program_name_text() + text_copy_usage_parameters,
              exit_refused);
     }
     const CarriedProtocol* protocol = protocol_named(platform::argument(protocol_argument));

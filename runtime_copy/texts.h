@@ -22,15 +22,14 @@ struct CopyTexts {
 extern const CopyTexts russian_copy_texts;
 extern const CopyTexts english_copy_texts;
 
+// The copy's table of the language in use.
+inline const CopyTexts& chosen_copy_texts() {
+    return checker_pieces::chosen_language() == language_english ? english_copy_texts : russian_copy_texts;
+}
+
 // A text of the copy's tables by its field, read in the language in use
-// when a message is built.
-struct CopyText {
-    ShortText CopyTexts::*field;
-    operator const ShortText&() const {
-        if (runtime_detail::chosen_language() == language_english) return english_copy_texts.*field;
-        return russian_copy_texts.*field;
-    }
-};
+// when a message is built, as the runtime's texts are (runtime/texts.h).
+using CopyText = checker_pieces::TableText<CopyTexts, chosen_copy_texts>;
 
 inline constexpr CopyText text_copy_usage{&CopyTexts::usage};
 inline constexpr ShortText text_copy_usage_parameters = cp866(" <protocol> <program folder>");

@@ -1,7 +1,7 @@
 // The copy's English texts: ASCII alone, alike on any console.
 #include "runtime_copy/texts.h"
 
-using runtime_detail::ascii;
+using checker_pieces::ascii;
 
 const CopyTexts english_copy_texts = {
     .usage = ascii("The program must be called with these parameters:"),

@@ -750,8 +750,19 @@ JudgeMessage judge_message_way();
 
 #include <cstddef>
 
+// runtime/texts/pieces.h
+// The pieces that the runtime shares with the other programs built on its
+// texts (the interaction runner, checker-runtime-copy): the texts and their
+// language (runtime/texts.h), names as messages show them, and the console
+// writes in the report's colours. They are the library checker_pieces,
+// which each runtime library holds and those programs link instead of a
+// runtime; the runtime's own plumbing (runtime_detail) takes them as its
+// own.
 
-namespace runtime_detail {
+#include <cstddef>
+
+
+namespace checker_pieces {
 
 // Colours of the 16-colour text palette used by the reports.
 inline constexpr unsigned colour_light_grey = 7;
@@ -759,6 +770,46 @@ inline constexpr unsigned colour_light_green = 10;
 inline constexpr unsigned colour_light_cyan = 11;
 inline constexpr unsigned colour_light_red = 12;
 inline constexpr unsigned colour_yellow = 14;
+
+// The name that the judge gave, as messages show it: its first 255 bytes.
+ShortText judge_name_text(platform::JudgeName name);
+
+// The program's own name, argument 0 without its folders, as messages show
+// it.
+ShortText program_name_text();
+
+// A text's bytes, their origins and names, as the platform takes them.
+template <typename Text>
+platform::TextBytes text_bytes_of(const Text& text) {
+    return {text.bytes, static_cast<std::size_t>(text.length), text.outside, text.names,
+            static_cast<std::size_t>(text.name_count)};
+}
+
+// Writes `text` to the console in `colour`.
+void console_write(unsigned colour, const ShortText& text);
+
+// Chooses the language from the environment and `flags`, the protocol's
+// (protocol_flags) or none for a program without a judge's flags, and
+// returns the checker error that the choice makes (a language that the
+// runtime has no texts for, a "language" flag without its value or given
+// twice), empty when there is none. The caller reports it once it knows
+// where its report goes.
+ShortText choose_language(const JudgeFlags& flags);
+
+// Where the "language" flag stands among `flags`, the protocol's own, or -1
+// when it is not there: the main body's flags are the others.
+int language_flag(const JudgeFlags& flags);
+
+}  // namespace checker_pieces
+
+namespace runtime_detail {
+using namespace checker_pieces;
+}  // namespace runtime_detail
+
+namespace runtime_detail {
+
+// The palette, names and console writes are the shared pieces
+// (runtime/texts/pieces.h).
 
 // A verdict as `finish` decided it: the code, the description in its colour,
 // and the comment.
@@ -784,23 +835,6 @@ void report_on_console(const Verdict& verdict);
 // clear.
 bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std::size_t count,
                        platform::Links links);
-
-// The name that the judge gave, as messages show it: its first 255 bytes.
-ShortText judge_name_text(platform::JudgeName name);
-
-// The program's own name, argument 0 without its folders, as messages show
-// it.
-ShortText program_name_text();
-
-// A text's bytes, their origins and names, as the platform takes them.
-template <typename Text>
-platform::TextBytes text_bytes_of(const Text& text) {
-    return {text.bytes, static_cast<std::size_t>(text.length), text.outside, text.names,
-            static_cast<std::size_t>(text.name_count)};
-}
-
-// Writes `text` to the console in `colour`.
-void console_write(unsigned colour, const ShortText& text);
 
 // Whether a verdict that `finish` decided is partial credit: 6 and every
 // code from 7 to 127 and from -128 to -1.
@@ -1702,17 +1736,7 @@ ShortText jury_text(const char* utf8) { return outside_text(utf8); }
 
 namespace runtime_detail {
 
-// Chooses the language from the environment and `flags`, the protocol's
-// (protocol_flags) or none for a program without a judge's flags, and
-// returns the checker error that the choice makes (a language that the
-// runtime has no texts for, a "language" flag without its value or given
-// twice), empty when there is none. The caller reports it once it knows
-// where its report goes.
-ShortText choose_language(const JudgeFlags& flags);
-
-// Where the "language" flag stands among `flags`, the protocol's own, or -1
-// when it is not there: the main body's flags are the others.
-int language_flag(const JudgeFlags& flags);
+// The language is chosen by choose_language (runtime/texts/pieces.h).
 
 // The argument number of the main body's flag `index` (judge_flags), past
 // the "language" pair.
@@ -4661,12 +4685,6 @@ void put_utf8(Utf8Verdict& into, const Text& text) {
     into.length += platform::utf8_text(text_bytes_of(text), into.bytes + into.length);
 }
 
-std::size_t length_of(const char* string) {
-    std::size_t length = 0;
-    while (string[length] != 0) ++length;
-    return length;
-}
-
 }  // namespace
 
 Verdict checker_error_verdict(const Comment& text) {
@@ -4685,16 +4703,6 @@ bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std
                        platform::Links links) {
     platform::write_report(name, bytes, count, links);
     return !platform::file_failed();
-}
-
-ShortText judge_name_text(platform::JudgeName name) {
-    // Cut at 255 bytes, as every text is.
-    char bytes[ShortText::capacity + 1];
-    platform::judge_name_bytes(name, bytes, sizeof bytes);
-    ShortText text = outside_text(bytes);
-    const std::size_t folder = length_of(platform::argument(name.argument));
-    mark_name(text, 0, static_cast<int>(folder < text.length ? folder : text.length), name.argument, 0);
-    return text;
 }
 
 bool is_partial_credit(VerdictCode code) { return code < verdict_ok || code >= verdict_partial_credit; }
@@ -4717,15 +4725,6 @@ Utf8Verdict utf8_comment(const Comment& comment) {
     Utf8Verdict text;
     put_utf8(text, comment);
     return text;
-}
-
-void console_write(unsigned colour, const ShortText& text) { platform::console_write(colour, text_bytes_of(text)); }
-
-ShortText program_name_text() {
-    const std::size_t from = platform::file_name_start(0);
-    ShortText program_name = outside_text(platform::argument(0) + from);
-    mark_name(program_name, 0, program_name.length, 0, static_cast<std::uint32_t>(from));
-    return program_name;
 }
 
 void report_usage(const ShortText& parameters) {
@@ -5277,20 +5276,20 @@ ShortText take_language(const char* name) {
 
 }  // namespace
 
-const Texts& runtime_detail::chosen_texts() { return *chosen; }
+const Texts& checker_pieces::chosen_texts() { return *chosen; }
 
-Language runtime_detail::chosen_language() { return chosen == &english_texts ? language_english : language_russian; }
+Language checker_pieces::chosen_language() { return chosen == &english_texts ? language_english : language_russian; }
 
 void use_language(Language language) { chosen = language == language_english ? &english_texts : &russian_texts; }
 
-int runtime_detail::language_flag(const JudgeFlags& flags) {
+int checker_pieces::language_flag(const JudgeFlags& flags) {
     for (int i = 0; i < flags.count; ++i) {
         if (std::strcmp(platform::argument(flags.first_argument + i), language_flag_name) == 0) return i;
     }
     return -1;
 }
 
-ShortText runtime_detail::choose_language(const JudgeFlags& flags) {
+ShortText checker_pieces::choose_language(const JudgeFlags& flags) {
     // An empty value is no choice, as an unset one.
     const char* environment = platform::environment_variable("CHECKER_LANGUAGE");
     const bool in_environment = environment != nullptr && environment[0] != 0;
@@ -5304,6 +5303,45 @@ ShortText runtime_detail::choose_language(const JudgeFlags& flags) {
     if (language_flag(rest) >= 0) return text_flag_twice + name;
     return take_language(platform::argument(flags.first_argument + at + 1));
 }
+// runtime/texts/names.cpp
+// Names as messages show them and the console writes: pieces that the
+// runtime's reports and the programs on its texts share
+// (runtime/texts/pieces.h).
+#include <cstdint>
+
+
+namespace checker_pieces {
+
+namespace {
+
+std::size_t length_of(const char* string) {
+    std::size_t length = 0;
+    while (string[length] != 0) ++length;
+    return length;
+}
+
+}  // namespace
+
+ShortText judge_name_text(platform::JudgeName name) {
+    // Cut at 255 bytes, as every text is.
+    char bytes[ShortText::capacity + 1];
+    platform::judge_name_bytes(name, bytes, sizeof bytes);
+    ShortText text = outside_text(bytes);
+    const std::size_t folder = length_of(platform::argument(name.argument));
+    mark_name(text, 0, static_cast<int>(folder < text.length ? folder : text.length), name.argument, 0);
+    return text;
+}
+
+ShortText program_name_text() {
+    const std::size_t from = platform::file_name_start(0);
+    ShortText program_name = outside_text(platform::argument(0) + from);
+    mark_name(program_name, 0, program_name.length, 0, static_cast<std::uint32_t>(from));
+    return program_name;
+}
+
+void console_write(unsigned colour, const ShortText& text) { platform::console_write(colour, text_bytes_of(text)); }
+
+}  // namespace checker_pieces
 // runtime/texts/short_text.cpp
 
 ShortText outside_text(const unsigned char* bytes, std::size_t count) {
@@ -5342,7 +5380,7 @@ ShortText decimal_text(long long number) {
 // The English texts: ASCII alone, which a console of any code page shows and
 // a judge of UTF-8 takes as it is.
 
-using runtime_detail::ascii;
+using checker_pieces::ascii;
 
 const Texts english_texts = {
     .wrong_answer = ascii("WA Wrong answer"),

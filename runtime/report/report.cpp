@@ -19,12 +19,6 @@ void put_utf8(Utf8Verdict& into, const Text& text) {
     into.length += platform::utf8_text(text_bytes_of(text), into.bytes + into.length);
 }
 
-std::size_t length_of(const char* string) {
-    std::size_t length = 0;
-    while (string[length] != 0) ++length;
-    return length;
-}
-
 }  // namespace
 
 Verdict checker_error_verdict(const Comment& text) {
@@ -43,16 +37,6 @@ bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std
                        platform::Links links) {
     platform::write_report(name, bytes, count, links);
     return !platform::file_failed();
-}
-
-ShortText judge_name_text(platform::JudgeName name) {
-    // Cut at 255 bytes, as every text is.
-    char bytes[ShortText::capacity + 1];
-    platform::judge_name_bytes(name, bytes, sizeof bytes);
-    ShortText text = outside_text(bytes);
-    const std::size_t folder = length_of(platform::argument(name.argument));
-    mark_name(text, 0, static_cast<int>(folder < text.length ? folder : text.length), name.argument, 0);
-    return text;
 }
 
 bool is_partial_credit(VerdictCode code) { return code < verdict_ok || code >= verdict_partial_credit; }
@@ -75,15 +59,6 @@ Utf8Verdict utf8_comment(const Comment& comment) {
     Utf8Verdict text;
     put_utf8(text, comment);
     return text;
-}
-
-void console_write(unsigned colour, const ShortText& text) { platform::console_write(colour, text_bytes_of(text)); }
-
-ShortText program_name_text() {
-    const std::size_t from = platform::file_name_start(0);
-    ShortText program_name = outside_text(platform::argument(0) + from);
-    mark_name(program_name, 0, program_name.length, 0, static_cast<std::uint32_t>(from));
-    return program_name;
 }
 
 void report_usage(const ShortText& parameters) {

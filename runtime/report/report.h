@@ -7,16 +7,13 @@
 #include "platform/platform.h"
 #include "runtime/comment.h"
 #include "runtime/short_text.h"
+#include "runtime/texts/pieces.h"
 #include "runtime/verdict.h"
 
 namespace runtime_detail {
 
-// Colours of the 16-colour text palette used by the reports.
-inline constexpr unsigned colour_light_grey = 7;
-inline constexpr unsigned colour_light_green = 10;
-inline constexpr unsigned colour_light_cyan = 11;
-inline constexpr unsigned colour_light_red = 12;
-inline constexpr unsigned colour_yellow = 14;
+// The palette, names and console writes are the shared pieces
+// (runtime/texts/pieces.h).
 
 // A verdict as `finish` decided it: the code, the description in its colour,
 // and the comment.
@@ -42,23 +39,6 @@ void report_on_console(const Verdict& verdict);
 // clear.
 bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std::size_t count,
                        platform::Links links);
-
-// The name that the judge gave, as messages show it: its first 255 bytes.
-ShortText judge_name_text(platform::JudgeName name);
-
-// The program's own name, argument 0 without its folders, as messages show
-// it.
-ShortText program_name_text();
-
-// A text's bytes, their origins and names, as the platform takes them.
-template <typename Text>
-platform::TextBytes text_bytes_of(const Text& text) {
-    return {text.bytes, static_cast<std::size_t>(text.length), text.outside, text.names,
-            static_cast<std::size_t>(text.name_count)};
-}
-
-// Writes `text` to the console in `colour`.
-void console_write(unsigned colour, const ShortText& text);
 
 // Whether a verdict that `finish` decided is partial credit: 6 and every
 // code from 7 to 127 and from -128 to -1.

@@ -38,20 +38,20 @@ ShortText take_language(const char* name) {
 
 }  // namespace
 
-const Texts& runtime_detail::chosen_texts() { return *chosen; }
+const Texts& checker_pieces::chosen_texts() { return *chosen; }
 
-Language runtime_detail::chosen_language() { return chosen == &english_texts ? language_english : language_russian; }
+Language checker_pieces::chosen_language() { return chosen == &english_texts ? language_english : language_russian; }
 
 void use_language(Language language) { chosen = language == language_english ? &english_texts : &russian_texts; }
 
-int runtime_detail::language_flag(const JudgeFlags& flags) {
+int checker_pieces::language_flag(const JudgeFlags& flags) {
     for (int i = 0; i < flags.count; ++i) {
         if (std::strcmp(platform::argument(flags.first_argument + i), language_flag_name) == 0) return i;
     }
     return -1;
 }
 
-ShortText runtime_detail::choose_language(const JudgeFlags& flags) {
+ShortText checker_pieces::choose_language(const JudgeFlags& flags) {
     // An empty value is no choice, as an unset one.
     const char* environment = platform::environment_variable("CHECKER_LANGUAGE");
     const bool in_environment = environment != nullptr && environment[0] != 0;

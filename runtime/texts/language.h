@@ -6,20 +6,11 @@
 #include "runtime/readers.h"
 #include "runtime/short_text.h"
 #include "runtime/texts.h"
+#include "runtime/texts/pieces.h"
 
 namespace runtime_detail {
 
-// Chooses the language from the environment and `flags`, the protocol's
-// (protocol_flags) or none for a program without a judge's flags, and
-// returns the checker error that the choice makes (a language that the
-// runtime has no texts for, a "language" flag without its value or given
-// twice), empty when there is none. The caller reports it once it knows
-// where its report goes.
-ShortText choose_language(const JudgeFlags& flags);
-
-// Where the "language" flag stands among `flags`, the protocol's own, or -1
-// when it is not there: the main body's flags are the others.
-int language_flag(const JudgeFlags& flags);
+// The language is chosen by choose_language (runtime/texts/pieces.h).
 
 // The argument number of the main body's flag `index` (judge_flags), past
 // the "language" pair.

@@ -2,7 +2,7 @@
 // a judge of UTF-8 takes as it is.
 #include "runtime/texts.h"
 
-using runtime_detail::ascii;
+using checker_pieces::ascii;
 
 const Texts english_texts = {
     .wrong_answer = ascii("WA Wrong answer"),

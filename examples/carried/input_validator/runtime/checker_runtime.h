@@ -1595,7 +1595,11 @@ struct Texts {
 extern const Texts russian_texts;
 extern const Texts english_texts;
 
-namespace runtime_detail {
+// The pieces of the texts that the runtime and the other programs on its
+// texts (the interaction runner, checker-runtime-copy) share: the language
+// in use and a text of a language's table (runtime/texts/pieces.h has the
+// rest). The runtime's own plumbing takes them as its own.
+namespace checker_pieces {
 // The table of the language in use: the Russian one until one is chosen.
 // Out of line on purpose: a call is not moved ahead of the branch that
 // builds a message, so a reader's loop never reads it.
@@ -1614,22 +1618,26 @@ consteval ShortText ascii(const char* text) {
     }
     return result;
 }
-}  // namespace runtime_detail
+}  // namespace checker_pieces
 
 namespace runtime_detail {
+using namespace checker_pieces;
+}  // namespace runtime_detail
+
+namespace checker_pieces {
 // A text of a language's table by its field, read in the language in use
 // when a message is built: it stands wherever a ShortText does. `chosen`
 // gives the table of that language. The runtime's texts are one kind of
-// table, the interaction runner's another (runner/texts.h); each record's
-// handles stand beside it, in one header.
+// table, the interaction runner's and checker-runtime-copy's others; each
+// record's handles stand beside it, in one header.
 template <typename Table, const Table& (*chosen)()>
 struct TableText {
     ShortText Table::*field;
     operator const ShortText&() const { return chosen().*field; }
 };
-}  // namespace runtime_detail
+}  // namespace checker_pieces
 
-using RuntimeText = runtime_detail::TableText<Texts, runtime_detail::chosen_texts>;
+using RuntimeText = checker_pieces::TableText<Texts, checker_pieces::chosen_texts>;
 
 inline constexpr ShortText text_ok = cp866("ok");
 inline constexpr RuntimeText text_wrong_answer{&Texts::wrong_answer};
