@@ -234,6 +234,18 @@ OpenedFile open_pipe(JudgeName name, PipeEnd end);
 // to its end: true then, false when the time ran out first. A failure sets
 // the status and returns true, so that the read that follows reports it.
 bool wait_for_bytes(File file, std::int64_t milliseconds);
+// A read of `file` that must not wait for ever, between `begin` and `end`:
+// when no byte and no end has come within `milliseconds`, `on_silence` is
+// called, and it ends the process. On POSIX systems with threads in the C
+// library a thread of its own watches while the read waits, so that a read
+// costs no more than a read (the read's thread, if it comes back after the
+// watch has called, waits for the process to end); elsewhere `begin` waits
+// for the bytes first. Only a program that names watched_reads links it.
+struct ReadWatch {
+    void (*begin)(File file, std::int64_t milliseconds, void (*on_silence)()) = nullptr;
+    void (*end)() = nullptr;
+};
+extern const ReadWatch watched_reads;
 // What writing to a pipe came to: all of it written, the reader gone (it
 // ended or closed its end: never a signal), or a failure, which also sets
 // the status.

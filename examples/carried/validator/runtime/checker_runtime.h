@@ -326,6 +326,18 @@ OpenedFile open_pipe(JudgeName name, PipeEnd end);
 // to its end: true then, false when the time ran out first. A failure sets
 // the status and returns true, so that the read that follows reports it.
 bool wait_for_bytes(File file, std::int64_t milliseconds);
+// A read of `file` that must not wait for ever, between `begin` and `end`:
+// when no byte and no end has come within `milliseconds`, `on_silence` is
+// called, and it ends the process. On POSIX systems with threads in the C
+// library a thread of its own watches while the read waits, so that a read
+// costs no more than a read (the read's thread, if it comes back after the
+// watch has called, waits for the process to end); elsewhere `begin` waits
+// for the bytes first. Only a program that names watched_reads links it.
+struct ReadWatch {
+    void (*begin)(File file, std::int64_t milliseconds, void (*on_silence)()) = nullptr;
+    void (*end)() = nullptr;
+};
+extern const ReadWatch watched_reads;
 // What writing to a pipe came to: all of it written, the reader gone (it
 // ended or closed its end: never a signal), or a failure, which also sets
 // the status.
@@ -885,8 +897,8 @@ public:
     // past the one that ends its value, for the solution writes the next
     // only once it is answered. A byte 26 is a byte like any other. A
     // solution silent for longer than the interaction's wait
-    // (runtime/interaction.h) is a checker error.
-    void open_from_solution(platform::File file, const ShortText& file_name);
+    // (runtime/interaction.h) is a checker error, found by `watch`.
+    void open_from_solution(platform::File file, const ShortText& file_name, platform::ReadWatch watch);
     // Closes the file if it is open; does nothing otherwise.
     void close();
     // Ends the run: with `code` for the output file, as a checker error naming
@@ -957,6 +969,7 @@ private:
     // From a solution: the next byte has not been asked for, and the stream
     // stands at the end until it is.
     bool awaiting = false;
+    platform::ReadWatch read_watch;
     bool by_lines = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
@@ -979,6 +992,11 @@ private:
     // Waits for the solution's next byte and makes it the current one;
     // false at the end of its output.
     bool take_awaited();
+public:
+    // The checker error of a solution silent for too long, quoting the last
+    // bytes it wrote; for the watch of take_awaited.
+    [[noreturn]] void report_silence();
+private:
     // skip_over(blank_chars), a fetched span at a time.
     void skip_blanks();
 };
