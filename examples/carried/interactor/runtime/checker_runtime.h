@@ -330,6 +330,21 @@ const char* environment_variable(const char* name);
 // ways of reading a file against each other.
 std::int64_t clock_nanoseconds();
 
+// ---- A watched read, of a solution's output ----
+
+// A read of `file` that must not wait for ever, between `begin` and `end`:
+// when no byte and no end has come within `milliseconds`, `on_silence` is
+// called, and it ends the process. On POSIX systems with threads in the C
+// library a thread of its own watches while the read waits, so that a read
+// costs no more than a read (the read's thread, if it comes back after the
+// watch has called, waits for the process to end); elsewhere `begin` waits
+// for the bytes first. Only a program that names watched_reads (pipes.h)
+// links it.
+struct ReadWatch {
+    void (*begin)(File file, std::int64_t milliseconds, void (*on_silence)()) = nullptr;
+    void (*end)() = nullptr;
+};
+
 // Ends the process with an 8-bit exit status.
 [[noreturn]] void end_process(int status);
 
@@ -950,8 +965,8 @@ public:
     // past the one that ends its value, for the solution writes the next
     // only once it is answered. A byte 26 is a byte like any other. A
     // solution silent for longer than the interaction's wait
-    // (runtime/interaction.h) is a checker error.
-    void open_from_solution(platform::File file, const ShortText& file_name);
+    // (runtime/interaction.h) is a checker error, found by `watch`.
+    void open_from_solution(platform::File file, const ShortText& file_name, platform::ReadWatch watch);
     // Closes the file if it is open; does nothing otherwise.
     void close();
     // Ends the run: with `code` for the output file, as a checker error naming
@@ -1022,6 +1037,7 @@ private:
     // From a solution: the next byte has not been asked for, and the stream
     // stands at the end until it is.
     bool awaiting = false;
+    platform::ReadWatch read_watch;
     bool by_lines = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
@@ -1044,19 +1060,25 @@ private:
     // Waits for the solution's next byte and makes it the current one;
     // false at the end of its output.
     bool take_awaited();
+public:
+    // The checker error of a solution silent for too long, quoting the last
+    // bytes it wrote; for the watch of take_awaited.
+    [[noreturn]] void report_silence();
+private:
     // skip_over(blank_chars), a fetched span at a time.
     void skip_blanks();
 };
 
 namespace runtime_detail {
 
-// Waits for the solution's next bytes, where a stream reads from one
-// (open_from_solution): a solution silent for longer than the interaction's
-// wait ends the run, quoting the last bytes it wrote (`count` of them at
-// `received`). The interactors' protocols supply it with their interaction
-// (runtime/interaction.h); no other program reads from a solution, and
-// theirs returns at once.
-void await_solution(platform::File from_solution, const unsigned char* received, std::int64_t count);
+// What a stream over the solution's output keeps to (open_from_solution):
+// the interaction's wait for the solution's next bytes, and the end of a run
+// whose solution was silent that long, quoting the last bytes it wrote
+// (`count` of them at `received`). The interactors' protocols supply both
+// with their interaction (runtime/interaction.h); no other program reads
+// from a solution.
+std::int64_t solution_wait();
+[[noreturn]] void report_silent_solution(const unsigned char* received, std::int64_t count);
 
 // The open file's size in bytes. A file that opened but is no file to read
 // (a directory) is the checker error of a file that cannot be opened,
