@@ -6655,7 +6655,7 @@ struct ProcessEnd {
 };
 
 // Which program ended first; neither when both were stopped at the limit.
-enum class First : unsigned char { interactor, solution, neither };
+enum class EndedFirst : unsigned char { interactor, solution, neither };
 
 // What run_interaction came to: `finished` with both ends and which came
 // first; `not_started` when the program of side `failed_side` could not
@@ -6669,7 +6669,7 @@ struct Interaction {
     Side failed_side = Side::interactor;
     ProcessEnd interactor;
     ProcessEnd solution;
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
 };
 
 // Told about the bytes that one side sent to the other as they pass, in the
@@ -6867,7 +6867,7 @@ DWORD WINAPI pass_on(void* context) {
 }
 
 // Waits for both programs within the limit; sets which ended first.
-void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& interrupted) {
+void wait_for_both(Party* parties, EndedFirst& first, std::int64_t deadline, bool& interrupted) {
     while (!parties[0].ended || !parties[1].ended) {
         HANDLE waited[3];
         int owner[3];
@@ -6891,7 +6891,7 @@ void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& in
             return;
         }
         parties[index].ended = true;
-        if (first != First::neither) continue;
+        if (first != EndedFirst::neither) continue;
         int earlier = index;
         Party& other = parties[1 - index];
         // Both ended before this wait: the system's exit times tell which first.
@@ -6899,7 +6899,7 @@ void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& in
             other.ended = true;
             if (exit_time(other.process) < exit_time(parties[index].process)) earlier = 1 - index;
         }
-        first = earlier == 0 ? First::interactor : First::solution;
+        first = earlier == 0 ? EndedFirst::interactor : EndedFirst::solution;
     }
 }
 
@@ -6964,7 +6964,7 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         for (Flow& flow : flows) flow.thread = CreateThread(nullptr, 0, pass_on, &flow, 0, nullptr);
     }
     close_all();
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
     bool interrupted = false;
     wait_for_both(parties, first, deadline, interrupted);
     // Which are still running is settled for both before either is ended:
@@ -6974,8 +6974,8 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         if (party.stopped) TerminateProcess(party.process, 1);
     }
     for (Party& party : parties) WaitForSingleObject(party.process, INFINITE);
-    if (first == First::neither && parties[0].stopped != parties[1].stopped) {
-        first = parties[0].stopped ? First::solution : First::interactor;
+    if (first == EndedFirst::neither && parties[0].stopped != parties[1].stopped) {
+        first = parties[0].stopped ? EndedFirst::solution : EndedFirst::interactor;
     }
     // With both programs gone, every relay's read or write fails at once,
     // unless something they started holds an end: that one is cut short.
@@ -7778,7 +7778,7 @@ struct ProcessEnd {
 };
 
 // Which program ended first; neither when both were stopped at the limit.
-enum class First : unsigned char { interactor, solution, neither };
+enum class EndedFirst : unsigned char { interactor, solution, neither };
 
 // What run_interaction came to: `finished` with both ends and which came
 // first; `not_started` when the program of side `failed_side` could not
@@ -7792,7 +7792,7 @@ struct Interaction {
     Side failed_side = Side::interactor;
     ProcessEnd interactor;
     ProcessEnd solution;
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
 };
 
 // Told about the bytes that one side sent to the other as they pass, in the
@@ -7902,7 +7902,7 @@ struct Flow {
 struct Run {
     Party parties[2];  // by Side
     Flow flows[2];     // by the writer's Side
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
     int exits_told = 0;
     std::int64_t accepting_exit = 0;
     RelayWatch watch;
@@ -7932,7 +7932,7 @@ void note_ends(Run& run) {
     const bool solution_now = !solution.done && has_ended(solution);
     interactor.done = interactor.done || interactor_now;
     solution.done = solution.done || solution_now;
-    if (run.first != First::neither || (!interactor_now && !solution_now)) return;
+    if (run.first != EndedFirst::neither || (!interactor_now && !solution_now)) return;
     bool solution_first = solution_now && !interactor_now;
     // A program that has ended has been told of before the other has
     // closed its ends after it: the handler has run by then.
@@ -7940,7 +7940,7 @@ void note_ends(Run& run) {
     if (interactor_now && solution_now && solution.exit_told != 0) {
         solution_first = interactor.exit_told == 0 || solution.exit_told < interactor.exit_told;
     }
-    run.first = solution_first ? First::solution : First::interactor;
+    run.first = solution_first ? EndedFirst::solution : EndedFirst::interactor;
 }
 
 // The reader of the flow is gone: what it holds and what comes is dropped.
