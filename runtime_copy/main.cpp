@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "runtime/texts/pieces.h"
 #include "runtime_copy/carried_files.h"
-#include "runtime_copy/texts.h"
+#include "runtime_copy/copy_texts.h"
 
 namespace {
 
