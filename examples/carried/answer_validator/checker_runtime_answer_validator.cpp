@@ -8760,7 +8760,10 @@ bool start_watch() {
     }
     pthread_attr_t small;
     ::pthread_attr_init(&small);
-    ::pthread_attr_setstacksize(&small, 1 << 16);
+    // The watch's call ends the run through the report, whose frames hold
+    // whole verdicts; under the sanitizers they take several times as much,
+    // and 64 KiB overflowed. The stack is only reserved, not used.
+    ::pthread_attr_setstacksize(&small, 1 << 20);
     // Every signal blocked in the watch, so that they reach the reader.
     sigset_t all, kept;
     sigfillset(&all);
