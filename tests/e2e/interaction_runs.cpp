@@ -130,6 +130,10 @@ std::vector<Row> rows() {
         // fails at once, and is not passed over to wait for the next line.
         {"empty_query_line", Interactor::guess, "10 7\n", {}, {"hear:10", "say:", "drain"}, wa, code(43), code(0),
          {{judge_message, "PE Неверный формат вывода query[1]: ожидалось целое число вместо конца строки"}}},
+        // A slow solution, well within the wait of 60 seconds, is waited for,
+        // on every system.
+        {"solution_slow_to_answer", Interactor::guess, "10 7\n", {}, {"hear:10", "pause:300", "say:7", "hear:="}, ok,
+         code(42), code(0), {{judge_message, queries}}},
         {"query_outside_1_to_n", Interactor::guess, "10 7\n", {}, {"hear:10", "say:11", "drain"}, wa, code(43), code(0),
          {{judge_message, "WA Неверный ответ query[1]: \"11\" вне диапазона [1, 10]"}}},
         {"garbage", Interactor::guess, "10 7\n", {}, {"hear:10", "say:guess", "drain"}, wa, code(43), code(0),
