@@ -267,8 +267,12 @@ struct NumberValue {
     bool signed_text = false;
     std::int64_t leading_zeros = -1;
     runtime_detail::Decimal value;
-    // Where its read began on the stream, for value_integer's range.
+    // Where its read began on the stream, for value_integer's range, and in
+    // strict reading its line and where that line starts, for the place
+    // that a failure of the value found later names.
     std::int64_t start = 0;
+    std::int64_t line = 1;
+    std::int64_t line_start = 0;
 };
 // An integer in the given form, of any length.
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form = integer_strict);
