@@ -81,6 +81,13 @@ TEST(ShortText, OwnTextsAreCodePage866Bytes) {
     EXPECT_EQ(bytes_of(text_line_end), "\r\n");
 }
 
+// A comment of outside bytes, as the jury's texts and a test file's make.
+Comment outside(const std::string& bytes) {
+    Comment comment;
+    append_outside(comment, bytes.c_str());
+    return comment;
+}
+
 // A comment holds 4096 bytes and is cut between characters: the outside
 // bytes of a UTF-8 character that the cut would split go with the rest of
 // it, while the program's own bytes, and outside bytes that are no UTF-8,
@@ -91,11 +98,6 @@ TEST(Comment, IsCutAt4096BytesBetweenCharacters) {
         const char* name;
         Comment text;
         std::string bytes;
-    };
-    auto outside = [](const std::string& bytes) {
-        Comment comment;
-        append_outside(comment, bytes.c_str());
-        return comment;
     };
     const Row rows[] = {
         {"longer_than_a_short_text", outside(std::string(300, 'a')), std::string(300, 'a')},
@@ -124,11 +126,6 @@ TEST(Comment, ShortHeadIsCutBetweenCharacters) {
         Comment text;
         int most;
         std::string bytes;
-    };
-    auto outside = [](const std::string& bytes) {
-        Comment comment;
-        append_outside(comment, bytes.c_str());
-        return comment;
     };
     const Row rows[] = {
         {"character_that_fits_whole", outside(filler + "\u00E9b"), 255, filler + "\u00E9"},
