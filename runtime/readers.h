@@ -218,7 +218,10 @@ Tolerance tolerance(const char* absolute, const char* relative);
 // interval [a - bound, a + bound] that spans more places than a Decimal
 // holds is a checker error. The output's may be of any length and exponent.
 bool real_within(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
-// The same, a value outside a wrong answer quoting both.
+// The same, a value outside a wrong answer quoting both, with the difference
+// (where the output's value is held whole) and the tolerance: ", разность
+// 2e-6 больше допуска 1e-6", the bound it makes for this answer after it
+// where that is another value, " (для этого ответа 1.5e-6)".
 void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
 // What strict reading asks of a real's form beyond the strict one
 // (runtime/reals/strict_form.h): whether an exponent is allowed, the number
@@ -290,7 +293,7 @@ int compare_value(const NumberValue& output, const NumberValue& answer);
 // the quotes.
 void expect_same_value(const NumberValue& output, const NumberValue& answer);
 // Whether the output's value lies within `tolerance` of the answer's; and
-// the same, a value outside a wrong answer quoting both.
+// the same, a value outside a wrong answer as expect_close_real gives it.
 bool value_within(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
 void expect_close_value(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
 // The value lies in [low, high], decimal texts; else it is out of range on

@@ -145,7 +145,10 @@ bool value_within(const NumberValue& output, const NumberValue& answer, const To
 }
 
 void expect_close_value(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance) {
-    if (!value_within(output, answer, tolerance)) fail_differ(output.name, output.quoted, answer.quoted, ShortText{});
+    if (!value_within(output, answer, tolerance)) {
+        fail_differ(output.name, output.quoted, answer.quoted,
+                    beyond_tolerance(output.value, output.cut, answer.value, tolerance));
+    }
 }
 
 void expect_value_in_range(const NumberValue& value, const char* low, const char* high) {
