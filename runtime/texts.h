@@ -60,6 +60,7 @@ struct Texts {
     ShortText column;
     // The judge's flags and a score.
     ShortText bad_flag_value;
+    ShortText flag_without_value;
     ShortText flag_twice;
     ShortText flag_beside_tolerance;
     ShortText unknown_flag;

@@ -45,6 +45,7 @@ const Texts english_texts = {
     .column = ascii(", column "),
 
     .bad_flag_value = ascii("Bad value of flag "),
+    .flag_without_value = ascii("No value of flag "),
     .flag_twice = ascii("Flag given twice: "),
     .flag_beside_tolerance = ascii("Flag float_tolerance given with flag "),
     .unknown_flag = ascii("Unknown flag "),

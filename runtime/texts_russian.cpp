@@ -42,6 +42,7 @@ const Texts russian_texts = {
     .column = cp866(", столбец "),
 
     .bad_flag_value = cp866("Неверное значение флага "),
+    .flag_without_value = cp866("Нет значения флага "),
     .flag_twice = cp866("Флаг задан дважды: "),
     .flag_beside_tolerance = cp866("Флаг float_tolerance задан вместе с флагом "),
     .unknown_flag = cp866("Неизвестный флаг "),

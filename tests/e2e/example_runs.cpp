@@ -193,7 +193,7 @@ std::vector<Row> rows() {
          cp866("x[3]: \"0.000001\" вместо \"0\", разность 1e-6 больше допуска 1e-2 (для этого ответа 0)"),
          {"float_relative_tolerance", "0.01"}},
         {&reals, "flag_without_value", "1", "0.1 100 0\n", checker_error,
-         cp866("Неверное значение флага float_tolerance"), {"float_tolerance"}},
+         cp866("Нет значения флага float_tolerance"), {"float_tolerance"}},
         {&reals, "flag_no_real", "1", "0.1 100 0\n", checker_error, cp866("Неверное значение флага float_tolerance"),
          {"float_tolerance", "1e-6x"}},
 
