@@ -21,7 +21,8 @@
 // whatever form is asked for, a token or a line ends at a control byte, and
 // the end is only the end of the file, never a byte 26. A missing or
 // malformed value, and any byte where a layout reader expects another, is
-// invalid data; the message begins with the line and column.
+// invalid data; the message begins with the line and column, or with "в
+// конце файла" for a read that began after the last line feed at the end.
 #pragma once
 
 #include <cstdint>

@@ -72,7 +72,8 @@ inline void start_value_at_hand(TestStream& stream) {
 inline bool is_control_byte(unsigned char byte) { return byte < 32 || byte == 127; }
 
 // "строка 3, столбец 5: ", the place where the judged stream's last read
-// began; empty once forget_read_place has said that a failure has none.
+// began, or "в конце файла: " where it began after the last line feed at
+// the end; empty once forget_read_place has said that a failure has none.
 ShortText read_place_text();
 void forget_read_place();
 

@@ -58,6 +58,7 @@ struct Texts {
     ShortText name_with_blank;
     ShortText line;
     ShortText column;
+    ShortText at_end_of_file;
     // The judge's flags and a score.
     ShortText bad_flag_value;
     ShortText flag_without_value;

@@ -238,6 +238,15 @@ TEST_F(StrictReading, Table) {
          "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"\\x09NO\\x0A\""},
         {"keyword_after_cr_lf", "\r\nYES\nNO\n", two_keywords, 43,
          "строка 1, столбец 1: k[1]: ожидалось YES или NO вместо \"\\x0D\\x0AYES\\x0ANO\\x0A\""},
+        // A read after the last line feed is at the end, on no line; a byte
+        // 26 there is a byte of a line of its own, and an empty file a first
+        // line.
+        {"keyword_missing_at_the_end", "YES\n", two_keywords, 43,
+         "в конце файла: k[2]: ожидалось YES или NO вместо конца файла"},
+        {"keyword_missing_before_a_byte_26", "YES\n\x1A", two_keywords, 43,
+         "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"\\x1A\""},
+        {"keyword_missing_from_an_empty_file", "", two_keywords, 43,
+         "строка 1, столбец 1: k[1]: ожидалось YES или NO вместо конца файла"},
         {"keyword_wrong_names_its_place", "YES\nYEX\n", two_keywords, 43,
          "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"YEX\""},
         {"integer_lenient_asked", "007\n",
