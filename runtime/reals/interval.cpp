@@ -12,13 +12,17 @@ namespace {
 ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound) {
     constexpr RuntimeText text_and{&Texts::and_};
     constexpr RuntimeText text_for_this_answer{&Texts::for_this_answer};
+    // With no bound given, only the answer's value itself is within.
+    if (!tolerance.has_absolute && !tolerance.has_relative) return real_value_text(bound);
     const bool both = tolerance.has_absolute && tolerance.has_relative;
     const bool alike = both && compare_values(tolerance.absolute, tolerance.relative) == 0;
     const Decimal& given = tolerance.has_absolute ? tolerance.absolute : tolerance.relative;
-    ShortText text = real_value_text(tolerance.has_absolute || tolerance.has_relative ? given : bound);
+    ShortText text = real_value_text(given);
     if (both && !alike) text = text + text_and + real_value_text(tolerance.relative);
-    const bool same_bound = (!tolerance.has_relative || alike) && compare_values(given, bound) == 0;
-    if (same_bound || (!tolerance.has_absolute && !tolerance.has_relative)) return text;
+    // An absolute bound, alone or the same as the relative one, that is the
+    // bound here says all; a relative one alone is a ratio, whose bound here
+    // is told beside it.
+    if ((!tolerance.has_relative || alike) && compare_values(given, bound) == 0) return text;
     return text + text_for_this_answer + real_value_text(bound) + text_closing_parenthesis;
 }
 
