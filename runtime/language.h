@@ -13,6 +13,7 @@ namespace runtime_detail {
 // flags share.
 inline constexpr RuntimeText text_bad_flag_value{&Texts::bad_flag_value};
 inline constexpr RuntimeText text_flag_twice{&Texts::flag_twice};
+inline constexpr RuntimeText text_flag_without_value{&Texts::flag_without_value};
 
 // Chooses the language from the environment and `flags`, the protocol's
 // (protocol_flags) or none for a program without a judge's flags, and

@@ -10,6 +10,7 @@ namespace {
 
 constexpr RuntimeText text_line{&Texts::line};
 constexpr RuntimeText text_column{&Texts::column};
+constexpr RuntimeText text_at_end_of_file{&Texts::at_end_of_file};
 constexpr ShortText text_place_end = cp866(": ");
 
 }  // namespace
@@ -47,6 +48,13 @@ void forget_read_place() { strict_reading.read_offset = -1; }
 ShortText read_place_text() {
     if (strict_reading.read_offset < 0) return ShortText{};
     std::int64_t column = strict_reading.read_offset - strict_reading.read_line_start + 1;
+    // A read that began after the last line feed, where the file ends, is
+    // on no line of the file: its place is the end.
+    const TestStream* judged = strict_reading.judged;
+    if (column == 1 && strict_reading.read_line > 1 && judged != nullptr && judged->nothing_at_hand() &&
+        !ended_at_byte_26(*judged) && current_offset(*judged) == strict_reading.read_offset) {
+        return text_at_end_of_file;
+    }
     return text_line + decimal_text(strict_reading.read_line) + text_column + decimal_text(column) + text_place_end;
 }
 

@@ -43,6 +43,15 @@ inline void mark_read(const TestStream& stream) {
     strict_reading.read_offset = current_offset(stream);
 }
 
+// Notes that the read of `stream` whose failure is reported next began at
+// `offset`, on `line`, which starts at `line_start`: a value read earlier.
+inline void mark_read_at(const TestStream& stream, std::int64_t line, std::int64_t line_start, std::int64_t offset) {
+    if (&stream != strict_reading.judged) return;
+    strict_reading.read_line = line;
+    strict_reading.read_line_start = line_start;
+    strict_reading.read_offset = offset;
+}
+
 // Takes the line feed that is the stream's current byte.
 void take_line_feed(TestStream& stream);
 
@@ -63,7 +72,8 @@ inline void start_value_at_hand(TestStream& stream) {
 inline bool is_control_byte(unsigned char byte) { return byte < 32 || byte == 127; }
 
 // "строка 3, столбец 5: ", the place where the judged stream's last read
-// began; empty once forget_read_place has said that a failure has none.
+// began, or "в конце файла: " where it began after the last line feed at
+// the end; empty once forget_read_place has said that a failure has none.
 ShortText read_place_text();
 void forget_read_place();
 

@@ -58,8 +58,10 @@ struct Texts {
     ShortText name_with_blank;
     ShortText line;
     ShortText column;
+    ShortText at_end_of_file;
     // The judge's flags and a score.
     ShortText bad_flag_value;
+    ShortText flag_without_value;
     ShortText flag_twice;
     ShortText flag_beside_tolerance;
     ShortText unknown_flag;

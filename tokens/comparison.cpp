@@ -26,9 +26,6 @@ constexpr RuntimeText text_space_at_start{&Texts::space_at_start};
 constexpr RuntimeText text_output_end{&Texts::output_end};
 constexpr RuntimeText text_answer_end{&Texts::answer_end};
 constexpr RuntimeText text_not_a_real{&Texts::not_a_real};
-constexpr RuntimeText text_difference{&Texts::difference};
-constexpr RuntimeText text_difference_over{&Texts::difference_over};
-constexpr RuntimeText text_over_tolerance{&Texts::over_tolerance};
 
 // "лексема 3 (строка 1 вывода, строка 2 ответа): "
 ShortText token_place(std::int64_t token, std::int64_t output_line, std::int64_t answer_line) {
@@ -128,18 +125,7 @@ void compare_tokens(TestStream& output, TestStream& answer, const Options& optio
     if (!end_real(output_real)) fail(where + text_not_a_real);
     const Decimal& s = output_real.value;
     if (within_bounds(s, output_real.more, low, high)) return;
-    // The difference, when the output's value is held whole and the exact
-    // difference fits.
-    static Decimal minus_a;
-    static Decimal difference;
-    assign(minus_a, a);
-    minus_a.negative = !a.negative;
-    if (!output_real.more && exponent_in_limit(s) && add(s, minus_a, difference)) {
-        difference.negative = false;
-        fail(where + text_difference + real_value_text(difference) + text_over_tolerance +
-             tolerance_text(options.tolerance, bound));
-    }
-    fail(where + text_difference_over + tolerance_text(options.tolerance, bound));
+    fail(where + difference_text(s, output_real.more, a, options.tolerance, bound));
 }
 
 }  // namespace

@@ -237,7 +237,8 @@ std::vector<Case> cases() {
          .status = 5,
          .console = usage_error("chk")},
         // The comment line is one 255-byte text: a blank, the 66 bytes of the
-        // first usage line, CR LF, and 186 bytes of the program's name.
+        // first usage line, CR LF, 182 bytes of the program's name, a blank
+        // and CR LF.
         {.name = "usage_line_cut_at_255_bytes",
          .arguments = {},
          .argument0 = std::string(200, 'p'),
@@ -713,18 +714,18 @@ std::vector<Case> cases() {
          .status = 5,
          .console = console_line(checker_error, named(long_line, answer_name))},
 
-        // Comments and the 255-byte comment line.
+        // Comments and the 255-byte comment line, whose end is kept.
         {.name = "comment_of_251_bytes_fills_console_line",
          .output = file(std::string(200, '1')),
          .answer = file(std::string(43, '2')),
          .status = 1,
          .console = console_line(wrong_answer, std::string(200, '1') + instead + std::string(43, '2'))},
-        {.name = "comment_of_252_bytes_loses_line_feed",
+        {.name = "comment_of_252_bytes_cut_keeping_the_line_end",
          .output = file(std::string(200, '1')),
          .answer = file(std::string(44, '2')),
          .status = 1,
          .console = console_line(wrong_answer, std::string(200, '1') + instead + std::string(44, '2'))},
-        {.name = "comment_cut_at_255_bytes",
+        {.name = "comment_cut_keeping_the_line_end",
          .output = file(std::string(200, '1')),
          .answer = file(std::string(200, '2')),
          .status = 1,

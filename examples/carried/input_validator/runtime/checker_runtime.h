@@ -457,7 +457,8 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
 // whatever form is asked for, a token or a line ends at a control byte, and
 // the end is only the end of the file, never a byte 26. A missing or
 // malformed value, and any byte where a layout reader expects another, is
-// invalid data; the message begins with the line and column.
+// invalid data; the message begins with the line and column, or with "в
+// конце файла" for a read that began after the last line feed at the end.
 
 #include <cstdint>
 #include <initializer_list>
@@ -477,8 +478,9 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
 // whose rest is cut are cut too, and once cut a comment takes nothing more.
 // Like a ShortText it remembers which bytes came from outside the program
 // and where it shows a judge's names. A ShortText is a comment as it stands;
-// the classic checker's console and result file show a comment's first 255
-// bytes, as the ShortText they make (short_head).
+// the classic checker's result file shows a comment's first 255 bytes, and
+// its console what leaves room for the line's closing blank and line end,
+// as the ShortText they make (short_head).
 
 // runtime/short_text.h
 // ShortText: a byte string of 0 to 255 bytes, held by value. Every text of
@@ -628,8 +630,9 @@ void append_outside(Comment& comment, const char* utf8);
 // as a comment, while two ShortTexts join as ShortTexts do.
 Comment operator+(Comment left, const Comment& right);
 
-// The comment's first 255 bytes as a ShortText, origins and names kept.
-ShortText short_head(const Comment& comment);
+// The comment's first `most` bytes (at most 255) as a ShortText, origins
+// and names kept, cut between characters as append cuts.
+ShortText short_head(const Comment& comment, int most = ShortText::capacity);
 // runtime/reals/decimal.h
 // Exact decimals: the arithmetic under the real readers. A value is held as
 // its significant digits and a power of ten, and the tolerance's bounds are
@@ -1224,7 +1227,10 @@ Tolerance tolerance(const char* absolute, const char* relative);
 // interval [a - bound, a + bound] that spans more places than a Decimal
 // holds is a checker error. The output's may be of any length and exponent.
 bool real_within(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
-// The same, a value outside a wrong answer quoting both.
+// The same, a value outside a wrong answer quoting both, with the difference
+// (where the output's value is held whole) and the tolerance: ", разность
+// 2e-6 больше допуска 1e-6", the bound it makes for this answer after it
+// where that is another value, " (для этого ответа 1.5e-6)".
 void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
 // What strict reading asks of a real's form beyond the strict one
 // (runtime/reals/strict_form.h): whether an exponent is allowed, the number
@@ -1273,8 +1279,12 @@ struct NumberValue {
     bool signed_text = false;
     std::int64_t leading_zeros = -1;
     runtime_detail::Decimal value;
-    // Where its read began on the stream, for value_integer's range.
+    // Where its read began on the stream, for value_integer's range, and in
+    // strict reading its line and where that line starts, for the place
+    // that a failure of the value found later names.
     std::int64_t start = 0;
+    std::int64_t line = 1;
+    std::int64_t line_start = 0;
 };
 // An integer in the given form, of any length.
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form = integer_strict);
@@ -1292,7 +1302,7 @@ int compare_value(const NumberValue& output, const NumberValue& answer);
 // the quotes.
 void expect_same_value(const NumberValue& output, const NumberValue& answer);
 // Whether the output's value lies within `tolerance` of the answer's; and
-// the same, a value outside a wrong answer quoting both.
+// the same, a value outside a wrong answer as expect_close_real gives it.
 bool value_within(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
 void expect_close_value(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
 // The value lies in [low, high], decimal texts; else it is out of range on
@@ -1607,8 +1617,10 @@ struct Texts {
     ShortText name_with_blank;
     ShortText line;
     ShortText column;
+    ShortText at_end_of_file;
     // The judge's flags and a score.
     ShortText bad_flag_value;
+    ShortText flag_without_value;
     ShortText flag_twice;
     ShortText flag_beside_tolerance;
     ShortText unknown_flag;
