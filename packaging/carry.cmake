@@ -83,6 +83,15 @@ set(head "${carried_mark} ${VERSION}, protocol ${PROTOCOL}.
 // with this file and runtime/checker_runtime.h beside the program's source.
 ")
 
+# The linked libraries are built at GCC's -O3 (a Release build); at the -O2
+# of a judge's line the same code ran 8% slower on a long file of reals, so
+# the carried source keeps the libraries' level. Clang takes no such pragma
+# (it would warn of an unknown one), and its -O2 is its -O3 on this code.
+set(optimize "#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize(\"O3\")
+#endif
+")
+
 set_property(GLOBAL PROPERTY carry_written runtime/checker_runtime.h)
 carry_expand(runtime/checker_runtime.h header)
 file(WRITE ${OUTPUT}/runtime/checker_runtime.h
@@ -100,7 +109,7 @@ carry_sources("${posix}" posix_body)
 set_property(GLOBAL PROPERTY carry_written ${before_systems})
 carry_sources("${windows}" windows_body)
 file(WRITE ${OUTPUT}/checker_runtime_${PROTOCOL}.cpp
-  "${head}#include \"runtime/checker_runtime.h\"\n${body}
+  "${head}${optimize}#include \"runtime/checker_runtime.h\"\n${body}
 #if defined(_WIN32)
 ${windows_body}
 #else

@@ -4,6 +4,9 @@
 // copy it again. The folder of a program builds with any C++20 compiler as
 //     g++ -O2 -std=c++20 -o program *.cpp
 // with this file and runtime/checker_runtime.h beside the program's source.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
 #include "runtime/checker_runtime.h"
 
 // platform/blank_scan.cpp
