@@ -78,9 +78,10 @@ endfunction()
 set(head "${carried_mark} ${VERSION}, protocol ${PROTOCOL}.
 // Made by the build from the runtime's sources (packaging/carry.cmake) and
 // written into a program's folder by checker-runtime-copy; never edit it,
-// copy it again. The folder of a program builds with any C++20 compiler as
+// copy it again. With checker_runtime_${PROTOCOL}.cpp and
+// runtime/checker_runtime.h beside the program's source, its folder builds
+// with any C++20 compiler, as
 //     g++ -O2 -std=c++20 -o program *.cpp
-// with this file and runtime/checker_runtime.h beside the program's source.
 ")
 
 # The linked libraries are built at GCC's -O3 (a Release build); at the -O2
