@@ -234,6 +234,18 @@ OpenedFile open_pipe(JudgeName name, PipeEnd end);
 // to its end: true then, false when the time ran out first. A failure sets
 // the status and returns true, so that the read that follows reports it.
 bool wait_for_bytes(File file, std::int64_t milliseconds);
+// A read of `file` that must not wait for ever, between `begin` and `end`:
+// when no byte and no end has come within `milliseconds`, `on_silence` is
+// called, and it ends the process. On POSIX systems with threads in the C
+// library a thread of its own watches while the read waits, so that a read
+// costs no more than a read (the read's thread, if it comes back after the
+// watch has called, waits for the process to end); elsewhere `begin` waits
+// for the bytes first. Only a program that names watched_reads links it.
+struct ReadWatch {
+    void (*begin)(File file, std::int64_t milliseconds, void (*on_silence)()) = nullptr;
+    void (*end)() = nullptr;
+};
+extern const ReadWatch watched_reads;
 // What writing to a pipe came to: all of it written, the reader gone (it
 // ended or closed its end: never a signal), or a failure, which also sets
 // the status.
@@ -279,23 +291,37 @@ struct Interaction {
 };
 
 // Told about the bytes that one side sent to the other as they pass, in the
-// order in which they passed; no watch (`passed` null) joins the programs
-// directly.
+// order in which they passed, and of the end of a side's output once all it
+// sent before has passed; either may be null.
 struct RelayWatch {
     void (*passed)(void* context, Side from, const unsigned char* bytes, std::size_t count) = nullptr;
+    void (*ended)(void* context, Side from) = nullptr;
     void* context = nullptr;
 };
 
-// Starts both programs joined by two pipes, the interactor's standard output
-// to the solution's standard input and the solution's standard output to
-// the interactor's standard input, their standard error this process's own;
-// waits for both, and stops what is still running after `limit_milliseconds`
-// of wall-clock time, with anything it started. Without a watch, no copy of
-// any end of the pipes stays here, so that an end that one program closes
-// reaches the other at once. With one, this process sits between them and
-// passes on the bytes and each end the moment it closes: no closing is
-// passed on later than a byte that followed it.
-Interaction run_interaction(Command interactor, Command solution, std::int64_t limit_milliseconds, RelayWatch watch);
+// The rules of a run: the wall-clock limit, and the interactor's exit code
+// that accepts, after which the solution's output is kept readable until the
+// solution ends (after any other end of the interactor it is closed).
+struct InteractionRules {
+    std::int64_t limit_milliseconds = 0;
+    std::int64_t accepting_exit = 0;
+};
+
+// Starts both programs joined through this process, the interactor's
+// standard output passed on to the solution's standard input and the
+// solution's standard output to the interactor's standard input, their
+// standard error this process's own; waits for both, and stops what is
+// still running after the limit, with anything it started. Each byte and
+// each end of an output is passed on as it comes, never a closing before a
+// byte that came before it. Which ended first is decided by cause: a
+// program that ends of what the other's end made it see (the end of its
+// input, a broken pipe) ended after it, whatever order the system tells of
+// the ends in. A program whose reader has gone is never killed by a broken
+// pipe: what it writes is dropped. On POSIX systems a pipe holds 1 MiB
+// where the system allows it. On Windows the relay stands between them only
+// with a watch, the pipes hold what the system gives, and the order of the
+// ends is the system's exit times.
+Interaction run_interaction(Command interactor, Command solution, InteractionRules rules, RelayWatch watch);
 
 // Ends the process with an 8-bit exit status.
 [[noreturn]] void end_process(int status);

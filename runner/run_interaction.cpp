@@ -189,8 +189,8 @@ int main(int argc, char** argv) {
     const Options options = read_options();
     Transcript transcript;
     const platform::RelayWatch watch = options.interaction != 0 ? transcript_watch(transcript) : platform::RelayWatch{};
-    const platform::Interaction run =
-        platform::run_interaction(options.interactor, options.solution, options.limit_milliseconds, watch);
+    const platform::InteractionRules rules{options.limit_milliseconds, accepting_exit(options.codes)};
+    const platform::Interaction run = platform::run_interaction(options.interactor, options.solution, rules, watch);
     switch (run.status) {
         case platform::InteractionStatus::finished: break;
         case platform::InteractionStatus::not_started: {

@@ -28,14 +28,19 @@ void record(void* context, platform::Side from, const unsigned char* bytes, std:
     }
 }
 
+// A side's last line without a line feed takes its place as its output
+// ends, before what the other side sends after.
+void end_side(void* context, platform::Side from) {
+    Transcript& transcript = *static_cast<Transcript*>(context);
+    std::string& open = transcript.open_lines[static_cast<int>(from)];
+    if (!open.empty()) add_line(transcript, from, open);
+    open.clear();
+}
+
 }  // namespace
 
-platform::RelayWatch transcript_watch(Transcript& transcript) { return {record, &transcript}; }
+platform::RelayWatch transcript_watch(Transcript& transcript) { return {record, end_side, &transcript}; }
 
 void close_transcript(Transcript& transcript) {
-    for (platform::Side side : {platform::Side::interactor, platform::Side::solution}) {
-        std::string& open = transcript.open_lines[static_cast<int>(side)];
-        if (!open.empty()) add_line(transcript, side, open);
-        open.clear();
-    }
+    for (platform::Side side : {platform::Side::interactor, platform::Side::solution}) end_side(&transcript, side);
 }

@@ -25,19 +25,28 @@ RunVerdict said(ProcessEnd interactor, ExitCodes codes) {
     }
 }
 
+bool crashed(ProcessEnd solution) {
+    return solution.ending == Ending::signalled || (solution.ending == Ending::exited && solution.code != 0);
+}
+
 }  // namespace
+
+std::int64_t accepting_exit(ExitCodes codes) { return codes == ExitCodes::package ? 42 : 0; }
 
 RunVerdict judge_interaction(const platform::Interaction& run, ExitCodes codes) {
     const RunVerdict interactor = said(run.interactor, codes);
+    // The jury's program failed: nothing the solution did is judged by it.
+    if (interactor == RunVerdict::judge_error) return interactor;
     const bool rejected = interactor == RunVerdict::wrong_answer || interactor == RunVerdict::presentation_error;
+    const bool stopped = run.solution.ending == Ending::stopped_at_limit;
+    // ejudge takes the solution's time before the interactor's verdict.
+    if (codes == ExitCodes::ejudge && stopped) return RunVerdict::time_limit;
     // A rejection that came first stands: the solution may have crashed only
     // for the input it lost. After the solution's own crash it does not, for
     // the interactor then judged an output cut short.
     if (rejected && run.first == platform::First::interactor) return interactor;
-    if (run.solution.ending == Ending::signalled || (run.solution.ending == Ending::exited && run.solution.code != 0)) {
-        return RunVerdict::run_time_error;
-    }
-    if (run.solution.ending == Ending::stopped_at_limit) return RunVerdict::time_limit;
+    if (crashed(run.solution)) return RunVerdict::run_time_error;
+    if (stopped) return RunVerdict::time_limit;
     if (rejected) return interactor;
     return interactor == RunVerdict::time_limit ? RunVerdict::judge_error : interactor;
 }

@@ -19,8 +19,15 @@ enum class RunVerdict : unsigned char {
     judge_error,
 };
 
-// The interactor's rejection, when the interactor ended first, even of a
-// solution that then crashed or ran out of time; then the solution's crash;
-// then its time limit; then the interactor's own verdict. An interactor
-// stopped at the limit after the solution had ended is a judge error.
+// The exit code with which the interactor accepts.
+std::int64_t accepting_exit(ExitCodes codes);
+
+// In this order: the interactor's own failure (a signal, or an exit code
+// that is no verdict) is a judge error; under ejudge's codes, a solution
+// still running at the limit is a time limit; the interactor's rejection,
+// when the interactor ended first, stands even of a solution that then
+// crashed or (under the package judges' codes) ran out of time; then the
+// solution's crash; then its time limit; then the interactor's own
+// verdict. An interactor stopped at the limit after the solution had ended
+// is a judge error.
 RunVerdict judge_interaction(const platform::Interaction& run, ExitCodes codes);

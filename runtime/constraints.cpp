@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "platform/platform.h"
+#include "runtime/heads.h"
 #include "runtime/language.h"
 #include "runtime/readers.h"
 #include "runtime/report.h"
@@ -16,9 +17,16 @@ namespace {
 
 constexpr RuntimeText text_constraints_flag{&Texts::constraints_flag};
 constexpr RuntimeText text_too_many_names{&Texts::too_many_names};
+constexpr RuntimeText text_name_with_blank{&Texts::name_with_blank};
+
+// A name as the file writes it: its first 255 bytes, copied, since the
+// jury's may be built at run time in storage that it reuses or frees.
+struct BoundsName {
+    char bytes[256];
+};
 
 struct Bounds {
-    const char* name;
+    BoundsName name;
     std::int64_t low;
     std::int64_t high;
     std::int64_t smallest;
@@ -28,7 +36,7 @@ struct Bounds {
 // A real's: the widest bounds and the extreme values, each with whether
 // digits other than zero follow the ones held (the bounds hold all theirs).
 struct RealBounds {
-    const char* name;
+    BoundsName name;
     Decimal low;
     Decimal high;
     Decimal smallest;
@@ -47,20 +55,36 @@ int real_bounds_count = 0;
 // The argument that names the file, 0 for none.
 int constraints_argument = 0;
 
-// The entry of `name` in a table, or a new one (`fresh`) at its end.
+BoundsName name_of(const char* name) {
+    BoundsName copy{};
+    std::strncpy(copy.bytes, name, sizeof copy.bytes - 1);
+    return copy;
+}
+
+// A line's fields are split at blanks: a name with one would shift them.
+void refuse_blank(const BoundsName& name) {
+    bool blank = false;
+    Head head;
+    for (const char* at = name.bytes; *at != 0; ++at) {
+        blank = blank || blank_chars.contains(static_cast<unsigned char>(*at));
+        head.put(static_cast<unsigned char>(*at));
+    }
+    if (blank) finish(verdict_checker_error, text_name_with_blank + quoted(head));
+}
+
+// The entry of `name` in a table, or a new one (`fresh`) at its end, the
+// names compared by their bytes.
 template <typename Entry>
 Entry& entry_of(Entry* table, int& count, int capacity, const char* name, bool& fresh) {
     fresh = false;
-    // The same literal is usually the same pointer: compared first.
+    const BoundsName wanted = name_of(name);
     for (int i = 0; i < count; ++i) {
-        if (table[i].name == name) return table[i];
-    }
-    for (int i = 0; i < count; ++i) {
-        if (std::strcmp(table[i].name, name) == 0) return table[i];
+        if (std::strcmp(table[i].name.bytes, wanted.bytes) == 0) return table[i];
     }
     if (count == capacity) finish(verdict_checker_error, text_too_many_names);
+    refuse_blank(wanted);
     fresh = true;
-    table[count].name = name;
+    table[count].name = wanted;
     return table[count++];
 }
 
@@ -112,13 +136,12 @@ void append_decimal(unsigned char* line, std::size_t& length, const Decimal& val
     }
 }
 
-// The two names that begin a line, each cut at 255 bytes.
-void append_names(unsigned char* line, std::size_t& length, const char* name) {
-    std::size_t name_length = std::strlen(name);
-    if (name_length > 255) name_length = 255;
+// The two names that begin a line.
+void append_names(unsigned char* line, std::size_t& length, const BoundsName& name) {
+    std::size_t name_length = std::strlen(name.bytes);
     for (int copy = 0; copy < 2; ++copy) {
         if (copy == 1) line[length++] = ' ';
-        std::memcpy(line + length, name, name_length);
+        std::memcpy(line + length, name.bytes, name_length);
         length += name_length;
     }
 }
@@ -136,7 +159,7 @@ void note_bounds(const char* name, std::int64_t low, std::int64_t high, std::int
     if (constraints_argument == 0) return;
     bool fresh = false;
     Bounds& seen = entry_of(bounds, bounds_count, bounds_capacity, name, fresh);
-    if (fresh) seen = Bounds{name, INT64_MAX, INT64_MIN, INT64_MAX, INT64_MIN};
+    if (fresh) seen = Bounds{seen.name, INT64_MAX, INT64_MIN, INT64_MAX, INT64_MIN};
     if (low < seen.low) seen.low = low;
     if (high > seen.high) seen.high = high;
     if (value < seen.smallest) seen.smallest = value;

@@ -8,7 +8,8 @@
 // decimal, as "0.25" or "-1e300" (a value of more significant digits than a
 // real is computed with is written as its first ones). The integers' lines
 // come first, then the reals', each kind in the order the names were first
-// read.
+// read. A name is kept as a copy of its first 255 bytes, and one with a
+// blank in it, which would shift the fields, is a checker error.
 #pragma once
 
 #include <cstdint>

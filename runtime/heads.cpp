@@ -16,6 +16,7 @@ ShortText quoted(const Head& head) {
     int at = 0;
     while (at < head.length && text.length < quoted_limit) {
         std::size_t kept = kept_as_is(head.bytes + at, static_cast<std::size_t>(head.length - at), utf8_any_lead);
+        if (kept > 1 && unseen_character(head.bytes + at, kept)) kept = 0;
         if (kept == 0) {
             unsigned char escape[escape_length];
             write_escape(static_cast<unsigned char>(head.bytes[at++]), escape);

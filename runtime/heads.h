@@ -30,7 +30,9 @@ struct Head {
 
 // The head in quotes: printable ASCII but the backslash and whole UTF-8
 // characters as they are, every other byte as \xNN, so that an escape reads
-// back as the byte it stands for; short enough for two in one message.
+// back as the byte it stands for; so too the bytes of a character that shows
+// as nothing or as a plain space (unseen_character), which a jury must see;
+// short enough for two in one message.
 ShortText quoted(const Head& head);
 
 // Takes the stream's current byte into the head.

@@ -25,8 +25,9 @@ inline constexpr std::int64_t default_solution_wait = 60000;
 void set_solution_wait(std::int64_t milliseconds);
 
 // Adds pieces to the message being gathered: the jury's texts in UTF-8 (or
-// any bytes) as they are, characters, integers and reals as message() writes
-// them, texts of the runtime's.
+// any bytes) as they are, a LongText (a token or line read, sent on as it
+// is), characters, integers and reals as message() writes them, texts of
+// the runtime's.
 template <typename... Pieces>
 void put(const Pieces&... pieces);
 // Sends the message gathered in one write. A message longer than 64 KiB is
@@ -70,6 +71,7 @@ inline void put_piece(Gathered into, const char* utf8) {
 }
 inline void put_piece(Gathered into, const ShortText& text) { put_bytes(into, text.bytes, text.length); }
 inline void put_piece(Gathered into, const Comment& text) { put_bytes(into, text.bytes, text.length); }
+inline void put_piece(Gathered into, const LongText& text) { put_bytes(into, text.bytes, text.length); }
 // A number or a character, written as a message writes it.
 template <typename Piece>
 void put_piece(Gathered into, const Piece& piece) {

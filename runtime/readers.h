@@ -8,8 +8,8 @@
 // outside the range the jury gave is a wrong answer; on the input or the
 // answer, either is a checker error that names the file. The message names
 // the value as the jury called it (its name and number) and quotes the head
-// of what was found, with control and non-UTF-8 bytes and a backslash as
-// \xNN.
+// of what was found, with control and non-UTF-8 bytes, characters that show
+// as nothing or as a space, and a backslash as \xNN.
 //
 // A token is a run of bytes other than blanks (tab, LF, CR, space); each
 // reader of a value skips the blanks before it, across lines, and the byte
@@ -167,6 +167,13 @@ void expect_blank(TestStream& stream);
 void expect_line_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
 // Nothing but the end, or nothing but blanks before it if they are allowed.
 void expect_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
+// From now on the readers of `stream` skip only spaces and tabs before a
+// value, never a line end: a value missing from its line fails at once, as
+// "... instead of end of line", and expect_line_end moves to the next line.
+// For an interactor, whose solution writes a line and waits for the answer:
+// a short query line is then a presentation error, not a wait for a line
+// that never comes.
+inline void read_by_lines(TestStream& stream) { stream.keep_to_lines(); }
 
 // --- Integers ---------------------------------------------------------------
 
@@ -175,7 +182,10 @@ void expect_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
 enum IntegerForm : unsigned char { integer_strict, integer_lenient };
 
 // A 64-bit integer in [low, high]; a well-formed one outside, however long, is
-// out of range.
+// out of range. An empty range (low > high) is a checker error, but on the
+// output past its first byte, where the output's own earlier values may have
+// made it empty (read_integer(output_stream, "j", i + 1, n) with i = n): the
+// value is then out of range, a wrong answer naming it.
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high,
                           IntegerForm form = integer_strict);
 // The same, or the one value `other` outside [low, high], such as -1 for
@@ -219,11 +229,17 @@ bool real_within(TestStream& output, TestStream& answer, ValueName name, const T
 void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
 // What strict reading asks of a real's form beyond the strict one
 // (runtime/reals/strict_form.h): whether an exponent is allowed, the number
-// of decimals (any when negative), and whether the decimals may end in a
-// zero. Other reading takes every real.
+// of decimals, exactly (any when negative) or at least and at most some
+// (no bound when negative), and whether the decimals may end in a zero; a
+// real without a point has none. {.most_decimals = 3} takes 2, 2.5 and
+// 2.125, {.least_decimals = 1, .most_decimals = 3} all but 2. A form that
+// leaves no number of decimals is a checker error. Other reading takes
+// every real.
 struct RealForm {
     bool exponent = false;
     int decimals = -1;
+    int least_decimals = -1;
+    int most_decimals = -1;
     bool trailing_zeros = true;
 };
 
@@ -252,12 +268,19 @@ struct NumberValue {
     bool cut = false;  // a digit other than zero follows those kept
     bool negative = false;  // the sign as written, which a zero keeps too
     ShortText quoted;
+    // Of a text without a point or an exponent: whether a sign begins it,
+    // and the zeros before its first digit other than zero; -1 for another
+    // text. They place the first byte at which two such texts differ.
+    bool signed_text = false;
+    std::int64_t leading_zeros = -1;
     runtime_detail::Decimal value;
+    // Where its read began on the stream, for value_integer's range.
+    std::int64_t start = 0;
 };
 // An integer in the given form, of any length.
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form = integer_strict);
-// A real, as read_real takes it.
-void read_real_value(TestStream& stream, ValueName name, NumberValue& into);
+// A real, as read_real takes it, in strict reading in the form asked for.
+void read_real_value(TestStream& stream, ValueName name, NumberValue& into, RealForm form = {});
 // Whether the value is `number`, or the decimal text `number`, exactly.
 bool value_is(const NumberValue& value, long long number);
 bool value_is(const NumberValue& value, const char* number);
@@ -265,7 +288,9 @@ bool value_is(const NumberValue& value, const char* number);
 // answer's (at most one of the two cut, the other then with fewer digits
 // than Decimal::capacity; otherwise a checker error).
 int compare_value(const NumberValue& output, const NumberValue& answer);
-// The output's value is the answer's, else a wrong answer quoting both.
+// The output's value is the answer's, else a wrong answer quoting both, and
+// for integers the number of the first differing byte when it lies past
+// the quotes.
 void expect_same_value(const NumberValue& output, const NumberValue& answer);
 // Whether the output's value lies within `tolerance` of the answer's; and
 // the same, a value outside a wrong answer quoting both.
@@ -353,8 +378,13 @@ const char* judge_flag(const JudgeFlags& flags, int index);
 // "float_absolute_tolerance ε" and "float_relative_tolerance ε" for one;
 // with none of them, `fallback`. A flag without its value or with a value
 // that is no real, one given twice, or float_tolerance beside another is a
-// checker error naming the flag. Other flags are the main body's.
-Tolerance judge_tolerance(const Tolerance& fallback);
+// checker error naming the flag. So is any other flag (a misspelt
+// "float_tolerence" would leave `fallback` in force), but for the judges'
+// case_sensitive and space_change_sensitive and the main body's own:
+// `own_flags`, each alone, and `own_flags_with_value`, each with the word
+// after it, which the main body reads through judge_flags.
+Tolerance judge_tolerance(const Tolerance& fallback, std::initializer_list<const char*> own_flags = {},
+                          std::initializer_list<const char*> own_flags_with_value = {});
 
 // --- A score ------------------------------------------------------------------
 

@@ -19,4 +19,14 @@ ShortText points_of_maximum(long long points, long long maximum) {
     return decimal_text(points) + text_points_of + decimal_text(maximum);
 }
 
+Verdict scored_verdict(const Verdict& verdict) {
+    if (verdict.code != verdict_ok || !score_stands(verdict) || given_score.points == given_score.maximum) {
+        return verdict;
+    }
+    Verdict partial = verdict;
+    partial.description = text_partial_credit_prefix + text_partial_credit + text_opening_parenthesis +
+                          points_of_maximum(given_score.points, given_score.maximum) + text_closing_parenthesis;
+    return partial;
+}
+
 }  // namespace runtime_detail

@@ -29,4 +29,9 @@ bool score_stands(const Verdict& verdict);
 // "3 из 4".
 ShortText points_of_maximum(long long points, long long maximum);
 
+// The verdict as a report writes it: fewer than full points, which end in
+// "ok", say what was given, "PC Частично верный ответ (3 из 4)", before the
+// comment; any other verdict is itself.
+Verdict scored_verdict(const Verdict& verdict);
+
 }  // namespace runtime_detail

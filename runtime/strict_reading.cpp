@@ -30,6 +30,10 @@ void take_line_feed(TestStream& stream) {
 }
 
 bool value_may_start(TestStream& stream) {
+    if (!strict_reading.on && stream.keeps_to_lines()) {
+        stream.skip_over(spaces_and_tabs);
+        return !stream.at_end() && !line_break_chars.contains(stream.current());
+    }
     if (!strict_reading.on) {
         stream.skip_over(blank_chars);
         return !stream.at_end();

@@ -47,6 +47,7 @@ constexpr CharSet char_set(const char* members) {
 
 inline constexpr CharSet blank_chars = char_set("\t\n\r ");
 inline constexpr CharSet line_break_chars = char_set("\n\r");
+inline constexpr CharSet spaces_and_tabs = char_set(" \t");
 inline constexpr CharSet no_chars = {};
 
 namespace runtime_detail {
@@ -75,8 +76,8 @@ public:
     // past the one that ends its value, for the solution writes the next
     // only once it is answered. A byte 26 is a byte like any other. A
     // solution silent for longer than the interaction's wait
-    // (runtime/interaction.h) is a checker error.
-    void open_from_solution(platform::File file, const ShortText& file_name);
+    // (runtime/interaction.h) is a checker error, found by `watch`.
+    void open_from_solution(platform::File file, const ShortText& file_name, platform::ReadWatch watch);
     // Closes the file if it is open; does nothing otherwise.
     void close();
     // Ends the run: with `code` for the output file, as a checker error naming
@@ -120,6 +121,11 @@ public:
     bool is_open() const { return file_open; }
     std::int64_t size() const { return file_size; }
 
+    // Whether the readers keep to the current line before a value
+    // (read_by_lines); set for the rest of the run.
+    bool keeps_to_lines() const { return by_lines; }
+    void keep_to_lines() { by_lines = true; }
+
     // How messages name the file, and whose file it is: set by the open.
     const ShortText& name() const { return file_name_text; }
     StreamRole role() const { return stream_role_kept; }
@@ -142,6 +148,8 @@ private:
     // From a solution: the next byte has not been asked for, and the stream
     // stands at the end until it is.
     bool awaiting = false;
+    platform::ReadWatch read_watch;
+    bool by_lines = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
     std::int64_t file_size = 0;
@@ -163,6 +171,11 @@ private:
     // Waits for the solution's next byte and makes it the current one;
     // false at the end of its output.
     bool take_awaited();
+public:
+    // The checker error of a solution silent for too long, quoting the last
+    // bytes it wrote; for the watch of take_awaited.
+    [[noreturn]] void report_silence();
+private:
     // skip_over(blank_chars), a fetched span at a time.
     void skip_blanks();
 };

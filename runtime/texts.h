@@ -55,6 +55,7 @@ struct Texts {
     ShortText no_score;
     ShortText constraints_flag;
     ShortText too_many_names;
+    ShortText name_with_blank;
     ShortText line;
     ShortText column;
     // The judge's flags and a score.
@@ -66,6 +67,7 @@ struct Texts {
     ShortText score_out_of;
     // The readers.
     ShortText end_of_file;
+    ShortText end_of_line;
     ShortText out_of_range;
     ShortText bad_range;
     ShortText expected_integer;
@@ -87,6 +89,10 @@ struct Texts {
     ShortText too_many_words;
     ShortText bad_tolerance;
     ShortText decimals;
+    ShortText decimals_from;
+    ShortText decimals_at_least;
+    ShortText decimals_at_most;
+    ShortText bad_decimals;
     ShortText bad_number;
     // The token comparison.
     ShortText token;
@@ -101,6 +107,8 @@ struct Texts {
     ShortText difference;
     ShortText difference_over;
     ShortText over_tolerance;
+    ShortText and_;
+    ShortText for_this_answer;
     // The interactors.
     ShortText silent_solution;
     ShortText milliseconds;
@@ -214,7 +222,7 @@ inline constexpr RuntimeText text_no_interaction{&Texts::no_interaction};
 inline constexpr ShortText text_interactor_usage_parameters =
     cp866(" <input file> <answer file> <feedback directory> [<flags>...] < <solution output> > <solution input>");
 inline constexpr ShortText text_ejudge_interactor_usage_parameters =
-    cp866(" <input file> <output file> [<answer file>] [<process id>]");
+    cp866(" <input file> <output file> [<answer file>] [<process id>] [<info file>]");
 inline constexpr ShortText text_cms_interactor_usage_parameters = cp866(" <from solution> <to solution>");
 // The next pass's input too long, or asked of a judge without passes; a
 // judge message that cannot be appended to; points from an ejudge

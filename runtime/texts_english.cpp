@@ -40,6 +40,7 @@ const Texts english_texts = {
     .no_score = ascii("A data validator gives no points"),
     .constraints_flag = ascii("Flag --constraints_file has no path"),
     .too_many_names = ascii("Too many value names for the constraints file"),
+    .name_with_blank = ascii("A value name for the constraints file holds a blank: "),
     .line = ascii("line "),
     .column = ascii(", column "),
 
@@ -51,6 +52,7 @@ const Texts english_texts = {
     .score_out_of = ascii(" of "),
 
     .end_of_file = ascii("end of file"),
+    .end_of_line = ascii("end of line"),
     .out_of_range = ascii(" out of range ["),
     .bad_range = ascii("Bad range "),
     .expected_integer = ascii("expected an integer"),
@@ -72,6 +74,10 @@ const Texts english_texts = {
     .too_many_words = ascii("More than 64 keywords"),
     .bad_tolerance = ascii("Bad tolerance "),
     .decimals = ascii(" (decimals: "),
+    .decimals_from = ascii(" (decimals: from "),
+    .decimals_at_least = ascii(" (decimals: at least "),
+    .decimals_at_most = ascii(" (decimals: at most "),
+    .bad_decimals = ascii("Bad number of decimals: from "),
     .bad_number = ascii("Bad number "),
 
     .token = ascii("token "),
@@ -86,6 +92,8 @@ const Texts english_texts = {
     .difference = ascii(", difference "),
     .difference_over = ascii(", difference over tolerance "),
     .over_tolerance = ascii(" over tolerance "),
+    .and_ = ascii(" and "),
+    .for_this_answer = ascii(" (for this answer "),
 
     .silent_solution = ascii("Solution silent for more than "),
     .milliseconds = ascii(" ms"),

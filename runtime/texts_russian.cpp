@@ -37,6 +37,7 @@ const Texts russian_texts = {
     .no_score = cp866("Валидатор данных не даёт баллов"),
     .constraints_flag = cp866("У флага --constraints_file нет пути"),
     .too_many_names = cp866("Слишком много имён значений для файла ограничений"),
+    .name_with_blank = cp866("В имени значения для файла ограничений пробельный символ: "),
     .line = cp866("строка "),
     .column = cp866(", столбец "),
 
@@ -48,6 +49,7 @@ const Texts russian_texts = {
     .score_out_of = cp866(" из "),
 
     .end_of_file = cp866("конца файла"),
+    .end_of_line = cp866("конца строки"),
     .out_of_range = cp866(" вне диапазона ["),
     .bad_range = cp866("Неверный диапазон "),
     .expected_integer = cp866("ожидалось целое число"),
@@ -69,6 +71,10 @@ const Texts russian_texts = {
     .too_many_words = cp866("Больше 64 ключевых слов"),
     .bad_tolerance = cp866("Неверный допуск "),
     .decimals = cp866(" (знаков после точки: "),
+    .decimals_from = cp866(" (знаков после точки: от "),
+    .decimals_at_least = cp866(" (знаков после точки: не меньше "),
+    .decimals_at_most = cp866(" (знаков после точки: не больше "),
+    .bad_decimals = cp866("Неверное число знаков после точки: от "),
     .bad_number = cp866("Неверное число "),
 
     .token = cp866("лексема "),
@@ -83,6 +89,8 @@ const Texts russian_texts = {
     .difference = cp866(", разность "),
     .difference_over = cp866(", разность больше допуска "),
     .over_tolerance = cp866(" больше допуска "),
+    .and_ = cp866(" и "),
+    .for_this_answer = cp866(" (для этого ответа "),
 
     .silent_solution = cp866("Решение ничего не пишет дольше "),
     .milliseconds = cp866(" мс"),

@@ -53,6 +53,27 @@ std::size_t kept_as_is(const Byte* at, std::size_t left, unsigned least_two_byte
     return utf8_length(at, left, least_two_byte_lead);
 }
 
+// Whether the well-formed character of `length` bytes at `at` shows as
+// nothing or as something a reader takes for a plain space: C1 controls,
+// the no-break and other spaces, zero widths and joiners, direction marks,
+// the soft hyphen, variation selectors, the byte order mark and tags. A
+// quoting text writes its bytes as escapes, so that "\xEF\xBB\xBF3" shows
+// what "3" alone would hide.
+template <typename Byte>
+bool unseen_character(const Byte* at, std::size_t length) {
+    constexpr unsigned marks[] = {0x80, 0x9F, 0xA0, 0xA0, 0xAD, 0xAD, 0x34F, 0x34F, 0x61C, 0x61C,
+                                  0x115F, 0x1160, 0x1680, 0x1680, 0x180E, 0x180E, 0x2000, 0x200F,
+                                  0x2028, 0x202F, 0x205F, 0x206F, 0x3000, 0x3000, 0x3164, 0x3164,
+                                  0xFE00, 0xFE0F, 0xFEFF, 0xFEFF, 0xFFA0, 0xFFA0, 0xFFF0, 0xFFFB,
+                                  0xE0000, 0xE0FFF};
+    unsigned code = static_cast<unsigned>(at[0]) & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned>(at[i]) & 0x3F);
+    for (std::size_t i = 0; i < sizeof marks / sizeof marks[0]; i += 2) {
+        if (code >= marks[i] && code <= marks[i + 1]) return true;
+    }
+    return false;
+}
+
 // The escape of a byte: "\x" and two capital hexadecimal digits.
 inline constexpr std::size_t escape_length = 4;
 inline void write_escape(unsigned char byte, unsigned char* into) {

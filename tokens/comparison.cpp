@@ -136,9 +136,10 @@ void compare_tokens(TestStream& output, TestStream& answer, const Options& optio
     minus_a.negative = !a.negative;
     if (!output_real.more && exponent_in_limit(s) && add(s, minus_a, difference)) {
         difference.negative = false;
-        fail(where + text_difference + real_value_text(difference) + text_over_tolerance + real_value_text(bound));
+        fail(where + text_difference + real_value_text(difference) + text_over_tolerance +
+             tolerance_text(options.tolerance, bound));
     }
-    fail(where + text_difference_over + real_value_text(bound));
+    fail(where + text_difference_over + tolerance_text(options.tolerance, bound));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 int main(int argc, char** argv) {
     start_up(argc, argv);
+    // A query is a line: a line without one fails at once.
+    read_by_lines(output_stream);
     const std::int64_t n = read_integer(input_stream, "n", 1, 1000000000);
     const std::int64_t x = read_integer(input_stream, "x", 1, n);
     send_line(n);

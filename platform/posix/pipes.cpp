@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+
 #include "platform/platform.h"
 #include "platform/posix/files.h"
 #include "platform/shared.h"
@@ -49,6 +50,7 @@ bool wait_for_bytes(File file, std::int64_t milliseconds) {
         }
     }
 }
+
 
 PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count) {
     let_broken_pipes_fail_writes();

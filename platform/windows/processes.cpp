@@ -147,6 +147,11 @@ DWORD WINAPI pass_on(void* context) {
             // The writer closed its output or ended: so does the flow.
             close_handle(flow.from);
             close_handle(flow.to);
+            if (flow.watch.ended != nullptr) {
+                EnterCriticalSection(flow.lock);
+                flow.watch.ended(flow.watch.context, flow.from_side);
+                LeaveCriticalSection(flow.lock);
+            }
             return 0;
         }
         EnterCriticalSection(flow.lock);
@@ -204,14 +209,14 @@ void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& in
 
 }  // namespace
 
-Interaction run_interaction(Command interactor, Command solution, std::int64_t limit_milliseconds, RelayWatch watch) {
+Interaction run_interaction(Command interactor, Command solution, InteractionRules rules, RelayWatch watch) {
     Interaction failure;
     if (stop_requested == nullptr) {
         stop_requested = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         if (stop_requested == nullptr) return failure;
         SetConsoleCtrlHandler(on_console_event, TRUE);
     }
-    const std::int64_t deadline = clock_nanoseconds() + limit_milliseconds * 1000000;
+    const std::int64_t deadline = clock_nanoseconds() + rules.limit_milliseconds * 1000000;
     const bool relayed = watch.passed != nullptr;
     // [0] reads, [1] writes. Without a relay: to the solution, to the
     // interactor. With one, each program has pipes of its own, and this

@@ -87,7 +87,7 @@ int report_verdict(const Verdict& decided) {
     Message message;
     message.put(partial ? stock_partial : accepted ? stock_success : stock_wrong);
     message.put(admin_message);
-    message.put_verdict(verdict);
+    message.put_verdict(scored_verdict(verdict));
     if (!platform::write_standard(platform::StandardStream::error, message.bytes, message.length)) {
         return report_error(checker_error_verdict(text_cannot_write_result + text_standard_error));
     }

@@ -26,15 +26,6 @@ int judged_status(VerdictCode code) {
     return exit_status_ejudge_wrong_answer;
 }
 
-// Fewer than full points, whose status is a wrong answer's: the log says
-// what was given, "PC Частично верный ответ (3 из 4)", and the comment.
-Verdict partial_points(const Verdict& verdict) {
-    Verdict partial = verdict;
-    partial.description = text_partial_credit_prefix + text_partial_credit + text_opening_parenthesis +
-                          points_of_maximum(given_score.points, given_score.maximum) + text_closing_parenthesis;
-    return partial;
-}
-
 // The points in decimal and a line feed, on standard output.
 bool write_points(long long points) {
     ShortText text = decimal_text(points) + cp866("\n");
@@ -58,7 +49,9 @@ int report_verdict(const Verdict& decided) {
         return exit_status_ejudge_check_failed;
     }
     const bool short_of_full = scored && verdict.code == verdict_ok && given_score.points < given_score.maximum;
-    write_log(short_of_full ? partial_points(verdict) : verdict);
+    // Fewer than full points, whose status is a wrong answer's: the log
+    // says what was given.
+    write_log(scored_verdict(verdict));
     if (verdict.code == verdict_checker_error) return exit_status_ejudge_check_failed;
     if (short_of_full) return exit_status_ejudge_wrong_answer;
     return judged_status(verdict.code);

@@ -1,6 +1,6 @@
 // The start-up of an interactor that ejudge runs, joined to the program
 // both ways on standard input and output, as
-//     <program> <input file> <output file> [<answer file>] [<program's process id>]
+//     <program> <input file> <output file> [<answer file>] [<program's process id>] [<info file>]
 // The output file is the interactor's to write, for the problem's checker
 // that ejudge runs after an accepting interactor (tell_checker). The report
 // is an ejudge checker's: the exit status and a line of the log on standard
@@ -28,7 +28,8 @@ const platform::JudgeName checker_file{2};
 
 void start_up() {
     int count = platform::argument_count();
-    if (count < 2 || count > 4) report_usage(text_ejudge_interactor_usage_parameters);
+    // The info file comes last, with a problem's use_info; it is not read.
+    if (count < 2 || count > 5) report_usage(text_ejudge_interactor_usage_parameters);
     input_stream.open(platform::JudgeName{1}, role_input);
     // Without answer files the third argument may be the process id, which
     // names no file: the answer then reads as empty, as a missing one does.
@@ -39,7 +40,7 @@ void start_up() {
     }
     platform::File from_solution = platform::standard_input();
     if (platform::file_failed()) finish(verdict_checker_error, text_open_error + text_standard_input);
-    output_stream.open_from_solution(from_solution, text_standard_input);
+    output_stream.open_from_solution(from_solution, text_standard_input, platform::watched_reads);
     start_interaction(platform::standard_output(), text_standard_output, &checker_file);
 }
 

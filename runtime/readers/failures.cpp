@@ -10,6 +10,7 @@ namespace runtime_detail {
 namespace {
 
 constexpr RuntimeText text_end_of_file{&Texts::end_of_file};
+constexpr RuntimeText text_end_of_line{&Texts::end_of_line};
 constexpr RuntimeText text_out_of_range{&Texts::out_of_range};
 constexpr ShortText text_range_end = cp866("]");
 
@@ -43,6 +44,7 @@ ShortText found_here(TestStream& stream) {
         return quoted(head);
     }
     if (stream.at_end()) return text_end_of_file;
+    if (stream.keeps_to_lines() && line_break_chars.contains(stream.current())) return text_end_of_line;
     while (!stream.nothing_at_hand() && head.length < Head::capacity) take(stream, head);
     if (!stream.nothing_at_hand()) head.more = true;
     return quoted(head);
@@ -66,7 +68,8 @@ void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& 
     stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + quoted(head));
 }
 
-void check_integer_range(std::int64_t low, std::int64_t high) {
+void check_integer_range(const TestStream& stream, std::int64_t start, std::int64_t low, std::int64_t high) {
+    if (low > high && stream.role() == role_output && start > 0) return;
     if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
 }
 

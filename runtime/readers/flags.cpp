@@ -1,5 +1,6 @@
 // The judge's flags, the tolerance they set, and a score to end with.
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/platform.h"
 #include "runtime/language.h"
@@ -16,11 +17,23 @@ namespace {
 constexpr RuntimeText text_flag_beside_tolerance{&Texts::flag_beside_tolerance};
 constexpr RuntimeText text_bad_score{&Texts::bad_score};
 constexpr RuntimeText text_score_out_of{&Texts::score_out_of};
+constexpr RuntimeText text_unknown_flag{&Texts::unknown_flag};
 
 // The one list of the tolerance flags' names, in the order of
 // ToleranceFlags::values: both bounds, the absolute one, the relative one.
 constexpr const char* tolerance_flag_names[3] = {"float_tolerance", "float_absolute_tolerance",
                                                  "float_relative_tolerance"};
+
+// The flags that the judges give every output validator, which a validator
+// of reals may ignore.
+constexpr std::initializer_list<const char*> judges_flags = {"case_sensitive", "space_change_sensitive"};
+
+bool listed(const char* flag, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (std::strcmp(flag, name) == 0) return true;
+    }
+    return false;
+}
 
 void keep_fault(ToleranceFlags& taken, const ShortText& fault) {
     taken.fault = fault;
@@ -76,10 +89,23 @@ Tolerance runtime_detail::tolerance_from_flags(const ToleranceFlags& taken, cons
     return fallback;
 }
 
-Tolerance judge_tolerance(const Tolerance& fallback) {
+Tolerance judge_tolerance(const Tolerance& fallback, std::initializer_list<const char*> own_flags,
+                          std::initializer_list<const char*> own_flags_with_value) {
     JudgeFlags flags = judge_flags();
     ToleranceFlags taken;
-    for (int i = 0; i < flags.count; ++i) take_tolerance_flag(flags, i, taken);
+    for (int i = 0; i < flags.count; ++i) {
+        if (take_tolerance_flag(flags, i, taken)) continue;
+        const char* flag = judge_flag(flags, i);
+        if (listed(flag, own_flags_with_value)) {
+            // Its value, whatever it is, is the main body's.
+            ++i;
+            continue;
+        }
+        // A misspelt flag, taken for none, would judge with the fallback.
+        if (!listed(flag, own_flags) && !listed(flag, judges_flags)) {
+            finish(verdict_checker_error, text_unknown_flag + outside_text(flag));
+        }
+    }
     return tolerance_from_flags(taken, fallback);
 }
 

@@ -156,7 +156,7 @@ bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, In
 }  // namespace
 
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
-    check_integer_range(low, high);
+    check_integer_range(stream, current_offset(stream), low, high);
     if (strict_reading.on) form = integer_strict;
     std::int64_t quick = 0;
     if (integer_at_hand(stream, low, high, form, quick)) {

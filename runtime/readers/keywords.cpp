@@ -4,6 +4,7 @@
 
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
+#include "runtime/strict_reading.h"
 #include "runtime/texts.h"
 #include "runtime/verdict.h"
 
@@ -39,8 +40,7 @@ int read_keyword(TestStream& stream, ValueName name, std::initializer_list<const
                  LetterCase letter_case) {
     if (words.size() > most_words) finish(verdict_checker_error, text_too_many_words);
     // The list of words is joined for a message only.
-    stream.skip_over(blank_chars);
-    if (stream.at_end()) fail_missing(stream, name, expected_words(words));
+    if (!value_may_start(stream)) fail_missing(stream, name, expected_words(words));
     // The words still alike with the token taken so far, a bit each.
     std::uint64_t alive = words.size() == most_words ? ~std::uint64_t{0} : (std::uint64_t{1} << words.size()) - 1;
     Head head;

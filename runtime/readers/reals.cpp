@@ -27,6 +27,11 @@ namespace {
 
 constexpr RuntimeText text_bad_tolerance{&Texts::bad_tolerance};
 constexpr RuntimeText text_decimals{&Texts::decimals};
+constexpr RuntimeText text_decimals_from{&Texts::decimals_from};
+constexpr RuntimeText text_decimals_at_least{&Texts::decimals_at_least};
+constexpr RuntimeText text_decimals_at_most{&Texts::decimals_at_most};
+constexpr RuntimeText text_decimals_to{&Texts::length_to};
+constexpr RuntimeText text_bad_decimals{&Texts::bad_decimals};
 
 // The bytes of a real, from a stream or from a text.
 struct StreamSource {
@@ -66,14 +71,39 @@ void scan_strict_real(TestStream& stream, int keep, RealScan& scan, StrictRealFo
     scan.malformed = !end_real(scan.scanner) || !strict_form_kept(written);
 }
 
-// What a malformed real's message says was expected.
+// What a malformed real's message says was expected: " (знаков после
+// точки: 2)", "... не больше 3)", "... не меньше 1)", "... от 1 до 3)".
 ShortText expected_real(const RealForm& form) {
-    if (!strict_reading.on || form.decimals < 0) return text_expected_real;
-    return text_expected_real + text_decimals + decimal_text(form.decimals) + text_closing_parenthesis;
+    const int least = least_decimals(form);
+    const int most = most_decimals(form);
+    if (!strict_reading.on || (least == 0 && most < 0)) return text_expected_real;
+    ShortText decimals;
+    if (least == most) {
+        decimals = text_decimals + decimal_text(least);
+    } else if (most < 0) {
+        decimals = text_decimals_at_least + decimal_text(least);
+    } else if (least == 0) {
+        decimals = text_decimals_at_most + decimal_text(most);
+    } else {
+        decimals = text_decimals_from + decimal_text(least) + text_decimals_to + decimal_text(most);
+    }
+    return text_expected_real + decimals + text_closing_parenthesis;
 }
 
-// A real from the stream with its first `keep` significant digits.
-void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan, const RealForm& form = {}) {
+// A form that allows no number of decimals is the jury's fault.
+void check_decimals(const RealForm& form) {
+    const int least = least_decimals(form);
+    const int most = most_decimals(form);
+    if (most >= 0 && least > most) {
+        finish(verdict_checker_error, text_bad_decimals + decimal_text(least) + text_decimals_to + decimal_text(most));
+    }
+}
+
+}  // namespace
+
+void runtime_detail::read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan,
+                                    const RealForm& form) {
+    if (strict_reading.on) check_decimals(form);
     start_value(stream, name, text_expected_real);
     if (strict_reading.on) {
         StrictRealForm written{form};
@@ -83,6 +113,8 @@ void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealSca
     }
     if (scan.malformed) fail_malformed(stream, name, expected_real(form), scan.head);
 }
+
+namespace {
 
 // The answer's real, kept exactly.
 void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) {

@@ -41,8 +41,11 @@ void start_value(TestStream& stream, const ValueName& name, const ShortText& exp
 [[noreturn]] void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected);
 // A malformed token: the head is filled up from the rest of the token.
 [[noreturn]] void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head);
-// A range of the jury's with low above high is a checker error.
-void check_integer_range(std::int64_t low, std::int64_t high);
+// A range with low above high is the jury's fault, a checker error, unless
+// it may have come from the output's own values: on the output, for a value
+// whose read began past the output's first byte (`start`). There the value
+// is out of the range, as out of any other.
+void check_integer_range(const TestStream& stream, std::int64_t start, std::int64_t low, std::int64_t high);
 // A well-formed value outside [low, high], the ends as the jury wrote them.
 [[noreturn]] void fail_out_of_range(TestStream& stream, const ValueName& name, const ShortText& value,
                                     const ShortText& low, const ShortText& high);
@@ -66,6 +69,9 @@ struct RealScan {
 // Takes the token the stream is at as a real, keeping its first `keep`
 // significant digits; scan.malformed when it is none.
 void scan_real_token(TestStream& stream, int keep, RealScan& scan);
+// A real from the stream with its first `keep` significant digits, in the
+// form asked for when reading is strict; a malformed one fails.
+void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan, const RealForm& form = {});
 // A real from a text of the jury's; false when it is no real or beyond what
 // is computed with (a range's end must leave room for the digit after it).
 bool parse_decimal(const char* text, Decimal& into);

@@ -27,7 +27,6 @@ constexpr RuntimeText text_length_from{&Texts::length_from};
 constexpr RuntimeText text_length_to{&Texts::length_to};
 constexpr RuntimeText text_allowed_bytes{&Texts::allowed_bytes};
 
-constexpr CharSet spaces_and_tabs = char_set(" \t");
 constexpr CharSet space_only = char_set(" ");
 
 template <const CharSet& stop>
@@ -160,7 +159,8 @@ TextCursor start_token(TestStream& stream, ValueName name) {
     return TextCursor{};
 }
 
-TextCursor start_line(TestStream&) {
+TextCursor start_line(TestStream& stream) {
+    mark_read(stream);
     TextCursor cursor;
     cursor.line = true;
     return cursor;

@@ -1,9 +1,11 @@
 // Values read first and judged after: an integer or a real kept exactly as
 // it was written, then compared, tested against a tolerance or a range with
 // the pieces that the one-call readers judge with.
+#include <algorithm>
 #include <cstdint>
 
 #include "runtime/heads.h"
+#include "runtime/quick_step.h"
 #include "runtime/readers.h"
 #include "runtime/readers/shared.h"
 #include "runtime/reals/decimal.h"
@@ -29,18 +31,41 @@ bool integer_form(const RealScan& scan, IntegerForm form) {
 
 // Keeps the scanned value; one of the jury's files must be kept whole, with
 // room for the digit that decides a comparison against it.
-void keep_value(TestStream& stream, const ValueName& name, RealScan& scan, NumberValue& into) {
+void keep_value(TestStream& stream, std::int64_t start, const ValueName& name, RealScan& scan, NumberValue& into) {
     bool cut = scan.scanner.more;
     bool whole = !cut && scan.value.count < Decimal::capacity && exponent_in_limit(scan.value);
     if (stream.role() != role_output && !whole) {
         stream.report_failure(verdict_checker_error, label(name) + text_long_number);
     }
     into.stream = &stream;
+    into.start = start;
     into.name = name;
     into.cut = cut;
     into.negative = scan.scanner.negative;
     into.quoted = quoted(scan.head);
     assign(into.value, scan.value);
+    const bool integer_text = scan.scanner.state == RealScanner::in_integer;
+    into.signed_text = scan.head.bytes[0] == '-' || scan.head.bytes[0] == '+';
+    into.leading_zeros = integer_text ? scan.scanner.integer_zeros : -1;
+}
+
+// The number of the first byte at which the texts of two integers that
+// differ part, as expect_same_integer gives it; 0 when one is another text,
+// or a cut one parts past the digits it keeps.
+std::int64_t first_differing_byte(const NumberValue& output, const NumberValue& answer) {
+    if (output.leading_zeros < 0 || answer.leading_zeros < 0) return 0;
+    if (output.signed_text != answer.signed_text || output.negative != answer.negative) return 1;
+    const std::int64_t lead = (output.signed_text ? 1 : 0) + std::min(output.leading_zeros, answer.leading_zeros);
+    if (output.leading_zeros != answer.leading_zeros) return lead + 1;
+    const Decimal& o = output.value;
+    const Decimal& a = answer.value;
+    // An integer's text holds its digits, then the zeros up to its places.
+    const std::int64_t places = std::min(o.count == 0 ? 0 : o.exponent, a.count == 0 ? 0 : a.exponent);
+    for (std::int64_t i = 0; i < places; ++i) {
+        if ((i >= o.count && output.cut) || (i >= a.count && answer.cut)) return 0;
+        if ((i < o.count ? o.digits[i] : 0) != (i < a.count ? a.digits[i] : 0)) return lead + i + 1;
+    }
+    return lead + places + 1;
 }
 
 // The decimal text of the jury's, a checker error when it is no real.
@@ -51,19 +76,19 @@ void jury_number(const char* text, Decimal& into) {
 }  // namespace
 
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form) {
+    const std::int64_t start = current_offset(stream);
     start_value(stream, name, text_expected_integer);
     RealScan scan;
     scan_real_token(stream, Decimal::capacity, scan);
     if (scan.malformed || !integer_form(scan, form)) fail_malformed(stream, name, text_expected_integer, scan.head);
-    keep_value(stream, name, scan, into);
+    keep_value(stream, start, name, scan, into);
 }
 
-void read_real_value(TestStream& stream, ValueName name, NumberValue& into) {
-    start_value(stream, name, text_expected_real);
+void read_real_value(TestStream& stream, ValueName name, NumberValue& into, RealForm form) {
+    const std::int64_t start = current_offset(stream);
     RealScan scan;
-    scan_real_token(stream, Decimal::capacity, scan);
-    if (scan.malformed) fail_malformed(stream, name, text_expected_real, scan.head);
-    keep_value(stream, name, scan, into);
+    read_real_scan(stream, name, Decimal::capacity, scan, form);
+    keep_value(stream, start, name, scan, into);
 }
 
 bool value_is(const NumberValue& value, long long number) {
@@ -93,7 +118,11 @@ int compare_value(const NumberValue& output, const NumberValue& answer) {
 }
 
 void expect_same_value(const NumberValue& output, const NumberValue& answer) {
-    if (compare_value(output, answer) != 0) fail_differ(output.name, output.quoted, answer.quoted, ShortText{});
+    if (compare_value(output, answer) == 0) return;
+    // Where the quotes show it, they say it; past them, the place says it.
+    const std::int64_t differ_at = first_differing_byte(output, answer);
+    ShortText place = differ_at > Head::capacity ? text_first_difference + decimal_text(differ_at) : ShortText{};
+    fail_differ(output.name, output.quoted, answer.quoted, place);
 }
 
 bool value_within(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance) {
@@ -118,7 +147,7 @@ void expect_value_in_range(const NumberValue& value, const char* low, const char
 }
 
 std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int64_t high) {
-    check_integer_range(low, high);
+    check_integer_range(*value.stream, value.start, low, high);
     const Decimal& v = value.value;
     // A whole number of at most 19 places (a cut one has more), below 10^19
     // and so within 64 unsigned bits: its digits, then its exponent's zeros.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "runtime/texts.h"
+
 namespace runtime_detail {
 
 bool tolerance_interval(const Decimal& answer, const Tolerance& tolerance, Decimal& bound, Decimal& low,
@@ -43,6 +45,19 @@ int interval_digits(const Decimal& a, const Tolerance& tolerance) {
     // One place above for a carry, one digit beyond for the cut.
     std::int64_t digits = top + 1 - bottom + 2;
     return digits >= Decimal::capacity ? Decimal::capacity : static_cast<int>(digits);
+}
+
+ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound) {
+    constexpr RuntimeText text_and{&Texts::and_};
+    constexpr RuntimeText text_for_this_answer{&Texts::for_this_answer};
+    const bool both = tolerance.has_absolute && tolerance.has_relative;
+    const bool alike = both && compare_values(tolerance.absolute, tolerance.relative) == 0;
+    const Decimal& given = tolerance.has_absolute ? tolerance.absolute : tolerance.relative;
+    ShortText text = real_value_text(tolerance.has_absolute || tolerance.has_relative ? given : bound);
+    if (both && !alike) text = text + text_and + real_value_text(tolerance.relative);
+    const bool same_bound = (!tolerance.has_relative || alike) && compare_values(given, bound) == 0;
+    if (same_bound || (!tolerance.has_absolute && !tolerance.has_relative)) return text;
+    return text + text_for_this_answer + real_value_text(bound) + text_closing_parenthesis;
 }
 
 ShortText real_value_text(const Decimal& value) {

@@ -28,4 +28,11 @@ int interval_digits(const Decimal& a, const Tolerance& tolerance);
 // "1.25e-7", and "..." when more digits follow.
 ShortText real_value_text(const Decimal& value);
 
+// The tolerance as a message names it after "больше допуска ": the bound the
+// jury or the flags gave ("1e-6"; "1e-3 и 1e-6", absolute and relative, when
+// they differ), then the bound on the distance that tolerance_interval
+// found for this answer where it is another value, " (для этого ответа
+// 1.5e-6)".
+ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound);
+
 }  // namespace runtime_detail

@@ -11,7 +11,7 @@ void digit(RealScanner& s, unsigned char d, bool integer_part) {
     Decimal& value = s.value;
     if (!s.seen) {
         if (d == 0) {
-            if (!integer_part) ++s.fraction_zeros;
+            ++(integer_part ? s.integer_zeros : s.fraction_zeros);
             return;
         }
         s.seen = true;
@@ -49,6 +49,7 @@ void start_real(RealScanner& scanner, int keep) {
     scanner.keep = std::min(keep, Decimal::capacity);
     scanner.integer_places = 0;
     scanner.fraction_zeros = 0;
+    scanner.integer_zeros = 0;
     scanner.pending_zeros = 0;
     scanner.written_exponent = 0;
     scanner.value.count = 0;

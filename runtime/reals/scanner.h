@@ -33,6 +33,7 @@ struct RealScanner {
     int keep = Decimal::capacity;
     std::int64_t integer_places = 0;  // integer digits from the first significant one
     std::int64_t fraction_zeros = 0;  // fraction zeros before it, when the integer part has none
+    std::int64_t integer_zeros = 0;   // the integer part's leading zeros
     std::int64_t pending_zeros = 0;   // zeros after the last significant digit kept
     std::int64_t written_exponent = 0;
     // Its digits as fed; sign and exponent are set by end_real.

@@ -1,5 +1,7 @@
 #include "runtime/reals/strict_form.h"
 
+#include <algorithm>
+
 namespace runtime_detail {
 namespace {
 
@@ -75,7 +77,15 @@ bool strict_form_kept(const StrictRealForm& written) {
     }
     if (written.negative && !written.nonzero) return false;
     if (!written.form.trailing_zeros && written.last_decimal_zero) return false;
-    return written.form.decimals < 0 || written.decimals == written.form.decimals;
+    const int most = most_decimals(written.form);
+    return written.decimals >= least_decimals(written.form) && (most < 0 || written.decimals <= most);
+}
+
+int least_decimals(const RealForm& form) { return std::max({form.decimals, form.least_decimals, 0}); }
+
+int most_decimals(const RealForm& form) {
+    if (form.decimals >= 0 && form.most_decimals >= 0) return std::min(form.decimals, form.most_decimals);
+    return std::max(form.decimals, form.most_decimals);
 }
 
 }  // namespace runtime_detail

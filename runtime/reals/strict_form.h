@@ -2,10 +2,9 @@
 // "-", an integer part without superfluous leading zeros, and a point only
 // with digits on both sides of it; no "+", no negative zero, an exponent
 // only where the jury allows one (then [eE] "-"? digits, no leading zeros),
-// and, where the jury asks, exactly a number of decimals, or decimals that
-// do not end in a zero. Fed a
-// byte at a time beside the reals' own scanner, which still decides the
-// value.
+// and, where the jury asks, exactly a number of decimals or a number within
+// bounds, or decimals that do not end in a zero. Fed a byte at a time beside
+// the reals' own scanner, which still decides the value.
 #pragma once
 
 #include <cstdint>
@@ -39,5 +38,10 @@ struct StrictRealForm {
 void feed_strict_form(StrictRealForm& written, unsigned char byte);
 // The token has ended: whether it was in the strict form.
 bool strict_form_kept(const StrictRealForm& written);
+
+// The fewest decimals the form allows, and the most, negative for no bound;
+// the fewest above the most when none is allowed.
+int least_decimals(const RealForm& form);
+int most_decimals(const RealForm& form);
 
 }  // namespace runtime_detail

@@ -110,7 +110,9 @@ int report_verdict(const Verdict& verdict) {
     if (verdict.code == verdict_ok && !write_next_pass()) {
         return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(next_pass_file)));
     }
-    if (judge_message_appended ? append_judge_message(verdict) : write_feedback(judge_message, verdict)) {
+    // Fewer than full points say what was given, not "ok".
+    const Verdict said = scored_verdict(verdict);
+    if (judge_message_appended ? append_judge_message(said) : write_feedback(judge_message, said)) {
         return verdict.code == verdict_ok ? exit_status_validator_accepted : exit_status_validator_rejected;
     }
     const ShortText& cannot = judge_message_appended ? text_cannot_append : text_cannot_write_result;

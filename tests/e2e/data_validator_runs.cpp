@@ -305,7 +305,11 @@ std::vector<Row> constraints_rows() {
     invalid.constraints = "<none>";
     Row no_path{&big_sum, "big_sum_constraints_flag_without_path", "1\n5\n", Expect::jury_fault,
                 "ОШИБКА У флага --constraints_file нет пути", "", {"--constraints_file"}};
-    return {big_sum_row, graph, answer, wide, tiny, invalid, no_path};
+    // A file that cannot be written is no valid verdict.
+    Row unwritable{&big_sum, "big_sum_constraints_file_in_no_folder", "1\n5\n", Expect::jury_fault,
+                   "ОШИБКА Невозможно создать файл с результатом проверки --constraints_file", "",
+                   {"--constraints_file", "no_such_folder/constraints.txt"}};
+    return {big_sum_row, graph, answer, wide, tiny, invalid, no_path, unwritable};
 }
 
 std::vector<Row> rows() {

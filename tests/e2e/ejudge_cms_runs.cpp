@@ -506,7 +506,8 @@ std::vector<Row> cms_rows() {
          .output = "three of four\n",
          .status = 0,
          .standard_output = "0.75\n",
-         .standard_error = cms_message("partial", log_line(accepted, "three of four"))},
+         .standard_error =
+             cms_message("partial", log_line(partial_credit("") + test_support::cp866(" (3 из 4)"), "three of four"))},
         {.name = "score_of_full_points_is_one",
          .judge = c,
          .program = Program::verdict_checker,
@@ -532,7 +533,9 @@ std::vector<Row> cms_rows() {
          .output = "almost\n",
          .status = 0,
          .standard_output = "0.9999999999999999\n",
-         .standard_error = cms_message("partial", log_line(accepted, "almost"))},
+         .standard_error = cms_message(
+             "partial", log_line(partial_credit("") + test_support::cp866(" (4611686018427387903 из 4611686018427387904)"),
+                                 "almost"))},
         {.name = "score_of_a_third_is_the_shortest_real_of_it",
          .judge = c,
          .program = Program::verdict_checker,
@@ -540,7 +543,8 @@ std::vector<Row> cms_rows() {
          .output = "a third\n",
          .status = 0,
          .standard_output = "0.3333333333333333\n",
-         .standard_error = cms_message("partial", log_line(accepted, "a third"))},
+         .standard_error =
+             cms_message("partial", log_line(partial_credit("") + test_support::cp866(" (1 из 3)"), "a third"))},
         {.name = "score_beside_extra_output_is_zero",
          .judge = c,
          .program = Program::verdict_checker,

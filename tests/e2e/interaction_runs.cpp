@@ -15,6 +15,7 @@
 // folder of the examples.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -125,6 +126,10 @@ std::vector<Row> rows() {
         // line feed, not the end of what has come.
         {"query_written_a_byte_at_a_time", Interactor::guess, "100 10\n", {},
          {"hear:100", "put:1", "put:0", "put:\n", "hear:="}, ok, code(42), code(0), {{judge_message, queries}}},
+        // The queries are read by lines: an empty line where a query is due
+        // fails at once, and is not passed over to wait for the next line.
+        {"empty_query_line", Interactor::guess, "10 7\n", {}, {"hear:10", "say:", "drain"}, wa, code(43), code(0),
+         {{judge_message, "PE Неверный формат вывода query[1]: ожидалось целое число вместо конца строки"}}},
         {"query_outside_1_to_n", Interactor::guess, "10 7\n", {}, {"hear:10", "say:11", "drain"}, wa, code(43), code(0),
          {{judge_message, "WA Неверный ответ query[1]: \"11\" вне диапазона [1, 10]"}}},
         {"garbage", Interactor::guess, "10 7\n", {}, {"hear:10", "say:guess", "drain"}, wa, code(43), code(0),
@@ -147,6 +152,13 @@ std::vector<Row> rows() {
         // and each pass's message after the earlier ones'.
         {"pass_asks_for_the_next", Interactor::passes, "1\n", {}, {"hear:1", "say:5"}, ok, code(42), code(0),
          {{judge_message, "ok " + kept("Проход 1")}, {"nextpass.in", "2 5\n"}}},
+        // The next pass's input may be 64 KiB, not a byte more.
+        {"next_pass_of_the_most_bytes", Interactor::passes, "1\n", {"next_pass_bytes", "65536"}, {"hear:1", "say:5"},
+         ok, code(42), code(0),
+         {{judge_message, "ok " + kept("Проход 1")}, {"nextpass.in", "2 5\n" + std::string(65532, ' ')}}},
+        {"next_pass_too_long", Interactor::passes, "1\n", {"next_pass_bytes", "65537"}, {"hear:1", "say:5"}, je,
+         code(1), code(0), {{"judgeerror.txt", "ОШИБКА Вход следующего прохода длиннее 65536 байт"}},
+         test_support::cp866("ОШИБКА Вход следующего прохода длиннее 65536 байт \r\n")},
         // The next pass is asked for, but extra output rejects this one.
         {"rejected_pass_asks_for_none", Interactor::passes, "1\n", {}, {"hear:1", "say:5", "say:6"}, wa, code(43),
          code(0), {{judge_message, "PE Неверный формат вывода Лишняя информация в выходном файле"}}},
@@ -325,6 +337,42 @@ TEST_P(GuessUnderOtherJudges, UnderEjudgeAndCms) {
     EXPECT_EQ("exit status 0", managed.status());
     EXPECT_PRED_FORMAT2(same_bytes, row.outcome, managed.standard_output);
     EXPECT_PRED_FORMAT2(same_bytes, in_table_language(row.messages), managed.standard_error);
+}
+
+// ejudge gives the answer file with use_corr, the program's process id
+// unless in its testlib mode, and the info file with use_info, in that
+// order: every form is taken, the third argument read as the answer (a
+// folder there fails the check), and a sixth refused with the usage.
+TEST(GuessUnderEjudge, TakesEveryFormOfItsArguments) {
+    struct Form {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string verdict;
+        std::string end;
+    };
+    const std::string failed = "JE Ошибка проверки";
+    const Form forms[] = {
+        {"input_and_output", {"input", "output"}, ok, code(0)},
+        {"with_the_answer", {"input", "output", "answer"}, ok, code(0)},
+        {"with_the_process_id", {"input", "output", "answer", "12345"}, ok, code(0)},
+        {"with_the_info_file", {"input", "output", "answer", "12345", "info"}, ok, code(0)},
+        {"a_folder_as_the_answer", {"input", "output", "folder"}, failed, code(6)},
+        {"six_arguments", {"input", "output", "answer", "12345", "info", "more"}, failed, code(6)},
+    };
+    for (const Form& form : forms) {
+        Folder folder;
+        ASSERT_TRUE(test_support::write_file(folder / "input", "10 7\n"));
+        ASSERT_TRUE(test_support::write_file(folder / "answer", "ok\n"));
+        ASSERT_TRUE(test_support::write_file(folder / "info", "params\n"));
+        std::filesystem::create_directory(folder / "folder");
+        test_support::RunOptions ejudge{.folder = folder.path(), .program = runner()};
+        ejudge.arguments = {"--exit-codes", "ejudge", guess_ejudge()};
+        ejudge.arguments.insert(ejudge.arguments.end(), form.arguments.begin(), form.arguments.end());
+        ejudge.arguments.insert(ejudge.arguments.end(), {"--", party(), "hear:10", "say:7", "hear:="});
+        const test_support::RunResult judged = test_support::run_checker(ejudge);
+        const std::string ends = form.verdict + "\nИнтерактор: " + form.end + "\n";
+        EXPECT_PRED_FORMAT2(same_bytes, ends, judged.standard_output.substr(0, ends.size())) << form.name;
+    }
 }
 
 INSTANTIATE_IN_BOTH_LANGUAGES(GuessExample, GuessUnderOtherJudges, other_judge_rows,

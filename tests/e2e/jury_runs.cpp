@@ -224,6 +224,14 @@ std::string hundredths(int points) {
     return digits;
 }
 
+// Fewer than full points, and more than none.
+bool partial(const Case& test) { return test.points > 0 && test.points < 100; }
+// What a report says of them beside the protocol's own place for points:
+// partial credit with the points given, not "ok".
+std::string scored(const Case& test) {
+    return test_support::partial_credit("") + cp866(" (" + std::to_string(test.points) + " из 100)");
+}
+
 // A score is "ok" with its points, none of them a wrong answer; full points
 // are plain "ok" wherever partial credit has a verdict of its own.
 Report classic_report(const Case& test) {
@@ -243,8 +251,8 @@ Report validator_report(const Case& test) {
         return {1, "", test_support::console_line(checker_error, test.comment), test_support::judge_error(test.comment)};
     }
     const bool accepting = test.verdict == Verdict::ok && test.points != 0;
-    Report report{accepting ? 42 : 43, "", "",
-                  test_support::judge_message(accepting ? accepted : verdict_text(test.verdict), test.comment)};
+    const std::string said = accepting ? (partial(test) ? scored(test) : std::string(accepted)) : verdict_text(test.verdict);
+    Report report{accepting ? 42 : 43, "", "", test_support::judge_message(said, test.comment)};
     // The score a fraction of the test's maximum, alone in its file.
     if (test.points == 100) report.files["score_multiplier.txt"] = "1";
     if (test.points > 0 && test.points < 100) report.files["score_multiplier.txt"] = "0." + hundredths(test.points);
@@ -259,10 +267,7 @@ Report ejudge_report(const Case& test) {
     if (test.points < 0) return report;
     report.standard_output = std::to_string(test.points) + "\n";
     if (test.points < 100) report.status = 5;
-    if (test.points > 0 && test.points < 100) {
-        report.standard_error = test_support::log_line(
-            test_support::partial_credit("") + cp866(" (" + std::to_string(test.points) + " из 100)"), test.comment);
-    }
+    if (partial(test)) report.standard_error = test_support::log_line(scored(test), test.comment);
     return report;
 }
 
@@ -276,7 +281,7 @@ Report cms_report(const Case& test) {
                 {}};
     }
     return {0, "0." + hundredths(test.points) + "\n",
-            test_support::cms_message("partial", test_support::log_line(accepted, test.comment)), {}};
+            test_support::cms_message("partial", test_support::log_line(scored(test), test.comment)), {}};
 }
 
 class JuryCheckerRun : public ::testing::TestWithParam<Row> {};

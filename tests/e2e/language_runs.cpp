@@ -91,7 +91,7 @@ Report expected(const Row& row) {
     if (!fault) comment = "41" + instead + "42";
     if (!fault && row.program == Program::tokens) {
         comment = cp866("лексема 1 (строка 1 вывода, строка 1 ответа): \"41\" вместо \"42\"");
-        comment += row.flags.size() > 2 ? cp866(", разность 1 больше допуска 4.2e-5") : cp866(", различие в байте 2");
+        comment += row.flags.size() > 2 ? cp866(", разность 1 больше допуска 1e-6 (для этого ответа 4.2e-5)") : cp866(", различие в байте 2");
     }
     Report report;
     switch (row.program) {

@@ -119,13 +119,14 @@ std::vector<Row> rows() {
          interactor, "<pid\n"},
         {"interactor_killed_is_a_judge_error", {"pid", "signal:9"}, {"peer", "drain", "await"}, je,
          signal_number(9), code(0), interactor, "<pid\n", long_limit, {}, "", Systems::posix},
-        // The interactor's next write fails as on a pipe whose reader has
-        // gone, also through the relay: by SIGPIPE, or on Windows with an
-        // error, for which the party exits with status 5. Windows' relay
-        // learns that a reader has gone only when it next writes to it, so
-        // one more line passes there; it is run joined directly alone.
+        // The interactor's writes to a solution that has closed its input are
+        // dropped, never a broken pipe: the jury's program is not blamed for
+        // what the solution did. Windows' relay, which sits between them
+        // only to record, learns that a reader has gone only when it next
+        // writes to it; joined directly there, the write fails with an error,
+        // for which the party exits with status 5.
         {"solution_closes_its_input", {"pid", "hear:closed", "say:more", "exit:42"},
-         {"peer", "close-in", "say:closed", "await"}, je, signal_number(13), code(0), interactor, "<pid\n>closed\n",
+         {"peer", "close-in", "say:closed", "await"}, ok, code(42), code(0), interactor, "<pid\n>closed\n",
          long_limit, {}, "", Systems::posix},
         {"solution_closes_its_input_on_windows", {"pid", "hear:closed", "say:more", "exit:42"},
          {"peer", "close-in", "say:closed", "await"}, je, code(5), code(0), interactor, "<pid\n>closed\n",
@@ -135,6 +136,8 @@ std::vector<Row> rows() {
         // The solution's crash comes before the interactor's acceptance.
         {"solution_crashes", {"peer", "drain", "await", "exit:42"}, {"pid", "exit:3"}, re, code(42), code(3), solution,
          ">pid\n"},
+        {"solution_exits_with_1", {"peer", "drain", "await", "exit:42"}, {"pid", "exit:1"}, re, code(42), code(1),
+         solution, ">pid\n"},
         // A rejection after the solution's crash judged an output cut short.
         {"solution_crashes_before_the_rejection", {"peer", "drain", "await", "exit:43"}, {"pid", "exit:3"}, re,
          code(43), code(3), solution, ">pid\n"},
@@ -144,8 +147,36 @@ std::vector<Row> rows() {
          code(0), solution, ">pid\n>" + flood + "\n"},
         {"interactor_floods_the_pipe", {"pid", "flood:1000000", "exit:42"}, {"peer", "drain", "await"}, ok,
          code(42), code(0), interactor, "<pid\n<" + flood + "\n"},
-        {"solution_writes_after_the_interactor_rejected", {"pid", "exit:43"}, {"peer", "await", "flood:1000000"}, wa,
+        // The solution's output is closed once the interactor has rejected:
+        // writing more than the pipes hold, the solution dies of the broken
+        // pipe, after the interactor.
+        {"solution_writes_after_the_interactor_rejected", {"pid", "exit:43"}, {"peer", "await", "flood:4000000"}, wa,
          code(43), signal_number(13), interactor, "<pid\n", long_limit, {}, "", Systems::posix},
+        // After an acceptance it is read to its end.
+        {"solution_writes_after_the_interactor_accepted", {"pid", "exit:42"}, {"peer", "await", "flood:4000000"}, ok,
+         code(42), code(0), interactor, "<pid\n", long_limit, {}, "", Systems::posix},
+        // The jury's program failing is a judge error before anything the
+        // solution did.
+        {"interactor_fails_beside_a_looping_solution", {"pid", "exit:1"}, {"peer", "block"}, je, code(1), stopped,
+         interactor, "<pid\n", short_limit},
+        {"interactor_killed_beside_a_looping_solution", {"pid", "signal:11"}, {"peer", "block"}, je,
+         signal_number(11), stopped, interactor, "<pid\n", short_limit, {}, "", Systems::posix},
+        {"interactor_fails_beside_a_crashing_solution", {"peer", "drain", "await", "exit:1"}, {"pid", "exit:3"}, je,
+         code(1), code(3), solution, ">pid\n"},
+        // What the solution leaves behind ends with it, and the interactor
+        // then sees the end of its output.
+        {"solution_leaves_a_process_holding_its_output", {"peer", "drain", "exit:43"},
+         {"pid", "spawn-holder", "exit:0"}, wa, code(43), code(0), solution, ">pid\n", long_limit, {}, "",
+         Systems::posix},
+        // Both send more than 64 KiB before they read: the pipes hold 1 MiB,
+        // as the judges' do. The order of the two long lines is the
+        // system's, so the record is not compared.
+        {"both_send_200_KiB_before_reading", {"pid", "flood:204800", "say:", "close-out", "drain", "exit:42"},
+         {"peer", "flood:204800", "say:", "drain"}, ok, code(42), code(0), solution, "", long_limit, {}, "",
+         Systems::posix, false},
+        // A last line without a line feed is recorded where it was sent.
+        {"last_line_without_a_line_feed_before_an_answer", {"put:tail", "close-out", "peer", "hear:after", "await", "exit:42"},
+         {"drain", "pid", "say:after"}, ok, code(42), code(0), solution, "<tail\n>pid\n>after\n"},
         {"last_line_without_a_line_feed", {"pid", "put:tail", "exit:42"}, {"peer", "drain", "await"}, ok, code(42),
          code(0), interactor, "<pid\n<tail\n"},
         {"interactor_loops_after_the_solution_ended", {"peer", "block"}, {"pid", "exit:0"}, je, stopped, code(0),
@@ -163,6 +194,15 @@ std::vector<Row> rows() {
          "<pid\n", long_limit, {"--exit-codes", "ejudge"}},
         {"ejudge_presentation_error", {"pid", "exit:4"}, {"peer", "drain", "await"}, pe, code(4), code(0), interactor,
          "<pid\n", long_limit, {"--exit-codes", "ejudge"}},
+        // Under ejudge's codes the solution's time comes before the
+        // interactor's verdict; a broken pipe after the rejection does not.
+        {"ejudge_rejects_while_the_solution_loops", {"pid", "exit:5"}, {"peer", "block"}, tl, code(5), stopped,
+         interactor, "<pid\n", short_limit, {"--exit-codes", "ejudge"}},
+        {"ejudge_solution_writes_after_the_rejection", {"pid", "exit:5"}, {"peer", "await", "flood:4000000"}, wa,
+         code(5), signal_number(13), interactor, "<pid\n", long_limit, {"--exit-codes", "ejudge"}, "",
+         Systems::posix},
+        {"ejudge_solution_crashes_before_the_rejection", {"peer", "drain", "await", "exit:5"}, {"pid", "exit:3"}, re,
+         code(5), code(3), solution, ">pid\n", long_limit, {"--exit-codes", "ejudge"}},
         {"ejudge_42_is_a_judge_error", {"pid", "exit:42"}, {"peer", "drain", "await"}, je, code(42), code(0),
          interactor, "<pid\n", long_limit, {"--exit-codes", "ejudge"}},
     };
@@ -223,6 +263,23 @@ TEST(Runner, JudgesWithItsSignalsBlockedAtStart) {
     EXPECT_PRED_FORMAT2(same_bytes,
                         "OK Принято\nИнтерактор: код 42\nРешение: код 0\nПервым завершился: интерактор\n",
                         run.standard_output);
+}
+
+// A descriptor that the runner's caller left open reaches neither program:
+// each has its standard three alone.
+TEST(Runner, PassesNoDescriptorOfItsCallerOn) {
+    if (on_windows()) GTEST_SKIP() << "descriptors are POSIX's";
+    Folder folder;
+    const test_support::RunResult run = test_support::run_checker(
+        {.arguments = {party(), "pid", "fds", "exit:42", "--", party(), "peer", "await", "fds"},
+         .folder = folder.path(),
+         .wrapper = std::vector<std::string>{"sh", "-c", "exec 7</dev/null; exec \"$@\"", "sh"},
+         .program = runner()});
+    EXPECT_EQ(exit_status(0), run.status());
+    EXPECT_PRED_FORMAT2(same_bytes,
+                        "OK Принято\nИнтерактор: код 42\nРешение: код 0\nПервым завершился: интерактор\n",
+                        run.standard_output);
+    EXPECT_PRED_FORMAT2(same_bytes, "fds 0\nfds 0\n", run.standard_error);
 }
 
 // The runner's own failures: a wrong command line (status 1, the usage or

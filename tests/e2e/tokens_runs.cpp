@@ -103,6 +103,11 @@ std::string up_to_a_window_edge() {
     return lines + "\n";
 }
 const std::string before_edge = up_to_a_window_edge();
+std::string repeated(const std::string& piece, int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += piece;
+    return bytes;
+}
 // Reals on lines of their own over some windows, those of the answer with
 // more digits, all within 1e-6 of the output's.
 std::string many_reals(bool answer) {
@@ -279,25 +284,36 @@ std::vector<Row> rows() {
          .status = 42, .feedback = accepted},
         {.name = "relative_past_the_bound", .output = "200.00021", .answer = "2e2", .flags = relative_6,
          .status = 43,
-         .feedback = wrong(place(1, 1, 1) + "\"200.00021\" вместо \"2e2\", разность 2.1e-4 больше допуска 2e-4")},
+         .feedback = wrong(place(1, 1, 1) + "\"200.00021\" вместо \"2e2\", разность 2.1e-4 больше допуска 1e-6 "
+                                          "(для этого ответа 2e-4)")},
         {.name = "relative_against_an_answer_of_0", .output = "0.0 -0 1e-300", .answer = "0 0 0",
          .flags = relative_6, .status = 43,
-         .feedback = wrong(place(3, 1, 1) + "\"1e-300\" вместо \"0\", разность 1e-300 больше допуска 0")},
+         .feedback = wrong(place(3, 1, 1) + "\"1e-300\" вместо \"0\", разность 1e-300 больше допуска 1e-6 "
+                                          "(для этого ответа 0)")},
+        // Sixteen digits and no point, then more than a window's bytes.
+        {.name = "sixteen_digits_without_a_point", .output = "1234567890123456" + repeated(" 1.5", 40),
+         .answer = "1234567890123457" + repeated(" 1.5", 40), .flags = {"float_absolute_tolerance", "0.5"},
+         .status = 43,
+         .feedback = wrong(place(1, 1, 1) +
+                           "\"1234567890123456\" вместо \"1234567890123457\", разность 1 больше допуска 5e-1")},
         {.name = "tolerance_both_ways", .output = "1.000001 1000000.9", .answer = "1 1e6", .flags = tolerance_6,
          .status = 42, .feedback = accepted},
         {.name = "absolute_and_relative_the_larger_bound", .output = "1000000.9 0.0011", .answer = "1e6 0",
          .flags = {"float_absolute_tolerance", "1e-3", "float_relative_tolerance", "1e-6"}, .status = 43,
-         .feedback = wrong(place(2, 1, 1) + "\"0.0011\" вместо \"0\", разность 1.1e-3 больше допуска 1e-3")},
+         .feedback = wrong(place(2, 1, 1) + "\"0.0011\" вместо \"0\", разность 1.1e-3 больше допуска 1e-3 и 1e-6 "
+                                          "(для этого ответа 1e-3)")},
         {.name = "exponents_and_forms_of_one_value", .output = "1E3 .5 +2 3. -0 0.1e1",
          .answer = "1000.0 0.50 2 3 0 1", .flags = {"float_tolerance", "0"}, .status = 42, .feedback = accepted},
         {.name = "reals_with_more_digits_over_windows", .output = output_reals + "1.5\n",
          .answer = answer_reals + "1.500002\n", .flags = tolerance_6, .status = 43,
          .feedback = wrong(place(250001, 250001, 250001) +
-                           "\"1.5\" вместо \"1.500002\", разность 2e-6 больше допуска 1.500002e-6")},
+                           "\"1.5\" вместо \"1.500002\", разность 2e-6 больше допуска 1e-6 "
+                           "(для этого ответа 1.500002e-6)")},
         {.name = "reals_with_more_digits_over_windows_piped", .output = output_reals + "1.5\n",
          .answer = answer_reals + "1.500002\n", .flags = tolerance_6, .piped = true, .status = 43,
          .feedback = wrong(place(250001, 250001, 250001) +
-                           "\"1.5\" вместо \"1.500002\", разность 2e-6 больше допуска 1.500002e-6")},
+                           "\"1.5\" вместо \"1.500002\", разность 2e-6 больше допуска 1e-6 "
+                           "(для этого ответа 1.500002e-6)")},
         {.name = "reals_one_past_the_bound_among_many", .output = output_reals + "0.999999 1.000001 0.9999989\n",
          .answer = answer_reals + "1 1 1\n", .flags = absolute_6, .status = 43,
          .feedback = wrong(place(250003, 250001, 250001) +

@@ -18,6 +18,11 @@
 //     exit:N       exits with status N
 //     signal:N     is killed by signal N (POSIX only)
 //     stop-runner  sends SIGTERM to the process that started it (POSIX only)
+//     spawn-holder starts a process of its own that keeps its standard
+//                  input and output open and waits for ever (POSIX only)
+//     fds          writes "fds" and how many descriptors beyond the
+//                  standard three it has, as a line to standard error
+//                  (POSIX only)
 //
 // It waits only on what the other side does (a line, an end of input, its
 // end), never for a while: `pid`, `peer` and `await` let a row say which
@@ -34,6 +39,7 @@
 #include <windows.h>
 #else
 #include <csignal>
+#include <dirent.h>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -61,6 +67,8 @@ void block() {
 }
 void die_by_signal(int) { std::exit(7); }
 void stop_runner() { std::exit(7); }
+void spawn_holder() { std::exit(7); }
+int descriptors_beyond_three() { std::exit(7); }
 #else
 int read_bytes(int fd, char* into, unsigned count) {
     ssize_t got;
@@ -79,6 +87,7 @@ void await_end(long id) {
     pollfd ended{pidfd, POLLIN, 0};
     while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
     }
+    ::close(pidfd);
 }
 void block() {
     int ends[2];
@@ -88,6 +97,22 @@ void block() {
     std::exit(6);
 }
 void stop_runner() { ::kill(::getppid(), SIGTERM); }
+void spawn_holder() {
+    const pid_t pid = ::fork();
+    if (pid < 0) std::exit(6);
+    if (pid == 0) block();
+}
+int descriptors_beyond_three() {
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr) std::exit(6);
+    int count = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const int fd = std::atoi(entry->d_name);
+        if (entry->d_name[0] != '.' && fd > 2 && fd != ::dirfd(folder)) ++count;
+    }
+    ::closedir(folder);
+    return count;
+}
 void die_by_signal(int number) {
     ::signal(number, SIG_DFL);
     ::raise(number);
@@ -168,6 +193,10 @@ int main(int argc, char** argv) {
             return std::atoi(rest);
         } else if (std::strcmp(step, "stop-runner") == 0) {
             stop_runner();
+        } else if (std::strcmp(step, "spawn-holder") == 0) {
+            spawn_holder();
+        } else if (std::strcmp(step, "fds") == 0) {
+            write_whole(2, "fds " + std::to_string(descriptors_beyond_three()) + "\n");
         } else if (starts(step, "signal:", rest)) {
             die_by_signal(std::atoi(rest));
         } else {

@@ -444,6 +444,7 @@ TEST_F(QuickPairs, EveryKernelTakesWhatTheExactWayAccepts) {
         {"sixteen_bytes", "123456789.012345", "123456789.012345", "0", none, true},
         {"sixteen_bytes_signed", "-12345678.012345", "-12345678.0123451", "1e-6", none, true},
         {"sixteen_bytes_point_last", "123456789012345.", "123456789012345", "0", none, true},
+        {"sixteen_digits_without_a_point", "1234567890123456", "1234567890123457", "0.5", none, false},
         {"seventeen_bytes", "1234567890.0123456", "1234567890.0123457", "1e-7", none, true},
         {"seventeen_bytes_outside", "1234567890.0123456", "1234567890.0123458", "1e-7", none, false},
         {"eighteen_digits", "0.123456789012345678", "0.123456789012345679", "1e-18", none, true},

@@ -206,14 +206,22 @@ TEST_F(ReadersTest, ReadIntegerFailuresFollowTheRole) {
         {"nul_inside", std::string("1\0" "2", 3), integer_strict, 2, malformed + "\"1\\x002\""},
         {"byte_26_inside_cuts_the_token", "1\x1a", integer_strict, 0, ""},
         {"control_and_non_utf8", "7\x7f\xff\xc3\xa9", integer_strict, 2, malformed + "\"7\\x7F\\xFF\xc3\xa9\""},
-        // U+00A0, led by C2, which only the CMS escape refuses.
-        {"no_break_space_quoted_as_it_is", "7\xc2\xa0", integer_strict, 2, malformed + "\"7\xc2\xa0\""},
+        // Characters that show as nothing or as a space, escaped; the ones
+        // around them kept.
+        {"no_break_space_escaped", "7\xc2\xa0", integer_strict, 2, malformed + "\"7\\xC2\\xA0\""},
+        {"byte_order_mark_escaped", "\xef\xbb\xbf" "3", integer_strict, 2, malformed + "\"\\xEF\\xBB\\xBF3\""},
+        {"zero_width_and_thin_spaces_escaped", "1\xe2\x80\x8b\xe2\x80\x89\xc3\xa9", integer_strict, 2,
+         malformed + "\"1\\xE2\\x80\\x8B\\xE2\\x80\\x89\xc3\xa9\""},
+        {"tag_escaped_beside_an_emoji", "1\xf3\xa0\x80\x81\xf0\x9f\x98\x80", integer_strict, 2,
+         malformed + "\"1\\xF3\\xA0\\x80\\x81\xf0\x9f\x98\x80\""},
         {"leading_zero_strict", "007", integer_strict, 2, malformed + "\"007\""},
         {"minus_zero_strict", "-0", integer_strict, 2, malformed + "\"-0\""},
         {"zero_zero_strict", "00", integer_strict, 2, malformed + "\"00\""},
         {"above_high", "11", integer_strict, 1, head + "\"11\"" + range},
         {"below_low", "-11", integer_strict, 1, head + "\"-11\"" + range},
         {"past_64_bits", "9223372036854775808", integer_strict, 1, head + "\"9223372036854775808\"" + range},
+        // 2^64 + 1, which 64 bits would wrap to 1.
+        {"past_64_unsigned_bits", "18446744073709551617", integer_strict, 1, head + "\"18446744073709551617\"" + range},
         // Nineteen digits can pass 64 bits, in a range that takes every
         // 64-bit value too.
         {"past_64_bits_in_the_full_range", "9223372036854775808", integer_strict, 1,
@@ -299,6 +307,24 @@ TEST_F(ReadersTest, CompareIntegerOfAnyLength) {
     }
 }
 
+// A value of more digits than are kept, 1 and then a unit in its 2101st
+// decimal, read on the output: it is not 1, and it is above 1 whichever of
+// the two is compared first.
+TEST_F(ReadersTest, AValuePastTheDigitsKeptIsNoShorterOne) {
+    static NumberValue one;
+    static NumberValue past;
+    TestStream s;
+    stream_of(s, "1 " + followed("1.", 2100, '0') + "1", role_output);
+    read_real_value(s, "x", one);
+    read_real_value(s, "x", past);
+    EXPECT_TRUE(past.cut);
+    EXPECT_FALSE(value_is(past, 1));
+    EXPECT_FALSE(value_is(past, "1"));
+    EXPECT_EQ(compare_value(past, one), 1);
+    EXPECT_EQ(compare_value(one, past), -1);
+    s.close();
+}
+
 TEST_F(ReadersTest, SameIntegerFailures) {
     const std::vector<PairFailure> rows = {
         {"differ", "12", "13", 1, "sum: \"12\"" + instead + "\"13\"", false},
@@ -324,7 +350,7 @@ TEST_F(ReadersTest, SameIntegerFailures) {
     const std::string zeros = "\"" + std::string(32, '0') + "...\"";
     const std::string minus_zeros = "\"-" + std::string(31, '0') + "...\"";
     const std::string differ = "sum: ";
-    expect_pair_failures({
+    const std::vector<PairFailure> past_heads = {
         {"last_of_a_million_digits", million, million.substr(1) + "8", 1,
          differ + nines + instead + nines + first_difference + "1000000", false},
         {"one_digit_more", std::string(40, '9'), std::string(41, '9'), 1,
@@ -339,8 +365,27 @@ TEST_F(ReadersTest, SameIntegerFailures) {
          differ + zeros + instead + zeros + first_difference + "41", false},
         {"after_a_sign_and_leading_zeros", "-" + std::string(40, '0') + "5", "-" + std::string(40, '0') + "4", 1,
          differ + minus_zeros + instead + minus_zeros + first_difference + "42", false},
-    }, [](TestStream& output, TestStream& answer) {
+        {"in_trailing_zeros", "1" + std::string(40, '0'), "1" + std::string(39, '0') + "1", 1,
+         differ + "\"1" + std::string(31, '0') + "...\"" + instead + "\"1" + std::string(31, '0') + "...\"" +
+             first_difference + "41", false},
+    };
+    expect_pair_failures(past_heads, [](TestStream& output, TestStream& answer) {
         expect_same_integer(output, answer, "sum", integer_lenient);
+    });
+    // The same read first and compared after, where the answer is kept
+    // whole; a cut output's place is found among the digits it keeps.
+    std::vector<PairFailure> past_heads_kept;
+    for (const PairFailure& row : past_heads) {
+        if (row.answer.size() < 2048) past_heads_kept.push_back(row);
+    }
+    past_heads_kept.push_back({"a_million_digits_past_a_shorter_answer", million, std::string(2000, '9'), 1,
+                               differ + nines + instead + nines + first_difference + "2001", false});
+    past_heads_kept.push_back({"a_million_digits_parting_among_those_kept", million, std::string(1000, '9') + "8", 1,
+                               differ + nines + instead + nines + first_difference + "1001", false});
+    expect_pair_failures(past_heads_kept, [](TestStream& output, TestStream& answer) {
+        static ValuePair pair;
+        read_integer_pair(output, answer, "sum", integer_lenient, pair);
+        expect_same_value(pair.output, pair.answer);
     });
     // A value kept for later is kept whole on the answer.
     std::vector<PairFailure> kept = rows;
@@ -557,6 +602,29 @@ TEST_F(ReadersTest, ARangeOfTheJurysThatIsNoneIsACheckerError) {
     EXPECT_EXIT(read_real(s, "x", "0", "1x"), ::testing::ExitedWithCode(5),
                 ::testing::Eq(console(checker_error, bad_range + "1x")));
     s.close();
+}
+
+// "j" in [i + 1, n] with the output's own i = n: the output's fault, a wrong
+// answer naming the value; on the answer still the jury's.
+TEST_F(ReadersTest, ARangeTheOutputMadeEmptyIsItsFault) {
+    static NumberValue value;
+    auto read = [](TestStream& s, Route route) {
+        std::int64_t i = read_integer(s, "i", 1, 5);
+        if (route == one_call) return read_integer(s, "j", i + 1, 5);
+        read_integer_value(s, "j", value);
+        return value_integer(value, i + 1, 5);
+    };
+    for (Route route : routes)
+    for (StreamRole role : {role_output, role_answer}) {
+        SCOPED_TRACE(route_name(route));
+        TestStream s;
+        stream_of(s, "5 5", role);
+        const Failure expected = role == role_output
+                                     ? failure_of(1, "j: \"5\"" + out_of_range + "6, 5]", role, last_name)
+                                     : Failure{5, console(checker_error, cp866("Неверный диапазон ") + "6, 5")};
+        EXPECT_EXIT(read(s, route), ::testing::ExitedWithCode(expected.status), ::testing::Eq(expected.text));
+        s.close();
+    }
 }
 
 TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
@@ -889,6 +957,29 @@ TEST_F(ReadersTest, KeywordInAnyLetterCaseOrExactly) {
     std::string three = "k: " + cp866("ожидалось ") + "a, ab" + cp866(" или ") + "b" + instead + "\"abc\"";
     EXPECT_EXIT(read_keyword(s, "k", {"a", "ab", "b"}), ::testing::ExitedWithCode(2),
                 ::testing::Eq(console(presentation_error, three)));
+    s.close();
+    // Letters at the ends of the alphabet in any case, as the word has them.
+    stream_of(s, "yez Az azA", role_output);
+    EXPECT_EQ(read_keyword(s, "k", {"YEZ"}), 0);
+    EXPECT_EQ(read_keyword(s, "k", {"aZ"}), 0);
+    EXPECT_EQ(read_keyword(s, "k", {"x", "AZa"}), 1);
+    s.close();
+    // As many words as a list may hold, the last of them matched; one more
+    // is the jury's fault.
+    stream_of(s, "w63 w63", role_output);
+    EXPECT_EQ(read_keyword(s, "k", {
+        "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15",
+        "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29",
+        "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43",
+        "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57",
+        "w58", "w59", "w60", "w61", "w62", "w63"}), 63);
+    EXPECT_EXIT(read_keyword(s, "k", {
+        "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15",
+        "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29",
+        "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43",
+        "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57",
+        "w58", "w59", "w60", "w61", "w62", "w63", "w64"}), ::testing::ExitedWithCode(5),
+                ::testing::Eq(console(checker_error, cp866("Больше 64 ключевых слов"))));
     s.close();
 }
 

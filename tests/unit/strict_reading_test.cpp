@@ -71,6 +71,27 @@ std::function<void()> one_real(RealForm form) {
     };
 }
 
+// The line's reals read as values, one space apart.
+std::function<void()> real_values(RealForm form) {
+    return [form] {
+        static NumberValue value;
+        for (int count = 0; !at_line_end(input_stream); ++count) {
+            if (count > 0) expect_blank(input_stream);
+            read_real_value(input_stream, {"x", count + 1}, value, form);
+        }
+        expect_line_end(input_stream);
+        expect_end(input_stream);
+    };
+}
+// Two lines of a keyword each.
+void two_keywords() {
+    for (int i = 1; i <= 2; ++i) {
+        read_keyword(input_stream, {"k", i}, {"YES", "NO"});
+        expect_line_end(input_stream);
+    }
+    expect_end(input_stream);
+}
+
 // The line's integers, one space apart, then the check.
 std::function<void()> values_then(std::function<void(const std::int64_t*, std::int64_t)> check) {
     return [check] {
@@ -104,6 +125,9 @@ TEST_F(StrictReading, Table) {
     const RealForm any_form{};
     const RealForm two_decimals{.decimals = 2};
     const RealForm exponent{.exponent = true};
+    const RealForm at_most_three{.most_decimals = 3};
+    const RealForm one_to_three{.least_decimals = 1, .most_decimals = 3};
+    const RealForm at_least_two{.least_decimals = 2};
     const std::vector<Row> rows = {
         {"token", "ab\xC3\xA9\n", token_line, 42},
         {"token_control_byte", "ab\x01" "c\n", token_line, 43,
@@ -147,12 +171,54 @@ TEST_F(StrictReading, Table) {
          "строка 1, столбец 1: x: ожидалось вещественное число (знаков после точки: 2) вместо \"1.500\""},
         {"real_no_point_of_two", "2\n", one_real(two_decimals), 43,
          "строка 1, столбец 1: x: ожидалось вещественное число (знаков после точки: 2) вместо \"2\""},
+        // At most, at least, and between: a real without a point has no decimals.
+        {"real_at_most_three_no_point", "2\n", one_real(at_most_three), 42},
+        {"real_at_most_three", "-2.125\n", one_real(at_most_three), 42},
+        {"real_four_decimals_of_at_most_three", "2.1250\n", one_real(at_most_three), 43,
+         "строка 1, столбец 1: x: ожидалось вещественное число (знаков после точки: не больше 3) вместо \"2.1250\""},
+        {"real_one_to_three", "0.5\n", one_real(one_to_three), 42},
+        {"real_no_point_of_one_to_three", "2\n", one_real(one_to_three), 43,
+         "строка 1, столбец 1: x: ожидалось вещественное число (знаков после точки: от 1 до 3) вместо \"2\""},
+        {"real_one_decimal_of_at_least_two", "2.5\n", one_real(at_least_two), 43,
+         "строка 1, столбец 1: x: ожидалось вещественное число (знаков после точки: не меньше 2) вместо \"2.5\""},
+        {"real_at_least_two", "2.500001\n", one_real(at_least_two), 42},
+        {"real_value_at_most_three", "1.5 2.1234\n", real_values(at_most_three), 43,
+         "строка 1, столбец 5: x[2]: ожидалось вещественное число (знаков после точки: не больше 3) вместо \"2.1234\""},
+        {"real_form_without_decimals", "2.5\n", one_real(RealForm{.least_decimals = 3, .most_decimals = 1}), 1,
+         "ОШИБКА Неверное число знаков после точки: от 3 до 1"},
+        {"real_form_exact_outside_bounds", "2.5\n", one_real(RealForm{.decimals = 1, .least_decimals = 2}), 1,
+         "ОШИБКА Неверное число знаков после точки: от 2 до 1"},
         {"real_minus_zero", "-0\n", one_real(any_form), 43,
          "строка 1, столбец 1: x: ожидалось вещественное число вместо \"-0\""},
         {"real_leading_zero", "01.5\n", one_real(any_form), 43,
          "строка 1, столбец 1: x: ожидалось вещественное число вместо \"01.5\""},
         {"real_out_of_range", "1000.5\n", one_real(any_form), 43,
          "строка 1, столбец 1: x: \"1000.5\" вне диапазона [-1000, 1000]"},
+        {"real_values", "5 -.5 3\n", real_values(any_form), 43,
+         "строка 1, столбец 3: x[2]: ожидалось вещественное число вместо \"-.5\""},
+        {"real_values_strict", "5 -0.5 3 1000000000000000000000.25\n", real_values(any_form), 42},
+        {"real_value_point_first", ".5\n", real_values(any_form), 43,
+         "строка 1, столбец 1: x[1]: ожидалось вещественное число вместо \".5\""},
+        {"real_value_exponent", "1e5\n", real_values(any_form), 43,
+         "строка 1, столбец 1: x[1]: ожидалось вещественное число вместо \"1e5\""},
+        {"real_value_exponent_allowed", "1e5\n", real_values(exponent), 42},
+        {"real_value_minus_zero", "-0.0\n", real_values(any_form), 43,
+         "строка 1, столбец 1: x[1]: ожидалось вещественное число вместо \"-0.0\""},
+        {"real_value_plus", "+1\n", real_values(any_form), 43,
+         "строка 1, столбец 1: x[1]: ожидалось вещественное число вместо \"+1\""},
+        {"real_value_decimals", "1.50 2.5\n", real_values(two_decimals), 43,
+         "строка 1, столбец 6: x[2]: ожидалось вещественное число (знаков после точки: 2) вместо \"2.5\""},
+        {"keywords", "YES\nNO\n", two_keywords, 42},
+        {"keyword_after_empty_line", "YES\n\nNO\n", two_keywords, 43,
+         "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"\\x0ANO\\x0A\""},
+        {"keyword_after_space", " YES\nNO\n", two_keywords, 43,
+         "строка 1, столбец 1: k[1]: ожидалось YES или NO вместо \" YES\\x0ANO\\x0A\""},
+        {"keyword_after_tab", "YES\n\tNO\n", two_keywords, 43,
+         "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"\\x09NO\\x0A\""},
+        {"keyword_after_cr_lf", "\r\nYES\nNO\n", two_keywords, 43,
+         "строка 1, столбец 1: k[1]: ожидалось YES или NO вместо \"\\x0D\\x0AYES\\x0ANO\\x0A\""},
+        {"keyword_wrong_names_its_place", "YES\nYEX\n", two_keywords, 43,
+         "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"YEX\""},
         {"integer_lenient_asked", "007\n",
          [] {
              read_integer(input_stream, "n", 0, 10, integer_lenient);

@@ -58,6 +58,9 @@ TEST_F(ValidatorReaders, ToleranceFlags) {
     command_line({"space_change_sensitive"});
     EXPECT_TRUE(judge_tolerance(fallback).has_absolute);
     EXPECT_FALSE(judge_tolerance(fallback).has_relative);
+    // The main body's own flags, named, beside the judge's.
+    command_line({"verbose", "points", "float_tolerance", "float_tolerance", "1e-3"});
+    EXPECT_TRUE(judge_tolerance(fallback, {"verbose"}, {"points"}).has_relative);
 
     struct Row { const char* name; std::vector<std::string> flags; std::string error; };  // UTF-8
     const Row rows[] = {
@@ -68,6 +71,9 @@ TEST_F(ValidatorReaders, ToleranceFlags) {
          std::string("Флаг задан дважды: ") + "float_absolute_tolerance"},
         {"beside_another", {"float_relative_tolerance", "1", "float_tolerance", "2"},
          std::string("Флаг float_tolerance задан вместе с флагом ") + "float_relative_tolerance"},
+        // A misspelt flag would leave the fallback in force.
+        {"misspelt", {"float_tolerence", "1e-6"}, std::string("Неизвестный флаг ") + "float_tolerence"},
+        {"own_flag_not_named", {"case_sensitive", "verbose"}, std::string("Неизвестный флаг ") + "verbose"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

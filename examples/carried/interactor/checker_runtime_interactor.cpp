@@ -821,7 +821,8 @@ ShortText short_head(const Comment& comment) {
 // decimal, as "0.25" or "-1e300" (a value of more significant digits than a
 // real is computed with is written as its first ones). The integers' lines
 // come first, then the reals', each kind in the order the names were first
-// read.
+// read. A name is kept as a copy of its first 255 bytes, and one with a
+// blank in it, which would shift the fields, is a checker error.
 
 #include <cstdint>
 
@@ -853,6 +854,157 @@ bool write_constraints();
 #include <cstring>
 #include <initializer_list>
 
+// runtime/heads.h
+// The heads of values for messages: the first bytes a reader took, quoted
+// so that two fit in one message.
+
+#include <cstdint>
+
+// runtime/quick_step.h
+// The stream's quick step: the readers and the token comparison take bytes
+// here without a call, and look at the bytes at hand in the stream's span
+// before they take a whole token. This is the only code beside TestStream's
+// own that moves a stream's current byte or looks into its reader.
+
+#include <cstdint>
+#include <cstring>
+
+
+namespace runtime_detail {
+
+// A stream's reading state, for the quick step (and for the tests that
+// steer a reader).
+struct StreamAccess {
+    static unsigned char& current(TestStream& stream) { return stream.current_byte; }
+    static StreamReader& reader(TestStream& stream) { return stream.reader; }
+    static const StreamReader& reader(const TestStream& stream) { return stream.reader; }
+    static bool ended_by_26(const TestStream& stream) { return stream.ended_by_26; }
+};
+
+// advance(), without its call while the next byte is at hand in the span and
+// is neither a zero (a page the file lost reads as zeros and sets the
+// status, which advance then reports) nor a 26 (the end).
+inline unsigned char next_byte(TestStream& stream) {
+    StreamReader& reader = StreamAccess::reader(stream);
+    unsigned char& current = StreamAccess::current(stream);
+    if (reader.position < reader.limit && current != end_marker) {
+        unsigned char next = reader.bytes[reader.position];
+        if (next != 0 && next != end_marker) {
+            unsigned char taken = current;
+            current = next;
+            ++reader.position;
+            return taken;
+        }
+    }
+    return stream.advance();
+}
+
+// Whether the stream ended at a byte 26 rather than after its last byte.
+inline bool ended_at_byte_26(const TestStream& stream) {
+    return stream.nothing_at_hand() && StreamAccess::ended_by_26(stream);
+}
+
+// The place in the file of the stream's current byte; at the end, of the
+// byte 26 that ended it, or else the number of bytes read.
+inline std::int64_t current_offset(const TestStream& stream) {
+    const StreamReader& reader = StreamAccess::reader(stream);
+    std::int64_t taken = reader.next_offset - reader.limit + reader.position;
+    return stream.nothing_at_hand() && !ended_at_byte_26(stream) ? taken : taken - 1;
+}
+
+// The bytes at hand in the stream's span, from the current one to the span's
+// end: the quick ways look at a whole token there before they take it, and
+// leave the stream untouched when they cannot decide, for the byte-by-byte
+// way to read the same bytes again.
+struct SpanAtHand {
+    const unsigned char* at;
+    const unsigned char* end;
+};
+
+// False at the end, or where the current byte is not the span's.
+inline bool span_at_hand(const TestStream& stream, SpanAtHand& span) {
+    const StreamReader& reader = StreamAccess::reader(stream);
+    if (stream.nothing_at_hand() || reader.position == 0 || reader.bytes[reader.position - 1] != stream.current()) {
+        return false;
+    }
+    span.at = reader.bytes + reader.position - 1;
+    span.end = reader.bytes + reader.limit;
+    return true;
+}
+
+// Makes the span's byte at `to`, neither a zero nor a 26, the current one.
+inline void move_within_span(TestStream& stream, const unsigned char* to) {
+    StreamReader& reader = StreamAccess::reader(stream);
+    StreamAccess::current(stream) = *to;
+    reader.position = to - reader.bytes + 1;
+}
+
+// Skips the bytes of `set` at hand in the span, counting the line feeds
+// among them into `lines`: true when another byte follows them there, false
+// when the span ends first or a 0 or a 26 comes, which the stream's own step
+// then takes.
+inline bool skip_at_hand(TestStream& stream, const CharSet& set, std::int64_t& lines) {
+    StreamReader& reader = StreamAccess::reader(stream);
+    unsigned char& current = StreamAccess::current(stream);
+    while (set.contains(current)) {
+        if (reader.position == reader.limit) return false;
+        unsigned char next = reader.bytes[reader.position];
+        if (next == 0 || next == end_marker) return false;
+        lines += current == '\n' ? 1 : 0;
+        current = next;
+        ++reader.position;
+    }
+    return true;
+}
+
+// The blanks at hand in the span: those after them, if the span ends first,
+// are left to skip_over.
+inline void skip_blanks_at_hand(TestStream& stream) {
+    std::int64_t lines = 0;
+    skip_at_hand(stream, blank_chars, lines);
+}
+
+// The eight bytes at `at` as one word, in the machine's order: the quick
+// ways read a token eight bytes at a time where the span holds them.
+inline std::uint64_t word_at(const unsigned char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+}  // namespace runtime_detail
+
+namespace runtime_detail {
+
+// The first bytes of what a reader took, for its message.
+struct Head {
+    static constexpr int capacity = 32;
+    // Not a character type: a store here is known to leave the stream's
+    // fields alone, which the reading loops then keep in registers.
+    std::uint16_t bytes[capacity];
+    int length = 0;
+    bool more = false;
+
+    void put(unsigned char byte) {
+        if (length < capacity) {
+            bytes[length++] = byte;
+        } else {
+            more = true;
+        }
+    }
+};
+
+// The head in quotes: printable ASCII but the backslash and whole UTF-8
+// characters as they are, every other byte as \xNN, so that an escape reads
+// back as the byte it stands for; so too the bytes of a character that shows
+// as nothing or as a plain space (unseen_character), which a jury must see;
+// short enough for two in one message.
+ShortText quoted(const Head& head);
+
+// Takes the stream's current byte into the head.
+inline void take(TestStream& stream, Head& head) { head.put(next_byte(stream)); }
+
+}  // namespace runtime_detail
 // runtime/language.h
 // The language of the runtime's texts, as the judge chooses it: the
 // program's default (use_language, in texts.h), the CHECKER_LANGUAGE
@@ -973,9 +1125,16 @@ namespace {
 
 constexpr RuntimeText text_constraints_flag{&Texts::constraints_flag};
 constexpr RuntimeText text_too_many_names{&Texts::too_many_names};
+constexpr RuntimeText text_name_with_blank{&Texts::name_with_blank};
+
+// A name as the file writes it: its first 255 bytes, copied, since the
+// jury's may be built at run time in storage that it reuses or frees.
+struct BoundsName {
+    char bytes[256];
+};
 
 struct Bounds {
-    const char* name;
+    BoundsName name;
     std::int64_t low;
     std::int64_t high;
     std::int64_t smallest;
@@ -985,7 +1144,7 @@ struct Bounds {
 // A real's: the widest bounds and the extreme values, each with whether
 // digits other than zero follow the ones held (the bounds hold all theirs).
 struct RealBounds {
-    const char* name;
+    BoundsName name;
     Decimal low;
     Decimal high;
     Decimal smallest;
@@ -1004,20 +1163,36 @@ int real_bounds_count = 0;
 // The argument that names the file, 0 for none.
 int constraints_argument = 0;
 
-// The entry of `name` in a table, or a new one (`fresh`) at its end.
+BoundsName name_of(const char* name) {
+    BoundsName copy{};
+    std::strncpy(copy.bytes, name, sizeof copy.bytes - 1);
+    return copy;
+}
+
+// A line's fields are split at blanks: a name with one would shift them.
+void refuse_blank(const BoundsName& name) {
+    bool blank = false;
+    Head head;
+    for (const char* at = name.bytes; *at != 0; ++at) {
+        blank = blank || blank_chars.contains(static_cast<unsigned char>(*at));
+        head.put(static_cast<unsigned char>(*at));
+    }
+    if (blank) finish(verdict_checker_error, text_name_with_blank + quoted(head));
+}
+
+// The entry of `name` in a table, or a new one (`fresh`) at its end, the
+// names compared by their bytes.
 template <typename Entry>
 Entry& entry_of(Entry* table, int& count, int capacity, const char* name, bool& fresh) {
     fresh = false;
-    // The same literal is usually the same pointer: compared first.
+    const BoundsName wanted = name_of(name);
     for (int i = 0; i < count; ++i) {
-        if (table[i].name == name) return table[i];
-    }
-    for (int i = 0; i < count; ++i) {
-        if (std::strcmp(table[i].name, name) == 0) return table[i];
+        if (std::strcmp(table[i].name.bytes, wanted.bytes) == 0) return table[i];
     }
     if (count == capacity) finish(verdict_checker_error, text_too_many_names);
+    refuse_blank(wanted);
     fresh = true;
-    table[count].name = name;
+    table[count].name = wanted;
     return table[count++];
 }
 
@@ -1069,13 +1244,12 @@ void append_decimal(unsigned char* line, std::size_t& length, const Decimal& val
     }
 }
 
-// The two names that begin a line, each cut at 255 bytes.
-void append_names(unsigned char* line, std::size_t& length, const char* name) {
-    std::size_t name_length = std::strlen(name);
-    if (name_length > 255) name_length = 255;
+// The two names that begin a line.
+void append_names(unsigned char* line, std::size_t& length, const BoundsName& name) {
+    std::size_t name_length = std::strlen(name.bytes);
     for (int copy = 0; copy < 2; ++copy) {
         if (copy == 1) line[length++] = ' ';
-        std::memcpy(line + length, name, name_length);
+        std::memcpy(line + length, name.bytes, name_length);
         length += name_length;
     }
 }
@@ -1093,7 +1267,7 @@ void note_bounds(const char* name, std::int64_t low, std::int64_t high, std::int
     if (constraints_argument == 0) return;
     bool fresh = false;
     Bounds& seen = entry_of(bounds, bounds_count, bounds_capacity, name, fresh);
-    if (fresh) seen = Bounds{name, INT64_MAX, INT64_MIN, INT64_MAX, INT64_MIN};
+    if (fresh) seen = Bounds{seen.name, INT64_MAX, INT64_MIN, INT64_MAX, INT64_MIN};
     if (low < seen.low) seen.low = low;
     if (high > seen.high) seen.high = high;
     if (value < seen.smallest) seen.smallest = value;
@@ -1204,119 +1378,6 @@ int report_data_verdict(const Verdict& verdict);
 
 #include <cstdint>
 
-// runtime/quick_step.h
-// The stream's quick step: the readers and the token comparison take bytes
-// here without a call, and look at the bytes at hand in the stream's span
-// before they take a whole token. This is the only code beside TestStream's
-// own that moves a stream's current byte or looks into its reader.
-
-#include <cstdint>
-#include <cstring>
-
-
-namespace runtime_detail {
-
-// A stream's reading state, for the quick step (and for the tests that
-// steer a reader).
-struct StreamAccess {
-    static unsigned char& current(TestStream& stream) { return stream.current_byte; }
-    static StreamReader& reader(TestStream& stream) { return stream.reader; }
-    static const StreamReader& reader(const TestStream& stream) { return stream.reader; }
-    static bool ended_by_26(const TestStream& stream) { return stream.ended_by_26; }
-};
-
-// advance(), without its call while the next byte is at hand in the span and
-// is neither a zero (a page the file lost reads as zeros and sets the
-// status, which advance then reports) nor a 26 (the end).
-inline unsigned char next_byte(TestStream& stream) {
-    StreamReader& reader = StreamAccess::reader(stream);
-    unsigned char& current = StreamAccess::current(stream);
-    if (reader.position < reader.limit && current != end_marker) {
-        unsigned char next = reader.bytes[reader.position];
-        if (next != 0 && next != end_marker) {
-            unsigned char taken = current;
-            current = next;
-            ++reader.position;
-            return taken;
-        }
-    }
-    return stream.advance();
-}
-
-// Whether the stream ended at a byte 26 rather than after its last byte.
-inline bool ended_at_byte_26(const TestStream& stream) {
-    return stream.nothing_at_hand() && StreamAccess::ended_by_26(stream);
-}
-
-// The place in the file of the stream's current byte; at the end, of the
-// byte 26 that ended it, or else the number of bytes read.
-inline std::int64_t current_offset(const TestStream& stream) {
-    const StreamReader& reader = StreamAccess::reader(stream);
-    std::int64_t taken = reader.next_offset - reader.limit + reader.position;
-    return stream.nothing_at_hand() && !ended_at_byte_26(stream) ? taken : taken - 1;
-}
-
-// The bytes at hand in the stream's span, from the current one to the span's
-// end: the quick ways look at a whole token there before they take it, and
-// leave the stream untouched when they cannot decide, for the byte-by-byte
-// way to read the same bytes again.
-struct SpanAtHand {
-    const unsigned char* at;
-    const unsigned char* end;
-};
-
-// False at the end, or where the current byte is not the span's.
-inline bool span_at_hand(const TestStream& stream, SpanAtHand& span) {
-    const StreamReader& reader = StreamAccess::reader(stream);
-    if (stream.nothing_at_hand() || reader.position == 0 || reader.bytes[reader.position - 1] != stream.current()) {
-        return false;
-    }
-    span.at = reader.bytes + reader.position - 1;
-    span.end = reader.bytes + reader.limit;
-    return true;
-}
-
-// Makes the span's byte at `to`, neither a zero nor a 26, the current one.
-inline void move_within_span(TestStream& stream, const unsigned char* to) {
-    StreamReader& reader = StreamAccess::reader(stream);
-    StreamAccess::current(stream) = *to;
-    reader.position = to - reader.bytes + 1;
-}
-
-// Skips the bytes of `set` at hand in the span, counting the line feeds
-// among them into `lines`: true when another byte follows them there, false
-// when the span ends first or a 0 or a 26 comes, which the stream's own step
-// then takes.
-inline bool skip_at_hand(TestStream& stream, const CharSet& set, std::int64_t& lines) {
-    StreamReader& reader = StreamAccess::reader(stream);
-    unsigned char& current = StreamAccess::current(stream);
-    while (set.contains(current)) {
-        if (reader.position == reader.limit) return false;
-        unsigned char next = reader.bytes[reader.position];
-        if (next == 0 || next == end_marker) return false;
-        lines += current == '\n' ? 1 : 0;
-        current = next;
-        ++reader.position;
-    }
-    return true;
-}
-
-// The blanks at hand in the span: those after them, if the span ends first,
-// are left to skip_over.
-inline void skip_blanks_at_hand(TestStream& stream) {
-    std::int64_t lines = 0;
-    skip_at_hand(stream, blank_chars, lines);
-}
-
-// The eight bytes at `at` as one word, in the machine's order: the quick
-// ways read a token eight bytes at a time where the span holds them.
-inline std::uint64_t word_at(const unsigned char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-}  // namespace runtime_detail
 
 namespace runtime_detail {
 
@@ -1431,42 +1492,6 @@ void refuse_score() { finish(verdict_checker_error, text_no_score); }
 
 }  // namespace runtime_detail
 // runtime/heads.cpp
-// runtime/heads.h
-// The heads of values for messages: the first bytes a reader took, quoted
-// so that two fit in one message.
-
-#include <cstdint>
-
-
-namespace runtime_detail {
-
-// The first bytes of what a reader took, for its message.
-struct Head {
-    static constexpr int capacity = 32;
-    // Not a character type: a store here is known to leave the stream's
-    // fields alone, which the reading loops then keep in registers.
-    std::uint16_t bytes[capacity];
-    int length = 0;
-    bool more = false;
-
-    void put(unsigned char byte) {
-        if (length < capacity) {
-            bytes[length++] = byte;
-        } else {
-            more = true;
-        }
-    }
-};
-
-// The head in quotes: printable ASCII but the backslash and whole UTF-8
-// characters as they are, every other byte as \xNN, so that an escape reads
-// back as the byte it stands for; short enough for two in one message.
-ShortText quoted(const Head& head);
-
-// Takes the stream's current byte into the head.
-inline void take(TestStream& stream, Head& head) { head.put(next_byte(stream)); }
-
-}  // namespace runtime_detail
 
 // runtime/utf8.h
 // The one test of a well-formed UTF-8 character and the one escape of a
@@ -1523,6 +1548,27 @@ std::size_t kept_as_is(const Byte* at, std::size_t left, unsigned least_two_byte
     return utf8_length(at, left, least_two_byte_lead);
 }
 
+// Whether the well-formed character of `length` bytes at `at` shows as
+// nothing or as something a reader takes for a plain space: C1 controls,
+// the no-break and other spaces, zero widths and joiners, direction marks,
+// the soft hyphen, variation selectors, the byte order mark and tags. A
+// quoting text writes its bytes as escapes, so that "\xEF\xBB\xBF3" shows
+// what "3" alone would hide.
+template <typename Byte>
+bool unseen_character(const Byte* at, std::size_t length) {
+    constexpr unsigned marks[] = {0x80, 0x9F, 0xA0, 0xA0, 0xAD, 0xAD, 0x34F, 0x34F, 0x61C, 0x61C,
+                                  0x115F, 0x1160, 0x1680, 0x1680, 0x180E, 0x180E, 0x2000, 0x200F,
+                                  0x2028, 0x202F, 0x205F, 0x206F, 0x3000, 0x3000, 0x3164, 0x3164,
+                                  0xFE00, 0xFE0F, 0xFEFF, 0xFEFF, 0xFFA0, 0xFFA0, 0xFFF0, 0xFFFB,
+                                  0xE0000, 0xE0FFF};
+    unsigned code = static_cast<unsigned>(at[0]) & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned>(at[i]) & 0x3F);
+    for (std::size_t i = 0; i < sizeof marks / sizeof marks[0]; i += 2) {
+        if (code >= marks[i] && code <= marks[i + 1]) return true;
+    }
+    return false;
+}
+
 // The escape of a byte: "\x" and two capital hexadecimal digits.
 inline constexpr std::size_t escape_length = 4;
 inline void write_escape(unsigned char byte, unsigned char* into) {
@@ -1549,6 +1595,7 @@ ShortText quoted(const Head& head) {
     int at = 0;
     while (at < head.length && text.length < quoted_limit) {
         std::size_t kept = kept_as_is(head.bytes + at, static_cast<std::size_t>(head.length - at), utf8_any_lead);
+        if (kept > 1 && unseen_character(head.bytes + at, kept)) kept = 0;
         if (kept == 0) {
             unsigned char escape[escape_length];
             write_escape(static_cast<unsigned char>(head.bytes[at++]), escape);
@@ -1823,7 +1870,7 @@ void start_up() {
     answer_stream.open(platform::JudgeName{2}, role_answer);
     platform::File from_solution = platform::standard_input();
     if (platform::file_failed()) finish(verdict_checker_error, text_open_error + text_standard_input);
-    output_stream.open_from_solution(from_solution, text_standard_input);
+    output_stream.open_from_solution(from_solution, text_standard_input, platform::watched_reads);
     start_interaction(platform::standard_output(), text_standard_output, nullptr);
 }
 // runtime/language.cpp
@@ -2005,6 +2052,7 @@ struct RealScanner {
     int keep = Decimal::capacity;
     std::int64_t integer_places = 0;  // integer digits from the first significant one
     std::int64_t fraction_zeros = 0;  // fraction zeros before it, when the integer part has none
+    std::int64_t integer_zeros = 0;   // the integer part's leading zeros
     std::int64_t pending_zeros = 0;   // zeros after the last significant digit kept
     std::int64_t written_exponent = 0;
     // Its digits as fed; sign and exponent are set by end_real.
@@ -2046,8 +2094,11 @@ void start_value(TestStream& stream, const ValueName& name, const ShortText& exp
 [[noreturn]] void fail_missing(TestStream& stream, const ValueName& name, const ShortText& expected);
 // A malformed token: the head is filled up from the rest of the token.
 [[noreturn]] void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& expected, Head& head);
-// A range of the jury's with low above high is a checker error.
-void check_integer_range(std::int64_t low, std::int64_t high);
+// A range with low above high is the jury's fault, a checker error, unless
+// it may have come from the output's own values: on the output, for a value
+// whose read began past the output's first byte (`start`). There the value
+// is out of the range, as out of any other.
+void check_integer_range(const TestStream& stream, std::int64_t start, std::int64_t low, std::int64_t high);
 // A well-formed value outside [low, high], the ends as the jury wrote them.
 [[noreturn]] void fail_out_of_range(TestStream& stream, const ValueName& name, const ShortText& value,
                                     const ShortText& low, const ShortText& high);
@@ -2071,6 +2122,9 @@ struct RealScan {
 // Takes the token the stream is at as a real, keeping its first `keep`
 // significant digits; scan.malformed when it is none.
 void scan_real_token(TestStream& stream, int keep, RealScan& scan);
+// A real from the stream with its first `keep` significant digits, in the
+// form asked for when reading is strict; a malformed one fails.
+void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan, const RealForm& form = {});
 // A real from a text of the jury's; false when it is no real or beyond what
 // is computed with (a range's end must leave room for the digit after it).
 bool parse_decimal(const char* text, Decimal& into);
@@ -2119,6 +2173,7 @@ namespace runtime_detail {
 namespace {
 
 constexpr RuntimeText text_end_of_file{&Texts::end_of_file};
+constexpr RuntimeText text_end_of_line{&Texts::end_of_line};
 constexpr RuntimeText text_out_of_range{&Texts::out_of_range};
 constexpr ShortText text_range_end = cp866("]");
 
@@ -2152,6 +2207,7 @@ ShortText found_here(TestStream& stream) {
         return quoted(head);
     }
     if (stream.at_end()) return text_end_of_file;
+    if (stream.keeps_to_lines() && line_break_chars.contains(stream.current())) return text_end_of_line;
     while (!stream.nothing_at_hand() && head.length < Head::capacity) take(stream, head);
     if (!stream.nothing_at_hand()) head.more = true;
     return quoted(head);
@@ -2175,7 +2231,8 @@ void fail_malformed(TestStream& stream, const ValueName& name, const ShortText& 
     stream.report_failure(verdict_presentation_error, label(name) + expected + text_instead + quoted(head));
 }
 
-void check_integer_range(std::int64_t low, std::int64_t high) {
+void check_integer_range(const TestStream& stream, std::int64_t start, std::int64_t low, std::int64_t high) {
+    if (low > high && stream.role() == role_output && start > 0) return;
     if (low > high) finish(verdict_checker_error, text_bad_range + decimal_text(low) + text_range_separator + decimal_text(high));
 }
 
@@ -2207,6 +2264,7 @@ ShortText jury_text(const char* utf8) { return outside_text(utf8); }
 // runtime/readers/flags.cpp
 // The judge's flags, the tolerance they set, and a score to end with.
 #include <cstring>
+#include <initializer_list>
 
 
 using namespace runtime_detail;
@@ -2216,11 +2274,23 @@ namespace {
 constexpr RuntimeText text_flag_beside_tolerance{&Texts::flag_beside_tolerance};
 constexpr RuntimeText text_bad_score{&Texts::bad_score};
 constexpr RuntimeText text_score_out_of{&Texts::score_out_of};
+constexpr RuntimeText text_unknown_flag{&Texts::unknown_flag};
 
 // The one list of the tolerance flags' names, in the order of
 // ToleranceFlags::values: both bounds, the absolute one, the relative one.
 constexpr const char* tolerance_flag_names[3] = {"float_tolerance", "float_absolute_tolerance",
                                                  "float_relative_tolerance"};
+
+// The flags that the judges give every output validator, which a validator
+// of reals may ignore.
+constexpr std::initializer_list<const char*> judges_flags = {"case_sensitive", "space_change_sensitive"};
+
+bool listed(const char* flag, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (std::strcmp(flag, name) == 0) return true;
+    }
+    return false;
+}
 
 void keep_fault(ToleranceFlags& taken, const ShortText& fault) {
     taken.fault = fault;
@@ -2276,10 +2346,23 @@ Tolerance runtime_detail::tolerance_from_flags(const ToleranceFlags& taken, cons
     return fallback;
 }
 
-Tolerance judge_tolerance(const Tolerance& fallback) {
+Tolerance judge_tolerance(const Tolerance& fallback, std::initializer_list<const char*> own_flags,
+                          std::initializer_list<const char*> own_flags_with_value) {
     JudgeFlags flags = judge_flags();
     ToleranceFlags taken;
-    for (int i = 0; i < flags.count; ++i) take_tolerance_flag(flags, i, taken);
+    for (int i = 0; i < flags.count; ++i) {
+        if (take_tolerance_flag(flags, i, taken)) continue;
+        const char* flag = judge_flag(flags, i);
+        if (listed(flag, own_flags_with_value)) {
+            // Its value, whatever it is, is the main body's.
+            ++i;
+            continue;
+        }
+        // A misspelt flag, taken for none, would judge with the fallback.
+        if (!listed(flag, own_flags) && !listed(flag, judges_flags)) {
+            finish(verdict_checker_error, text_unknown_flag + outside_text(flag));
+        }
+    }
     return tolerance_from_flags(taken, fallback);
 }
 
@@ -2441,7 +2524,7 @@ bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, In
 }  // namespace
 
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
-    check_integer_range(low, high);
+    check_integer_range(stream, current_offset(stream), low, high);
     if (strict_reading.on) form = integer_strict;
     std::int64_t quick = 0;
     if (integer_at_hand(stream, low, high, form, quick)) {
@@ -2533,8 +2616,7 @@ int read_keyword(TestStream& stream, ValueName name, std::initializer_list<const
                  LetterCase letter_case) {
     if (words.size() > most_words) finish(verdict_checker_error, text_too_many_words);
     // The list of words is joined for a message only.
-    stream.skip_over(blank_chars);
-    if (stream.at_end()) fail_missing(stream, name, expected_words(words));
+    if (!value_may_start(stream)) fail_missing(stream, name, expected_words(words));
     // The words still alike with the token taken so far, a bit each.
     std::uint64_t alive = words.size() == most_words ? ~std::uint64_t{0} : (std::uint64_t{1} << words.size()) - 1;
     Head head;
@@ -2598,6 +2680,13 @@ int interval_digits(const Decimal& a, const Tolerance& tolerance);
 // A value for a message: "0", or its first digits in scientific form, such as
 // "1.25e-7", and "..." when more digits follow.
 ShortText real_value_text(const Decimal& value);
+
+// The tolerance as a message names it after "больше допуска ": the bound the
+// jury or the flags gave ("1e-6"; "1e-3 и 1e-6", absolute and relative, when
+// they differ), then the bound on the distance that tolerance_interval
+// found for this answer where it is another value, " (для этого ответа
+// 1.5e-6)".
+ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound);
 
 }  // namespace runtime_detail
 // runtime/reals/quick.h
@@ -2686,10 +2775,9 @@ bool force_quick_reals(const char* name);
 // "-", an integer part without superfluous leading zeros, and a point only
 // with digits on both sides of it; no "+", no negative zero, an exponent
 // only where the jury allows one (then [eE] "-"? digits, no leading zeros),
-// and, where the jury asks, exactly a number of decimals, or decimals that
-// do not end in a zero. Fed a
-// byte at a time beside the reals' own scanner, which still decides the
-// value.
+// and, where the jury asks, exactly a number of decimals or a number within
+// bounds, or decimals that do not end in a zero. Fed a byte at a time beside
+// the reals' own scanner, which still decides the value.
 
 #include <cstdint>
 
@@ -2722,6 +2810,11 @@ void feed_strict_form(StrictRealForm& written, unsigned char byte);
 // The token has ended: whether it was in the strict form.
 bool strict_form_kept(const StrictRealForm& written);
 
+// The fewest decimals the form allows, and the most, negative for no bound;
+// the fewest above the most when none is allowed.
+int least_decimals(const RealForm& form);
+int most_decimals(const RealForm& form);
+
 }  // namespace runtime_detail
 
 using namespace runtime_detail;
@@ -2730,6 +2823,11 @@ namespace {
 
 constexpr RuntimeText text_bad_tolerance{&Texts::bad_tolerance};
 constexpr RuntimeText text_decimals{&Texts::decimals};
+constexpr RuntimeText text_decimals_from{&Texts::decimals_from};
+constexpr RuntimeText text_decimals_at_least{&Texts::decimals_at_least};
+constexpr RuntimeText text_decimals_at_most{&Texts::decimals_at_most};
+constexpr RuntimeText text_decimals_to{&Texts::length_to};
+constexpr RuntimeText text_bad_decimals{&Texts::bad_decimals};
 
 // The bytes of a real, from a stream or from a text.
 struct StreamSource {
@@ -2769,14 +2867,39 @@ void scan_strict_real(TestStream& stream, int keep, RealScan& scan, StrictRealFo
     scan.malformed = !end_real(scan.scanner) || !strict_form_kept(written);
 }
 
-// What a malformed real's message says was expected.
+// What a malformed real's message says was expected: " (знаков после
+// точки: 2)", "... не больше 3)", "... не меньше 1)", "... от 1 до 3)".
 ShortText expected_real(const RealForm& form) {
-    if (!strict_reading.on || form.decimals < 0) return text_expected_real;
-    return text_expected_real + text_decimals + decimal_text(form.decimals) + text_closing_parenthesis;
+    const int least = least_decimals(form);
+    const int most = most_decimals(form);
+    if (!strict_reading.on || (least == 0 && most < 0)) return text_expected_real;
+    ShortText decimals;
+    if (least == most) {
+        decimals = text_decimals + decimal_text(least);
+    } else if (most < 0) {
+        decimals = text_decimals_at_least + decimal_text(least);
+    } else if (least == 0) {
+        decimals = text_decimals_at_most + decimal_text(most);
+    } else {
+        decimals = text_decimals_from + decimal_text(least) + text_decimals_to + decimal_text(most);
+    }
+    return text_expected_real + decimals + text_closing_parenthesis;
 }
 
-// A real from the stream with its first `keep` significant digits.
-void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan, const RealForm& form = {}) {
+// A form that allows no number of decimals is the jury's fault.
+void check_decimals(const RealForm& form) {
+    const int least = least_decimals(form);
+    const int most = most_decimals(form);
+    if (most >= 0 && least > most) {
+        finish(verdict_checker_error, text_bad_decimals + decimal_text(least) + text_decimals_to + decimal_text(most));
+    }
+}
+
+}  // namespace
+
+void runtime_detail::read_real_scan(TestStream& stream, const ValueName& name, int keep, RealScan& scan,
+                                    const RealForm& form) {
+    if (strict_reading.on) check_decimals(form);
     start_value(stream, name, text_expected_real);
     if (strict_reading.on) {
         StrictRealForm written{form};
@@ -2786,6 +2909,8 @@ void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealSca
     }
     if (scan.malformed) fail_malformed(stream, name, expected_real(form), scan.head);
 }
+
+namespace {
 
 // The answer's real, kept exactly.
 void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) {
@@ -3084,7 +3209,6 @@ constexpr RuntimeText text_length_from{&Texts::length_from};
 constexpr RuntimeText text_length_to{&Texts::length_to};
 constexpr RuntimeText text_allowed_bytes{&Texts::allowed_bytes};
 
-constexpr CharSet spaces_and_tabs = char_set(" \t");
 constexpr CharSet space_only = char_set(" ");
 
 template <const CharSet& stop>
@@ -3217,7 +3341,8 @@ TextCursor start_token(TestStream& stream, ValueName name) {
     return TextCursor{};
 }
 
-TextCursor start_line(TestStream&) {
+TextCursor start_line(TestStream& stream) {
+    mark_read(stream);
     TextCursor cursor;
     cursor.line = true;
     return cursor;
@@ -3334,6 +3459,7 @@ void expect_end(TestStream& stream, BlanksBefore blanks) {
 // Values read first and judged after: an integer or a real kept exactly as
 // it was written, then compared, tested against a tolerance or a range with
 // the pieces that the one-call readers judge with.
+#include <algorithm>
 #include <cstdint>
 
 
@@ -3356,18 +3482,41 @@ bool integer_form(const RealScan& scan, IntegerForm form) {
 
 // Keeps the scanned value; one of the jury's files must be kept whole, with
 // room for the digit that decides a comparison against it.
-void keep_value(TestStream& stream, const ValueName& name, RealScan& scan, NumberValue& into) {
+void keep_value(TestStream& stream, std::int64_t start, const ValueName& name, RealScan& scan, NumberValue& into) {
     bool cut = scan.scanner.more;
     bool whole = !cut && scan.value.count < Decimal::capacity && exponent_in_limit(scan.value);
     if (stream.role() != role_output && !whole) {
         stream.report_failure(verdict_checker_error, label(name) + text_long_number);
     }
     into.stream = &stream;
+    into.start = start;
     into.name = name;
     into.cut = cut;
     into.negative = scan.scanner.negative;
     into.quoted = quoted(scan.head);
     assign(into.value, scan.value);
+    const bool integer_text = scan.scanner.state == RealScanner::in_integer;
+    into.signed_text = scan.head.bytes[0] == '-' || scan.head.bytes[0] == '+';
+    into.leading_zeros = integer_text ? scan.scanner.integer_zeros : -1;
+}
+
+// The number of the first byte at which the texts of two integers that
+// differ part, as expect_same_integer gives it; 0 when one is another text,
+// or a cut one parts past the digits it keeps.
+std::int64_t first_differing_byte(const NumberValue& output, const NumberValue& answer) {
+    if (output.leading_zeros < 0 || answer.leading_zeros < 0) return 0;
+    if (output.signed_text != answer.signed_text || output.negative != answer.negative) return 1;
+    const std::int64_t lead = (output.signed_text ? 1 : 0) + std::min(output.leading_zeros, answer.leading_zeros);
+    if (output.leading_zeros != answer.leading_zeros) return lead + 1;
+    const Decimal& o = output.value;
+    const Decimal& a = answer.value;
+    // An integer's text holds its digits, then the zeros up to its places.
+    const std::int64_t places = std::min(o.count == 0 ? 0 : o.exponent, a.count == 0 ? 0 : a.exponent);
+    for (std::int64_t i = 0; i < places; ++i) {
+        if ((i >= o.count && output.cut) || (i >= a.count && answer.cut)) return 0;
+        if ((i < o.count ? o.digits[i] : 0) != (i < a.count ? a.digits[i] : 0)) return lead + i + 1;
+    }
+    return lead + places + 1;
 }
 
 // The decimal text of the jury's, a checker error when it is no real.
@@ -3378,19 +3527,19 @@ void jury_number(const char* text, Decimal& into) {
 }  // namespace
 
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form) {
+    const std::int64_t start = current_offset(stream);
     start_value(stream, name, text_expected_integer);
     RealScan scan;
     scan_real_token(stream, Decimal::capacity, scan);
     if (scan.malformed || !integer_form(scan, form)) fail_malformed(stream, name, text_expected_integer, scan.head);
-    keep_value(stream, name, scan, into);
+    keep_value(stream, start, name, scan, into);
 }
 
-void read_real_value(TestStream& stream, ValueName name, NumberValue& into) {
-    start_value(stream, name, text_expected_real);
+void read_real_value(TestStream& stream, ValueName name, NumberValue& into, RealForm form) {
+    const std::int64_t start = current_offset(stream);
     RealScan scan;
-    scan_real_token(stream, Decimal::capacity, scan);
-    if (scan.malformed) fail_malformed(stream, name, text_expected_real, scan.head);
-    keep_value(stream, name, scan, into);
+    read_real_scan(stream, name, Decimal::capacity, scan, form);
+    keep_value(stream, start, name, scan, into);
 }
 
 bool value_is(const NumberValue& value, long long number) {
@@ -3420,7 +3569,11 @@ int compare_value(const NumberValue& output, const NumberValue& answer) {
 }
 
 void expect_same_value(const NumberValue& output, const NumberValue& answer) {
-    if (compare_value(output, answer) != 0) fail_differ(output.name, output.quoted, answer.quoted, ShortText{});
+    if (compare_value(output, answer) == 0) return;
+    // Where the quotes show it, they say it; past them, the place says it.
+    const std::int64_t differ_at = first_differing_byte(output, answer);
+    ShortText place = differ_at > Head::capacity ? text_first_difference + decimal_text(differ_at) : ShortText{};
+    fail_differ(output.name, output.quoted, answer.quoted, place);
 }
 
 bool value_within(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance) {
@@ -3445,7 +3598,7 @@ void expect_value_in_range(const NumberValue& value, const char* low, const char
 }
 
 std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int64_t high) {
-    check_integer_range(low, high);
+    check_integer_range(*value.stream, value.start, low, high);
     const Decimal& v = value.value;
     // A whole number of at most 19 places (a cut one has more), below 10^19
     // and so within 64 unsigned bits: its digits, then its exponent's zeros.
@@ -3603,6 +3756,7 @@ bool within_bounds(const Decimal& prefix, bool more, const Decimal& low, const D
 #include <algorithm>
 #include <limits>
 
+
 namespace runtime_detail {
 
 bool tolerance_interval(const Decimal& answer, const Tolerance& tolerance, Decimal& bound, Decimal& low,
@@ -3643,6 +3797,19 @@ int interval_digits(const Decimal& a, const Tolerance& tolerance) {
     // One place above for a carry, one digit beyond for the cut.
     std::int64_t digits = top + 1 - bottom + 2;
     return digits >= Decimal::capacity ? Decimal::capacity : static_cast<int>(digits);
+}
+
+ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound) {
+    constexpr RuntimeText text_and{&Texts::and_};
+    constexpr RuntimeText text_for_this_answer{&Texts::for_this_answer};
+    const bool both = tolerance.has_absolute && tolerance.has_relative;
+    const bool alike = both && compare_values(tolerance.absolute, tolerance.relative) == 0;
+    const Decimal& given = tolerance.has_absolute ? tolerance.absolute : tolerance.relative;
+    ShortText text = real_value_text(tolerance.has_absolute || tolerance.has_relative ? given : bound);
+    if (both && !alike) text = text + text_and + real_value_text(tolerance.relative);
+    const bool same_bound = (!tolerance.has_relative || alike) && compare_values(given, bound) == 0;
+    if (same_bound || (!tolerance.has_absolute && !tolerance.has_relative)) return text;
+    return text + text_for_this_answer + real_value_text(bound) + text_closing_parenthesis;
 }
 
 ShortText real_value_text(const Decimal& value) {
@@ -4516,7 +4683,7 @@ void digit(RealScanner& s, unsigned char d, bool integer_part) {
     Decimal& value = s.value;
     if (!s.seen) {
         if (d == 0) {
-            if (!integer_part) ++s.fraction_zeros;
+            ++(integer_part ? s.integer_zeros : s.fraction_zeros);
             return;
         }
         s.seen = true;
@@ -4554,6 +4721,7 @@ void start_real(RealScanner& scanner, int keep) {
     scanner.keep = std::min(keep, Decimal::capacity);
     scanner.integer_places = 0;
     scanner.fraction_zeros = 0;
+    scanner.integer_zeros = 0;
     scanner.pending_zeros = 0;
     scanner.written_exponent = 0;
     scanner.value.count = 0;
@@ -4643,6 +4811,8 @@ bool end_real(RealScanner& s) {
 }  // namespace runtime_detail
 // runtime/reals/strict_form.cpp
 
+#include <algorithm>
+
 namespace runtime_detail {
 namespace {
 
@@ -4718,7 +4888,15 @@ bool strict_form_kept(const StrictRealForm& written) {
     }
     if (written.negative && !written.nonzero) return false;
     if (!written.form.trailing_zeros && written.last_decimal_zero) return false;
-    return written.form.decimals < 0 || written.decimals == written.form.decimals;
+    const int most = most_decimals(written.form);
+    return written.decimals >= least_decimals(written.form) && (most < 0 || written.decimals <= most);
+}
+
+int least_decimals(const RealForm& form) { return std::max({form.decimals, form.least_decimals, 0}); }
+
+int most_decimals(const RealForm& form) {
+    if (form.decimals >= 0 && form.most_decimals >= 0) return std::min(form.decimals, form.most_decimals);
+    return std::max(form.decimals, form.most_decimals);
 }
 
 }  // namespace runtime_detail
@@ -4845,6 +5023,11 @@ bool score_stands(const Verdict& verdict);
 // "3 из 4".
 ShortText points_of_maximum(long long points, long long maximum);
 
+// The verdict as a report writes it: fewer than full points, which end in
+// "ok", say what was given, "PC Частично верный ответ (3 из 4)", before the
+// comment; any other verdict is itself.
+Verdict scored_verdict(const Verdict& verdict);
+
 }  // namespace runtime_detail
 
 
@@ -4863,6 +5046,16 @@ bool score_stands(const Verdict& verdict) {
 
 ShortText points_of_maximum(long long points, long long maximum) {
     return decimal_text(points) + text_points_of + decimal_text(maximum);
+}
+
+Verdict scored_verdict(const Verdict& verdict) {
+    if (verdict.code != verdict_ok || !score_stands(verdict) || given_score.points == given_score.maximum) {
+        return verdict;
+    }
+    Verdict partial = verdict;
+    partial.description = text_partial_credit_prefix + text_partial_credit + text_opening_parenthesis +
+                          points_of_maximum(given_score.points, given_score.maximum) + text_closing_parenthesis;
+    return partial;
 }
 
 }  // namespace runtime_detail
@@ -5095,6 +5288,10 @@ void take_line_feed(TestStream& stream) {
 }
 
 bool value_may_start(TestStream& stream) {
+    if (!strict_reading.on && stream.keeps_to_lines()) {
+        stream.skip_over(spaces_and_tabs);
+        return !stream.at_end() && !line_break_chars.contains(stream.current());
+    }
     if (!strict_reading.on) {
         stream.skip_over(blank_chars);
         return !stream.at_end();
@@ -5176,8 +5373,9 @@ void TestStream::open_none(const ShortText& file_name, StreamRole stream_role) {
     set_end(true);
 }
 
-void TestStream::open_from_solution(platform::File file, const ShortText& file_name) {
+void TestStream::open_from_solution(platform::File file, const ShortText& file_name, platform::ReadWatch watch) {
     open_none(file_name, role_output);
+    read_watch = watch;
     file_open = true;
     from_solution = true;
     start_reading(reader, file);
@@ -5185,13 +5383,33 @@ void TestStream::open_from_solution(platform::File file, const ShortText& file_n
     awaiting = true;
 }
 
+namespace {
+
+// The stream whose solution is waited for, for the watch that may find it
+// silent.
+TestStream* awaited = nullptr;
+
+[[noreturn]] void report_awaited_silence() { awaited->report_silence(); }
+
+}  // namespace
+
+void TestStream::report_silence() {
+    std::int64_t from = reader.position > Head::capacity ? reader.position - Head::capacity : 0;
+    report_silent_solution(reader.bytes + from, reader.position - from);
+}
+
 bool TestStream::take_awaited() {
     awaiting = false;
-    if (!platform::wait_for_bytes(reader.file, solution_wait_milliseconds)) {
-        std::int64_t from = reader.position > Head::capacity ? reader.position - Head::capacity : 0;
-        report_silent_solution(reader.bytes + from, reader.position - from);
+    awaited = this;
+    if (reader.position == reader.limit) {
+        // Only the read is watched: a failure is reported once the watch is
+        // off. A failed read is never taken for the end.
+        read_watch.begin(reader.file, solution_wait_milliseconds, report_awaited_silence);
+        const bool more = fetch_more(reader);
+        read_watch.end();
+        if (fetch_failed(reader)) report_failure(verdict_checker_error, text_read_error);
+        if (!more) return false;
     }
-    if (!byte_at_hand()) return false;
     current_byte = reader.bytes[reader.position++];
     ended = false;
     return true;
@@ -5348,6 +5566,7 @@ const Texts english_texts = {
     .no_score = ascii("A data validator gives no points"),
     .constraints_flag = ascii("Flag --constraints_file has no path"),
     .too_many_names = ascii("Too many value names for the constraints file"),
+    .name_with_blank = ascii("A value name for the constraints file holds a blank: "),
     .line = ascii("line "),
     .column = ascii(", column "),
 
@@ -5359,6 +5578,7 @@ const Texts english_texts = {
     .score_out_of = ascii(" of "),
 
     .end_of_file = ascii("end of file"),
+    .end_of_line = ascii("end of line"),
     .out_of_range = ascii(" out of range ["),
     .bad_range = ascii("Bad range "),
     .expected_integer = ascii("expected an integer"),
@@ -5380,6 +5600,10 @@ const Texts english_texts = {
     .too_many_words = ascii("More than 64 keywords"),
     .bad_tolerance = ascii("Bad tolerance "),
     .decimals = ascii(" (decimals: "),
+    .decimals_from = ascii(" (decimals: from "),
+    .decimals_at_least = ascii(" (decimals: at least "),
+    .decimals_at_most = ascii(" (decimals: at most "),
+    .bad_decimals = ascii("Bad number of decimals: from "),
     .bad_number = ascii("Bad number "),
 
     .token = ascii("token "),
@@ -5394,6 +5618,8 @@ const Texts english_texts = {
     .difference = ascii(", difference "),
     .difference_over = ascii(", difference over tolerance "),
     .over_tolerance = ascii(" over tolerance "),
+    .and_ = ascii(" and "),
+    .for_this_answer = ascii(" (for this answer "),
 
     .silent_solution = ascii("Solution silent for more than "),
     .milliseconds = ascii(" ms"),
@@ -5446,6 +5672,7 @@ const Texts russian_texts = {
     .no_score = cp866("Валидатор данных не даёт баллов"),
     .constraints_flag = cp866("У флага --constraints_file нет пути"),
     .too_many_names = cp866("Слишком много имён значений для файла ограничений"),
+    .name_with_blank = cp866("В имени значения для файла ограничений пробельный символ: "),
     .line = cp866("строка "),
     .column = cp866(", столбец "),
 
@@ -5457,6 +5684,7 @@ const Texts russian_texts = {
     .score_out_of = cp866(" из "),
 
     .end_of_file = cp866("конца файла"),
+    .end_of_line = cp866("конца строки"),
     .out_of_range = cp866(" вне диапазона ["),
     .bad_range = cp866("Неверный диапазон "),
     .expected_integer = cp866("ожидалось целое число"),
@@ -5478,6 +5706,10 @@ const Texts russian_texts = {
     .too_many_words = cp866("Больше 64 ключевых слов"),
     .bad_tolerance = cp866("Неверный допуск "),
     .decimals = cp866(" (знаков после точки: "),
+    .decimals_from = cp866(" (знаков после точки: от "),
+    .decimals_at_least = cp866(" (знаков после точки: не меньше "),
+    .decimals_at_most = cp866(" (знаков после точки: не больше "),
+    .bad_decimals = cp866("Неверное число знаков после точки: от "),
     .bad_number = cp866("Неверное число "),
 
     .token = cp866("лексема "),
@@ -5492,6 +5724,8 @@ const Texts russian_texts = {
     .difference = cp866(", разность "),
     .difference_over = cp866(", разность больше допуска "),
     .over_tolerance = cp866(" больше допуска "),
+    .and_ = cp866(" и "),
+    .for_this_answer = cp866(" (для этого ответа "),
 
     .silent_solution = cp866("Решение ничего не пишет дольше "),
     .milliseconds = cp866(" мс"),
@@ -5637,7 +5871,9 @@ int report_verdict(const Verdict& verdict) {
     if (verdict.code == verdict_ok && !write_next_pass()) {
         return report_judge_error(checker_error_verdict(text_cannot_write_result + judge_name_text(next_pass_file)));
     }
-    if (judge_message_appended ? append_judge_message(verdict) : write_feedback(judge_message, verdict)) {
+    // Fewer than full points say what was given, not "ok".
+    const Verdict said = scored_verdict(verdict);
+    if (judge_message_appended ? append_judge_message(said) : write_feedback(judge_message, said)) {
         return verdict.code == verdict_ok ? exit_status_validator_accepted : exit_status_validator_rejected;
     }
     const ShortText& cannot = judge_message_appended ? text_cannot_append : text_cannot_write_result;
@@ -6601,6 +6837,18 @@ bool wait_for_bytes(File file, std::int64_t milliseconds) {
     }
 }
 
+namespace {
+
+void begin_watched_read(File file, std::int64_t milliseconds, void (*on_silence)()) {
+    if (!wait_for_bytes(file, milliseconds)) on_silence();
+}
+
+void end_watched_read() {}
+
+}  // namespace
+
+const ReadWatch watched_reads{begin_watched_read, end_watched_read};
+
 PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count) {
     HANDLE handle = static_cast<HANDLE>(handle_of(file));
     std::size_t done = 0;
@@ -6768,6 +7016,11 @@ DWORD WINAPI pass_on(void* context) {
             // The writer closed its output or ended: so does the flow.
             close_handle(flow.from);
             close_handle(flow.to);
+            if (flow.watch.ended != nullptr) {
+                EnterCriticalSection(flow.lock);
+                flow.watch.ended(flow.watch.context, flow.from_side);
+                LeaveCriticalSection(flow.lock);
+            }
             return 0;
         }
         EnterCriticalSection(flow.lock);
@@ -6825,14 +7078,14 @@ void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& in
 
 }  // namespace
 
-Interaction run_interaction(Command interactor, Command solution, std::int64_t limit_milliseconds, RelayWatch watch) {
+Interaction run_interaction(Command interactor, Command solution, InteractionRules rules, RelayWatch watch) {
     Interaction failure;
     if (stop_requested == nullptr) {
         stop_requested = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         if (stop_requested == nullptr) return failure;
         SetConsoleCtrlHandler(on_console_event, TRUE);
     }
-    const std::int64_t deadline = clock_nanoseconds() + limit_milliseconds * 1000000;
+    const std::int64_t deadline = clock_nanoseconds() + rules.limit_milliseconds * 1000000;
     const bool relayed = watch.passed != nullptr;
     // [0] reads, [1] writes. Without a relay: to the solution, to the
     // interactor. With one, each program has pipes of its own, and this
@@ -7569,6 +7822,7 @@ void unmap_view(unsigned char* start, std::size_t length) { ::munmap(start, leng
 #include <unistd.h>
 
 
+
 namespace platform {
 
 namespace {
@@ -7608,6 +7862,7 @@ bool wait_for_bytes(File file, std::int64_t milliseconds) {
     }
 }
 
+
 PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count) {
     let_broken_pipes_fail_writes();
     std::size_t done = 0;
@@ -7635,21 +7890,41 @@ PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count
 // platform/posix/processes.cpp
 // The programs of an interaction on POSIX systems: started with fork and
 // execvp, each in a process group of its own so that what it starts is
-// stopped with it; joined by pipes; waited for with poll over a pipe that
-// the signal handlers write to.
+// stopped with it; joined through this process, which passes on the bytes
+// each way; waited for with poll over a pipe that the signal handlers write
+// to.
+//
+// Which program ended first is decided by cause, not by the order in which
+// the system reports the ends. Every byte and every end of a flow passes
+// through here, so neither program can learn of the other's end before
+// this process has noted it:
+// - a program has ended for the interaction once its output has come to its
+//   end as it exits, or once it has been collected;
+// - the end of a program's output is passed on only after that is noted;
+// - a program whose reader has gone gets no broken pipe: what it writes is
+//   read and dropped. The solution's output is closed only once the
+//   interactor has been collected with anything but its accepting code, so
+//   a solution that dies of the broken pipe always ended after it.
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 
 namespace platform {
 namespace {
+
+// What a pipe is asked to hold, as the judges' runners ask: a solution may
+// send this much before it reads.
+constexpr int pipe_capacity = 1 << 20;
 
 // The handlers' pipe: SIGCHLD writes the pid that its information names,
 // and a signal that asks the runner to stop writes 0. A standard signal
@@ -7658,6 +7933,7 @@ namespace {
 // when this process learns of both ends at once.
 int wake_reader = -1;
 int wake_writer = -1;
+volatile sig_atomic_t stop_requested = 0;
 
 void on_child(int, siginfo_t* info, void*) {
     const int saved = errno;
@@ -7668,6 +7944,7 @@ void on_child(int, siginfo_t* info, void*) {
 
 void on_stop_request(int) {
     const int saved = errno;
+    stop_requested = 1;
     const pid_t none = 0;
     [[maybe_unused]] const ssize_t written = ::write(wake_writer, &none, sizeof none);
     errno = saved;
@@ -7712,13 +7989,26 @@ ssize_t read_retrying(int fd, void* into, std::size_t count) {
     return got;
 }
 
+// Every descriptor but the standard three is closed by the exec, whatever
+// the runner's caller left open: a program gets only its own ends.
+void close_the_rest_on_exec() {
+#ifdef CLOSE_RANGE_CLOEXEC
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+#endif
+    rlimit limit{};
+    int most = 1 << 16;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < 1u << 16) {
+        most = static_cast<int>(limit.rlim_cur);
+    }
+    for (int fd = 3; fd < most; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
 // In the child, between fork and exec: its own process group, its ends as
 // standard input and output, every signal at its default and none blocked,
 // as a judge starts a program; then it waits at the gate until the runner
 // has closed its copies of those ends, so that the program never runs
-// while another reader or writer of them is left (a program that closes
-// its input would otherwise not be seen to until the runner got round to
-// its own close). An exec that fails says why on `report`.
+// while another reader or writer of them is left. An exec that fails says
+// why on `report`.
 [[noreturn]] void become(char* const* arguments, int input, int output, int gate, int report) {
     ::setpgid(0, 0);
     struct sigaction default_action {};
@@ -7732,6 +8022,7 @@ ssize_t read_retrying(int fd, void* into, std::size_t count) {
     if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0) failure = errno;
     char byte;
     read_retrying(gate, &byte, 1);
+    close_the_rest_on_exec();
     if (failure == 0) {
         ::execvp(arguments[0], arguments);
         failure = errno;
@@ -7778,18 +8069,48 @@ pid_t start(Command command, int& input, int& output) {
     return pid;
 }
 
+// Whether the program is on its way out. The system marks a process as
+// exiting before it closes its descriptors: an output that came to its end
+// by the program's exit shows the mark once its end is seen, and one that
+// the program closed while it runs on does not. Where the mark cannot be
+// read, only the program's collection tells of its end.
+bool exiting(pid_t pid) {
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[1024];
+    const ssize_t got = read_retrying(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (got <= 0) return false;
+    text[got] = 0;
+    // After the name in parentheses, which may hold anything: the state,
+    // five numbers, then the flags.
+    const char* at = std::strrchr(text, ')');
+    if (at == nullptr) return false;
+    char state = 0;
+    unsigned long flags = 0;
+    if (std::sscanf(at + 1, " %c %*d %*d %*d %*d %*d %lu", &state, &flags) != 2) return false;
+    constexpr unsigned long process_exiting = 0x4;
+    return state == 'Z' || state == 'X' || (flags & process_exiting) != 0;
+}
+
 // One program of the interaction and what became of it.
 struct Party {
     pid_t pid = -1;
-    bool ended = false;
+    bool ended = false;    // collected
     bool stopped = false;  // killed at the limit or on a stop request
     int status = 0;
+    // For the order of ends: its output came to its end as it was exiting.
+    bool output_ended_exiting = false;
+    bool done = false;  // ended for the interaction, and noted
+    int exit_told = 0;  // the place of its SIGCHLD among the two; 0: none yet
 };
 
 void stop_group(const Party& party) {
     if (party.pid <= 0) return;
     ::kill(-party.pid, SIGKILL);
-    ::kill(party.pid, SIGKILL);
+    if (!party.ended) ::kill(party.pid, SIGKILL);
 }
 
 // Collects a program that has ended; true when it has.
@@ -7821,44 +8142,107 @@ ProcessEnd end_of(const Party& party) {
 
 // The bytes on their way from one program to the other, through this
 // process: read only when the last were all passed on, so that a program
-// that does not read holds up the writer much as a pipe would.
+// that does not read holds up the writer much as a pipe would. Once the
+// reader has gone, what the writer sends is read and dropped.
 struct Flow {
     Side from_side = Side::interactor;
     int from = -1;  // the writer's output, read here
     int to = -1;    // the reader's input, written here
+    bool dropping = false;
     unsigned char bytes[1 << 16];
     std::size_t start = 0;
     std::size_t end = 0;
     bool pending() const { return start < end; }
 };
 
-// The reader of the flow is gone: the writer's next write fails as it
-// would on a pipe whose reader has closed it.
+struct Run {
+    Party parties[2];  // by Side
+    Flow flows[2];     // by the writer's Side
+    First first = First::neither;
+    int exits_told = 0;
+    std::int64_t accepting_exit = 0;
+    RelayWatch watch;
+};
+
+Party& party_of(Run& run, Side side) { return run.parties[static_cast<int>(side)]; }
+
+// Reads the handlers' pipe: the order in which the system told of ends.
+void read_wakes(Run& run) {
+    pid_t pid = 0;
+    while (::read(wake_reader, &pid, sizeof pid) == static_cast<ssize_t>(sizeof pid)) {
+        for (Party& party : run.parties) {
+            if (pid != 0 && pid == party.pid && party.exit_told == 0) party.exit_told = ++run.exits_told;
+        }
+    }
+}
+
+bool has_ended(const Party& party) { return party.ended || party.output_ended_exiting; }
+
+// Notes the ends learnt of since the last time, the first noted being
+// first. Two learnt of at once did not cause each other, for neither was
+// passed on yet: the order in which the system told of them decides.
+void note_ends(Run& run) {
+    Party& interactor = party_of(run, Side::interactor);
+    Party& solution = party_of(run, Side::solution);
+    const bool interactor_now = !interactor.done && has_ended(interactor);
+    const bool solution_now = !solution.done && has_ended(solution);
+    interactor.done = interactor.done || interactor_now;
+    solution.done = solution.done || solution_now;
+    if (run.first != First::neither || (!interactor_now && !solution_now)) return;
+    bool solution_first = solution_now && !interactor_now;
+    // A program that has ended has been told of before the other has
+    // closed its ends after it: the handler has run by then.
+    if (interactor_now && solution_now) read_wakes(run);
+    if (interactor_now && solution_now && solution.exit_told != 0) {
+        solution_first = interactor.exit_told == 0 || solution.exit_told < interactor.exit_told;
+    }
+    run.first = solution_first ? First::solution : First::interactor;
+}
+
+// The reader of the flow is gone: what it holds and what comes is dropped.
 void reader_gone(Flow& flow) {
     close_end(flow.to);
-    close_end(flow.from);
+    flow.dropping = true;
     flow.start = flow.end = 0;
 }
 
 // Reads what the writer sent, if the flow is empty; false on a failure.
-bool take(Flow& flow) {
+bool take(Run& run, Flow& flow) {
     if (flow.from < 0 || flow.pending()) return true;
     const ssize_t got = ::read(flow.from, flow.bytes, sizeof flow.bytes);
     if (got > 0) {
-        flow.start = 0;
-        flow.end = static_cast<std::size_t>(got);
+        if (!flow.dropping) {
+            flow.start = 0;
+            flow.end = static_cast<std::size_t>(got);
+        }
         return true;
     }
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return true;
     if (got < 0 && errno != EPIPE && errno != ECONNRESET) return false;
-    // The writer closed its output: so does the flow, at once.
     close_end(flow.from);
-    close_end(flow.to);
+    Party& writer = party_of(run, flow.from_side);
+    writer.output_ended_exiting = writer.ended || exiting(writer.pid);
     return true;
 }
 
-// Passes on what the flow holds, as much as the reader takes now.
-bool give(Flow& flow, RelayWatch watch) {
+// A reader that has closed its input shows on the end written here as an
+// error: asked after the reads, so that an exit, which closes the input
+// before the output, is seen whole once its output's end is.
+bool notice_readers_gone(Run& run) {
+    pollfd ends[2];
+    for (int i = 0; i < 2; ++i) ends[i] = {run.flows[i].to, 0, 0};
+    if (::poll(ends, 2, 0) < 0 && errno != EINTR) return false;
+    for (int i = 0; i < 2; ++i) {
+        if (run.flows[i].to >= 0 && (ends[i].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+            reader_gone(run.flows[i]);
+        }
+    }
+    return true;
+}
+
+// Passes on what the flow holds, as much as the reader takes now, and the
+// writer's end once all before it has passed.
+bool give(Run& run, Flow& flow) {
     while (flow.to >= 0 && flow.pending()) {
         const ssize_t put = ::write(flow.to, flow.bytes + flow.start, flow.end - flow.start);
         if (put < 0 && errno == EINTR) continue;
@@ -7868,65 +8252,44 @@ bool give(Flow& flow, RelayWatch watch) {
             return true;
         }
         if (put < 0) return false;
-        watch.passed(watch.context, flow.from_side, flow.bytes + flow.start, static_cast<std::size_t>(put));
+        if (run.watch.passed != nullptr) {
+            run.watch.passed(run.watch.context, flow.from_side, flow.bytes + flow.start, static_cast<std::size_t>(put));
+        }
         flow.start += static_cast<std::size_t>(put);
     }
-    if (!flow.pending() && flow.from < 0) close_end(flow.to);
+    if (flow.pending() || flow.from >= 0) return true;
+    close_end(flow.to);
+    if (run.watch.ended != nullptr && !flow.dropping) run.watch.ended(run.watch.context, flow.from_side);
+    flow.dropping = true;  // told once
     return true;
 }
 
-// A reader that has closed its input shows on the end written here as an
-// error: asked after the reads and before the writes, so that a closing
-// that came before the bytes just read is passed on before them.
-bool notice_readers_gone(Flow* flows, std::size_t count) {
-    pollfd ends[2];
-    for (std::size_t i = 0; i < count; ++i) ends[i] = {flows[i].to, 0, 0};
-    if (::poll(ends, count, 0) < 0 && errno != EINTR) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (flows[i].to >= 0 && (ends[i].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) reader_gone(flows[i]);
-    }
-    return true;
-}
-
-struct Run {
-    Party parties[2];  // by Side
-    First first = First::neither;
-    bool interrupted = false;
-};
-
-Party& party_of(Run& run, Side side) { return run.parties[static_cast<int>(side)]; }
-
-// Reads the handlers' pipe: who ended, in order, and stop requests.
-void read_wakes(Run& run) {
-    pid_t pid = 0;
-    while (::read(wake_reader, &pid, sizeof pid) == static_cast<ssize_t>(sizeof pid)) {
-        if (pid == 0) run.interrupted = true;
-        for (Side side : {Side::interactor, Side::solution}) {
-            if (run.first == First::neither && pid == party_of(run, side).pid) {
-                run.first = side == Side::interactor ? First::interactor : First::solution;
-            }
+// Collects what has ended. What a program left behind goes with it, so
+// that a stray process of its own holds no end open. The solution's
+// output is closed after an interactor that did not accept.
+void collect_both(Run& run) {
+    read_wakes(run);
+    for (Side side : {Side::interactor, Side::solution}) {
+        Party& party = party_of(run, side);
+        if (party.ended || !collect(party)) continue;
+        stop_group(party);
+        const bool accepted = WIFEXITED(party.status) && WEXITSTATUS(party.status) == run.accepting_exit;
+        if (side == Side::interactor && !accepted) {
+            Flow& solution_output = run.flows[static_cast<int>(Side::solution)];
+            close_end(solution_output.from);
+            solution_output.start = solution_output.end = 0;
         }
     }
 }
 
-// Collects both programs that have ended; true when both have. One whose
-// end the handler missed (two ends at once) ended after the one it named.
-bool collect_both(Run& run) {
-    read_wakes(run);
-    const bool interactor = collect(party_of(run, Side::interactor));
-    const bool solution = collect(party_of(run, Side::solution));
-    if (run.first == First::neither && interactor != solution) {
-        run.first = interactor ? First::interactor : First::solution;
-    }
-    if (run.first == First::neither && interactor && solution) run.first = First::interactor;
-    return interactor && solution;
-}
+bool both_ended(Run& run) { return run.parties[0].ended && run.parties[1].ended; }
 
 // Which are still running is settled for both before either is killed:
 // the other may end of the first one's end, and it was still running at
 // the limit all the same.
 void stop_both(Run& run) {
     collect_both(run);
+    note_ends(run);
     for (Party& party : run.parties) party.stopped = !party.ended;
     for (Party& party : run.parties) {
         if (party.stopped) stop_group(party);
@@ -7934,31 +8297,41 @@ void stop_both(Run& run) {
     for (Party& party : run.parties) collect_for_sure(party);
 }
 
+// One round: reads what is there, notes the ends it learnt of, then passes
+// on; false when the system fails it.
+bool relay_round(Run& run) {
+    for (Flow& flow : run.flows) {
+        if (!take(run, flow)) return false;
+    }
+    if (!notice_readers_gone(run)) return false;
+    note_ends(run);
+    for (Flow& flow : run.flows) {
+        if (!give(run, flow)) return false;
+    }
+    note_ends(run);
+    return true;
+}
+
 // Waits for both programs within the limit, passing on the flows' bytes;
 // false when the system fails the wait.
-bool wait_for_both(Run& run, Flow* flows, std::size_t flow_count, std::int64_t deadline, RelayWatch watch) {
-    while (!collect_both(run)) {
-        if (run.interrupted) return true;
+bool wait_for_both(Run& run, std::int64_t deadline) {
+    for (;;) {
+        collect_both(run);
+        note_ends(run);
+        if (both_ended(run) || stop_requested != 0) return true;
         const std::int64_t left = deadline - clock_nanoseconds();
         if (left <= 0) return true;
         pollfd wanted[5];
-        std::size_t count = 0;
-        wanted[count++] = {wake_reader, POLLIN, 0};
-        for (std::size_t i = 0; i < flow_count; ++i) {
-            wanted[count++] = {flows[i].pending() ? -1 : flows[i].from, POLLIN, 0};
-            wanted[count++] = {flows[i].to, static_cast<short>(flows[i].pending() ? POLLOUT : 0), 0};
+        wanted[0] = {wake_reader, POLLIN, 0};
+        for (int i = 0; i < 2; ++i) {
+            const Flow& flow = run.flows[i];
+            wanted[1 + 2 * i] = {flow.pending() ? -1 : flow.from, POLLIN, 0};
+            wanted[2 + 2 * i] = {flow.to, static_cast<short>(flow.pending() ? POLLOUT : 0), 0};
         }
         const int timeout = static_cast<int>(left / 1000000 + 1);
-        if (::poll(wanted, count, timeout) < 0 && errno != EINTR) return false;
-        for (std::size_t i = 0; i < flow_count; ++i) {
-            if (!take(flows[i])) return false;
-        }
-        if (flow_count > 0 && !notice_readers_gone(flows, flow_count)) return false;
-        for (std::size_t i = 0; i < flow_count; ++i) {
-            if (!give(flows[i], watch)) return false;
-        }
+        if (::poll(wanted, 5, timeout) < 0 && errno != EINTR) return false;
+        if (!relay_round(run)) return false;
     }
-    return true;
 }
 
 Interaction ended(Run& run, InteractionStatus status) {
@@ -7967,7 +8340,6 @@ Interaction ended(Run& run, InteractionStatus status) {
     result.interactor = end_of(party_of(run, Side::interactor));
     result.solution = end_of(party_of(run, Side::solution));
     result.first = run.first;
-    // What they left behind goes with them.
     for (const Party& party : run.parties) stop_group(party);
     return result;
 }
@@ -7979,9 +8351,8 @@ Interaction not_started(Side side) {
     return result;
 }
 
-// The pipes of a run, [0] the end read, [1] the end written. Without a
-// relay only the first two: to the solution, to the interactor. With one,
-// each program has pipes of its own, and this process joins them.
+// The pipes of a run, [0] the end read, [1] the end written: each program
+// has its own two, and this process joins them.
 struct Pipes {
     int to_solution[2] = {-1, -1};
     int to_interactor[2] = {-1, -1};
@@ -7996,21 +8367,28 @@ void close_all(Pipes& pipes) {
     }
 }
 
-bool open_pipes(Pipes& pipes, bool relayed) {
-    bool piped = ::pipe2(pipes.to_solution, O_CLOEXEC) == 0 && ::pipe2(pipes.to_interactor, O_CLOEXEC) == 0;
-    if (relayed) {
-        piped = piped && ::pipe2(pipes.from_interactor, O_CLOEXEC) == 0 &&
-                ::pipe2(pipes.from_solution, O_CLOEXEC) == 0;
-    }
+// Where the system allows it, a pipe holds what the judges' pipes hold;
+// elsewhere what the system gives.
+bool open_pipe(int* ends) {
+    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+#ifdef F_SETPIPE_SZ
+    ::fcntl(ends[1], F_SETPIPE_SZ, pipe_capacity);
+#endif
+    return true;
+}
+
+bool open_pipes(Pipes& pipes) {
+    const bool piped = open_pipe(pipes.to_solution) && open_pipe(pipes.to_interactor) &&
+                       open_pipe(pipes.from_interactor) && open_pipe(pipes.from_solution);
     if (!piped) close_all(pipes);
     return piped;
 }
 
-// Takes this process's ends of the relay into its flows, read and written
-// without blocking (the programs' ends are other open files, which stay as
-// they were); returns how many flows there are.
-std::size_t relay_flows(Pipes& pipes, bool relayed, Flow* flows) {
-    if (!relayed) return 0;
+// Takes this process's ends into the flows, read and written without
+// blocking (the programs' ends are other open files, which stay as they
+// were).
+void take_ends(Pipes& pipes, Run& run) {
+    Flow* flows = run.flows;
     flows[0].from_side = Side::interactor;
     flows[0].from = std::exchange(pipes.from_interactor[0], -1);
     flows[0].to = std::exchange(pipes.to_solution[1], -1);
@@ -8019,44 +8397,45 @@ std::size_t relay_flows(Pipes& pipes, bool relayed, Flow* flows) {
     flows[1].to = std::exchange(pipes.to_interactor[1], -1);
     for (int i = 0; i < 2; ++i) {
         flows[i].start = flows[i].end = 0;
+        flows[i].dropping = false;
         ::fcntl(flows[i].from, F_SETFL, O_NONBLOCK);
         ::fcntl(flows[i].to, F_SETFL, O_NONBLOCK);
     }
-    return 2;
 }
 
 }  // namespace
 
-Interaction run_interaction(Command interactor, Command solution, std::int64_t limit_milliseconds, RelayWatch watch) {
+Interaction run_interaction(Command interactor, Command solution, InteractionRules rules, RelayWatch watch) {
     if (wake_reader < 0 && !set_handlers()) return Interaction{};
-    const std::int64_t deadline = clock_nanoseconds() + limit_milliseconds * 1000000;
-    const bool relayed = watch.passed != nullptr;
+    const std::int64_t deadline = clock_nanoseconds() + rules.limit_milliseconds * 1000000;
     Pipes pipes;
-    if (!open_pipes(pipes, relayed)) return Interaction{};
-    Run run;
-    int& interactor_output = relayed ? pipes.from_interactor[1] : pipes.to_solution[1];
-    int& solution_output = relayed ? pipes.from_solution[1] : pipes.to_interactor[1];
-    party_of(run, Side::interactor).pid = start(interactor, pipes.to_interactor[0], interactor_output);
+    if (!open_pipes(pipes)) return Interaction{};
+    static Run run;
+    run = Run{};
+    run.accepting_exit = rules.accepting_exit;
+    run.watch = watch;
+    party_of(run, Side::interactor).pid = start(interactor, pipes.to_interactor[0], pipes.from_interactor[1]);
     if (party_of(run, Side::interactor).pid < 0) {
         close_all(pipes);
         return not_started(Side::interactor);
     }
-    party_of(run, Side::solution).pid = start(solution, pipes.to_solution[0], solution_output);
+    party_of(run, Side::solution).pid = start(solution, pipes.to_solution[0], pipes.from_solution[1]);
     if (party_of(run, Side::solution).pid < 0) {
         close_all(pipes);
         stop_both(run);
         ended(run, InteractionStatus::failed);
         return not_started(Side::solution);
     }
-    // Without a relay, every end is the programs' alone now.
-    static Flow flows[2];
-    const std::size_t flow_count = relay_flows(pipes, relayed, flows);
+    take_ends(pipes, run);
     close_all(pipes);
-    const bool waited = wait_for_both(run, flows, flow_count, deadline, watch);
+    const bool waited = wait_for_both(run, deadline);
     stop_both(run);
-    for (std::size_t i = 0; i < flow_count; ++i) reader_gone(flows[i]);
+    for (Flow& flow : run.flows) {
+        close_end(flow.from);
+        close_end(flow.to);
+    }
     if (!waited) return ended(run, InteractionStatus::failed);
-    return ended(run, run.interrupted ? InteractionStatus::interrupted : InteractionStatus::finished);
+    return ended(run, stop_requested != 0 ? InteractionStatus::interrupted : InteractionStatus::finished);
 }
 
 }  // namespace platform
@@ -8180,6 +8559,149 @@ bool write_standard(StandardStream stream, const unsigned char* bytes, std::size
     const int fd = stream == StandardStream::output ? STDOUT_FILENO : STDERR_FILENO;
     return write_all(fd, bytes, count) == count;
 }
+
+}  // namespace platform
+// platform/posix/watched_read.cpp
+// A read of the solution watched by a thread of its own, for an interactor:
+// the read costs no more than a read, and a silent solution still ends in a
+// bounded time. Apart from the pipes, so that only the interactors, which
+// name it, link the threads.
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
+
+// Threads are the C library's own in glibc from 2.34 on, and in musl: no
+// flag of the compile line needs to ask for them.
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+#define WATCHED_BY_A_THREAD 1
+#elif defined(__linux__) && !defined(__GLIBC__)
+#define WATCHED_BY_A_THREAD 1
+#else
+#define WATCHED_BY_A_THREAD 0
+#endif
+
+#if WATCHED_BY_A_THREAD
+#include <pthread.h>
+
+#include <atomic>
+#endif
+
+
+namespace platform {
+namespace {
+
+#if WATCHED_BY_A_THREAD
+// The watch: a thread that sleeps until the deadline of the read in
+// progress, and calls the silence in if the same read is still waiting
+// then. The reader's thread only stores the deadline and its state, with no
+// call to the system: it wakes the watch only when a deadline comes before
+// the watch would look again, which a shorter wait than the last one does.
+// The state is the read's number times four, and 1 while it is watched, 2
+// once the watch has called.
+struct Watch {
+    std::atomic<std::uint64_t> state{0};
+    std::atomic<std::int64_t> deadline{0};
+    std::atomic<std::int64_t> next_look{INT64_MAX};
+    std::atomic<std::int64_t> wait{0};
+    void (*on_silence)() = nullptr;
+    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t woken;
+    bool started = false;
+};
+Watch watch;
+
+constexpr std::uint64_t watched = 1;
+constexpr std::uint64_t called = 2;
+
+timespec instant(std::int64_t nanoseconds) {
+    return {static_cast<time_t>(nanoseconds / 1000000000), static_cast<long>(nanoseconds % 1000000000)};
+}
+
+void* keep_watch(void*) {
+    ::pthread_mutex_lock(&watch.lock);
+    for (;;) {
+        // The time first: a read watched after it has its deadline beyond
+        // now plus its wait, where the watch looks again at the latest.
+        const std::int64_t now = clock_nanoseconds();
+        const std::uint64_t state = watch.state.load();
+        std::int64_t look = now + watch.wait.load() * 1000000;
+        if ((state & 3) == watched) {
+            const std::int64_t deadline = watch.deadline.load();
+            std::uint64_t expected = state;
+            if (now >= deadline && watch.state.compare_exchange_strong(expected, (state & ~std::uint64_t{3}) | called)) {
+                ::pthread_mutex_unlock(&watch.lock);
+                watch.on_silence();
+            }
+            look = deadline;
+        }
+        watch.next_look = look;
+        const timespec until = instant(look);
+        ::pthread_cond_timedwait(&watch.woken, &watch.lock, &until);
+    }
+}
+
+bool start_watch() {
+    pthread_condattr_t clock;
+    if (::pthread_condattr_init(&clock) != 0 || ::pthread_condattr_setclock(&clock, CLOCK_MONOTONIC) != 0 ||
+        ::pthread_cond_init(&watch.woken, &clock) != 0) {
+        return false;
+    }
+    pthread_attr_t small;
+    ::pthread_attr_init(&small);
+    ::pthread_attr_setstacksize(&small, 1 << 16);
+    // Every signal blocked in the watch, so that they reach the reader.
+    sigset_t all, kept;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &kept);
+    pthread_t thread;
+    const bool started = ::pthread_create(&thread, &small, keep_watch, nullptr) == 0;
+    ::pthread_sigmask(SIG_SETMASK, &kept, nullptr);
+    if (started) ::pthread_detach(thread);
+    return started;
+}
+#endif
+
+#if WATCHED_BY_A_THREAD
+void begin_watched_read(File file, std::int64_t milliseconds, void (*on_silence)()) {
+    if (!watch.started) {
+        watch.on_silence = on_silence;
+        watch.started = start_watch();
+    }
+    if (!watch.started) {
+        if (!wait_for_bytes(file, milliseconds)) on_silence();
+        return;
+    }
+    watch.on_silence = on_silence;
+    watch.wait = milliseconds;
+    const std::int64_t deadline = clock_nanoseconds() + milliseconds * 1000000;
+    watch.deadline = deadline;
+    watch.state = ((watch.state.load() >> 2) + 1) << 2 | watched;
+    if (deadline < watch.next_look.load()) {
+        ::pthread_mutex_lock(&watch.lock);
+        ::pthread_cond_signal(&watch.woken);
+        ::pthread_mutex_unlock(&watch.lock);
+    }
+}
+
+void end_watched_read() {
+    if (!watch.started) return;
+    std::uint64_t state = watch.state.load();
+    if ((state & 3) == watched && watch.state.compare_exchange_strong(state, state & ~std::uint64_t{3})) return;
+    // The watch has found the solution silent and ends the process.
+    for (;;) ::pause();
+}
+#else
+void begin_watched_read(File file, std::int64_t milliseconds, void (*on_silence)()) {
+    if (!wait_for_bytes(file, milliseconds)) on_silence();
+}
+
+void end_watched_read() {}
+#endif
+
+}  // namespace
+
+const ReadWatch watched_reads{begin_watched_read, end_watched_read};
 
 }  // namespace platform
 #endif

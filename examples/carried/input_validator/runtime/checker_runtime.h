@@ -327,6 +327,18 @@ OpenedFile open_pipe(JudgeName name, PipeEnd end);
 // to its end: true then, false when the time ran out first. A failure sets
 // the status and returns true, so that the read that follows reports it.
 bool wait_for_bytes(File file, std::int64_t milliseconds);
+// A read of `file` that must not wait for ever, between `begin` and `end`:
+// when no byte and no end has come within `milliseconds`, `on_silence` is
+// called, and it ends the process. On POSIX systems with threads in the C
+// library a thread of its own watches while the read waits, so that a read
+// costs no more than a read (the read's thread, if it comes back after the
+// watch has called, waits for the process to end); elsewhere `begin` waits
+// for the bytes first. Only a program that names watched_reads links it.
+struct ReadWatch {
+    void (*begin)(File file, std::int64_t milliseconds, void (*on_silence)()) = nullptr;
+    void (*end)() = nullptr;
+};
+extern const ReadWatch watched_reads;
 // What writing to a pipe came to: all of it written, the reader gone (it
 // ended or closed its end: never a signal), or a failure, which also sets
 // the status.
@@ -372,23 +384,37 @@ struct Interaction {
 };
 
 // Told about the bytes that one side sent to the other as they pass, in the
-// order in which they passed; no watch (`passed` null) joins the programs
-// directly.
+// order in which they passed, and of the end of a side's output once all it
+// sent before has passed; either may be null.
 struct RelayWatch {
     void (*passed)(void* context, Side from, const unsigned char* bytes, std::size_t count) = nullptr;
+    void (*ended)(void* context, Side from) = nullptr;
     void* context = nullptr;
 };
 
-// Starts both programs joined by two pipes, the interactor's standard output
-// to the solution's standard input and the solution's standard output to
-// the interactor's standard input, their standard error this process's own;
-// waits for both, and stops what is still running after `limit_milliseconds`
-// of wall-clock time, with anything it started. Without a watch, no copy of
-// any end of the pipes stays here, so that an end that one program closes
-// reaches the other at once. With one, this process sits between them and
-// passes on the bytes and each end the moment it closes: no closing is
-// passed on later than a byte that followed it.
-Interaction run_interaction(Command interactor, Command solution, std::int64_t limit_milliseconds, RelayWatch watch);
+// The rules of a run: the wall-clock limit, and the interactor's exit code
+// that accepts, after which the solution's output is kept readable until the
+// solution ends (after any other end of the interactor it is closed).
+struct InteractionRules {
+    std::int64_t limit_milliseconds = 0;
+    std::int64_t accepting_exit = 0;
+};
+
+// Starts both programs joined through this process, the interactor's
+// standard output passed on to the solution's standard input and the
+// solution's standard output to the interactor's standard input, their
+// standard error this process's own; waits for both, and stops what is
+// still running after the limit, with anything it started. Each byte and
+// each end of an output is passed on as it comes, never a closing before a
+// byte that came before it. Which ended first is decided by cause: a
+// program that ends of what the other's end made it see (the end of its
+// input, a broken pipe) ended after it, whatever order the system tells of
+// the ends in. A program whose reader has gone is never killed by a broken
+// pipe: what it writes is dropped. On POSIX systems a pipe holds 1 MiB
+// where the system allows it. On Windows the relay stands between them only
+// with a watch, the pipes hold what the system gives, and the order of the
+// ends is the system's exit times.
+Interaction run_interaction(Command interactor, Command solution, InteractionRules rules, RelayWatch watch);
 
 // Ends the process with an 8-bit exit status.
 [[noreturn]] void end_process(int status);
@@ -419,8 +445,8 @@ Interaction run_interaction(Command interactor, Command solution, std::int64_t l
 // outside the range the jury gave is a wrong answer; on the input or the
 // answer, either is a checker error that names the file. The message names
 // the value as the jury called it (its name and number) and quotes the head
-// of what was found, with control and non-UTF-8 bytes and a backslash as
-// \xNN.
+// of what was found, with control and non-UTF-8 bytes, characters that show
+// as nothing or as a space, and a backslash as \xNN.
 //
 // A token is a run of bytes other than blanks (tab, LF, CR, space); each
 // reader of a value skips the blanks before it, across lines, and the byte
@@ -843,6 +869,7 @@ constexpr CharSet char_set(const char* members) {
 
 inline constexpr CharSet blank_chars = char_set("\t\n\r ");
 inline constexpr CharSet line_break_chars = char_set("\n\r");
+inline constexpr CharSet spaces_and_tabs = char_set(" \t");
 inline constexpr CharSet no_chars = {};
 
 namespace runtime_detail {
@@ -871,8 +898,8 @@ public:
     // past the one that ends its value, for the solution writes the next
     // only once it is answered. A byte 26 is a byte like any other. A
     // solution silent for longer than the interaction's wait
-    // (runtime/interaction.h) is a checker error.
-    void open_from_solution(platform::File file, const ShortText& file_name);
+    // (runtime/interaction.h) is a checker error, found by `watch`.
+    void open_from_solution(platform::File file, const ShortText& file_name, platform::ReadWatch watch);
     // Closes the file if it is open; does nothing otherwise.
     void close();
     // Ends the run: with `code` for the output file, as a checker error naming
@@ -916,6 +943,11 @@ public:
     bool is_open() const { return file_open; }
     std::int64_t size() const { return file_size; }
 
+    // Whether the readers keep to the current line before a value
+    // (read_by_lines); set for the rest of the run.
+    bool keeps_to_lines() const { return by_lines; }
+    void keep_to_lines() { by_lines = true; }
+
     // How messages name the file, and whose file it is: set by the open.
     const ShortText& name() const { return file_name_text; }
     StreamRole role() const { return stream_role_kept; }
@@ -938,6 +970,8 @@ private:
     // From a solution: the next byte has not been asked for, and the stream
     // stands at the end until it is.
     bool awaiting = false;
+    platform::ReadWatch read_watch;
+    bool by_lines = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
     std::int64_t file_size = 0;
@@ -959,6 +993,11 @@ private:
     // Waits for the solution's next byte and makes it the current one;
     // false at the end of its output.
     bool take_awaited();
+public:
+    // The checker error of a solution silent for too long, quoting the last
+    // bytes it wrote; for the watch of take_awaited.
+    [[noreturn]] void report_silence();
+private:
     // skip_over(blank_chars), a fetched span at a time.
     void skip_blanks();
 };
@@ -1128,6 +1167,13 @@ void expect_blank(TestStream& stream);
 void expect_line_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
 // Nothing but the end, or nothing but blanks before it if they are allowed.
 void expect_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
+// From now on the readers of `stream` skip only spaces and tabs before a
+// value, never a line end: a value missing from its line fails at once, as
+// "... instead of end of line", and expect_line_end moves to the next line.
+// For an interactor, whose solution writes a line and waits for the answer:
+// a short query line is then a presentation error, not a wait for a line
+// that never comes.
+inline void read_by_lines(TestStream& stream) { stream.keep_to_lines(); }
 
 // --- Integers ---------------------------------------------------------------
 
@@ -1136,7 +1182,10 @@ void expect_end(TestStream& stream, BlanksBefore blanks = blanks_refused);
 enum IntegerForm : unsigned char { integer_strict, integer_lenient };
 
 // A 64-bit integer in [low, high]; a well-formed one outside, however long, is
-// out of range.
+// out of range. An empty range (low > high) is a checker error, but on the
+// output past its first byte, where the output's own earlier values may have
+// made it empty (read_integer(output_stream, "j", i + 1, n) with i = n): the
+// value is then out of range, a wrong answer naming it.
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high,
                           IntegerForm form = integer_strict);
 // The same, or the one value `other` outside [low, high], such as -1 for
@@ -1180,11 +1229,17 @@ bool real_within(TestStream& output, TestStream& answer, ValueName name, const T
 void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
 // What strict reading asks of a real's form beyond the strict one
 // (runtime/reals/strict_form.h): whether an exponent is allowed, the number
-// of decimals (any when negative), and whether the decimals may end in a
-// zero. Other reading takes every real.
+// of decimals, exactly (any when negative) or at least and at most some
+// (no bound when negative), and whether the decimals may end in a zero; a
+// real without a point has none. {.most_decimals = 3} takes 2, 2.5 and
+// 2.125, {.least_decimals = 1, .most_decimals = 3} all but 2. A form that
+// leaves no number of decimals is a checker error. Other reading takes
+// every real.
 struct RealForm {
     bool exponent = false;
     int decimals = -1;
+    int least_decimals = -1;
+    int most_decimals = -1;
     bool trailing_zeros = true;
 };
 
@@ -1213,12 +1268,19 @@ struct NumberValue {
     bool cut = false;  // a digit other than zero follows those kept
     bool negative = false;  // the sign as written, which a zero keeps too
     ShortText quoted;
+    // Of a text without a point or an exponent: whether a sign begins it,
+    // and the zeros before its first digit other than zero; -1 for another
+    // text. They place the first byte at which two such texts differ.
+    bool signed_text = false;
+    std::int64_t leading_zeros = -1;
     runtime_detail::Decimal value;
+    // Where its read began on the stream, for value_integer's range.
+    std::int64_t start = 0;
 };
 // An integer in the given form, of any length.
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form = integer_strict);
-// A real, as read_real takes it.
-void read_real_value(TestStream& stream, ValueName name, NumberValue& into);
+// A real, as read_real takes it, in strict reading in the form asked for.
+void read_real_value(TestStream& stream, ValueName name, NumberValue& into, RealForm form = {});
 // Whether the value is `number`, or the decimal text `number`, exactly.
 bool value_is(const NumberValue& value, long long number);
 bool value_is(const NumberValue& value, const char* number);
@@ -1226,7 +1288,9 @@ bool value_is(const NumberValue& value, const char* number);
 // answer's (at most one of the two cut, the other then with fewer digits
 // than Decimal::capacity; otherwise a checker error).
 int compare_value(const NumberValue& output, const NumberValue& answer);
-// The output's value is the answer's, else a wrong answer quoting both.
+// The output's value is the answer's, else a wrong answer quoting both, and
+// for integers the number of the first differing byte when it lies past
+// the quotes.
 void expect_same_value(const NumberValue& output, const NumberValue& answer);
 // Whether the output's value lies within `tolerance` of the answer's; and
 // the same, a value outside a wrong answer quoting both.
@@ -1314,8 +1378,13 @@ const char* judge_flag(const JudgeFlags& flags, int index);
 // "float_absolute_tolerance ε" and "float_relative_tolerance ε" for one;
 // with none of them, `fallback`. A flag without its value or with a value
 // that is no real, one given twice, or float_tolerance beside another is a
-// checker error naming the flag. Other flags are the main body's.
-Tolerance judge_tolerance(const Tolerance& fallback);
+// checker error naming the flag. So is any other flag (a misspelt
+// "float_tolerence" would leave `fallback` in force), but for the judges'
+// case_sensitive and space_change_sensitive and the main body's own:
+// `own_flags`, each alone, and `own_flags_with_value`, each with the word
+// after it, which the main body reads through judge_flags.
+Tolerance judge_tolerance(const Tolerance& fallback, std::initializer_list<const char*> own_flags = {},
+                          std::initializer_list<const char*> own_flags_with_value = {});
 
 // --- A score ------------------------------------------------------------------
 
@@ -1347,8 +1416,9 @@ inline constexpr std::int64_t default_solution_wait = 60000;
 void set_solution_wait(std::int64_t milliseconds);
 
 // Adds pieces to the message being gathered: the jury's texts in UTF-8 (or
-// any bytes) as they are, characters, integers and reals as message() writes
-// them, texts of the runtime's.
+// any bytes) as they are, a LongText (a token or line read, sent on as it
+// is), characters, integers and reals as message() writes them, texts of
+// the runtime's.
 template <typename... Pieces>
 void put(const Pieces&... pieces);
 // Sends the message gathered in one write. A message longer than 64 KiB is
@@ -1392,6 +1462,7 @@ inline void put_piece(Gathered into, const char* utf8) {
 }
 inline void put_piece(Gathered into, const ShortText& text) { put_bytes(into, text.bytes, text.length); }
 inline void put_piece(Gathered into, const Comment& text) { put_bytes(into, text.bytes, text.length); }
+inline void put_piece(Gathered into, const LongText& text) { put_bytes(into, text.bytes, text.length); }
 // A number or a character, written as a message writes it.
 template <typename Piece>
 void put_piece(Gathered into, const Piece& piece) {
@@ -1534,6 +1605,7 @@ struct Texts {
     ShortText no_score;
     ShortText constraints_flag;
     ShortText too_many_names;
+    ShortText name_with_blank;
     ShortText line;
     ShortText column;
     // The judge's flags and a score.
@@ -1545,6 +1617,7 @@ struct Texts {
     ShortText score_out_of;
     // The readers.
     ShortText end_of_file;
+    ShortText end_of_line;
     ShortText out_of_range;
     ShortText bad_range;
     ShortText expected_integer;
@@ -1566,6 +1639,10 @@ struct Texts {
     ShortText too_many_words;
     ShortText bad_tolerance;
     ShortText decimals;
+    ShortText decimals_from;
+    ShortText decimals_at_least;
+    ShortText decimals_at_most;
+    ShortText bad_decimals;
     ShortText bad_number;
     // The token comparison.
     ShortText token;
@@ -1580,6 +1657,8 @@ struct Texts {
     ShortText difference;
     ShortText difference_over;
     ShortText over_tolerance;
+    ShortText and_;
+    ShortText for_this_answer;
     // The interactors.
     ShortText silent_solution;
     ShortText milliseconds;
@@ -1693,7 +1772,7 @@ inline constexpr RuntimeText text_no_interaction{&Texts::no_interaction};
 inline constexpr ShortText text_interactor_usage_parameters =
     cp866(" <input file> <answer file> <feedback directory> [<flags>...] < <solution output> > <solution input>");
 inline constexpr ShortText text_ejudge_interactor_usage_parameters =
-    cp866(" <input file> <output file> [<answer file>] [<process id>]");
+    cp866(" <input file> <output file> [<answer file>] [<process id>] [<info file>]");
 inline constexpr ShortText text_cms_interactor_usage_parameters = cp866(" <from solution> <to solution>");
 // The next pass's input too long, or asked of a judge without passes; a
 // judge message that cannot be appended to; points from an ejudge
