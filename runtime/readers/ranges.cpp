@@ -28,8 +28,16 @@ int last_found = 0;
 int next_slot = 0;
 RealRange unkept;
 
+// The texts are a few bytes: compared here, without a call for each.
+bool same_text(const char* kept_text, const char* text) {
+    for (int i = 0;; ++i) {
+        if (kept_text[i] != text[i]) return false;
+        if (text[i] == 0) return true;
+    }
+}
+
 bool kept_as(const KeptRange& slot, const char* low, const char* high) {
-    return std::strcmp(slot.low_text, low) == 0 && std::strcmp(slot.high_text, high) == 0;
+    return same_text(slot.low_text, low) && same_text(slot.high_text, high);
 }
 
 void parse_range(const char* low, const char* high, RealRange& into) {

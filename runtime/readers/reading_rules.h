@@ -79,10 +79,10 @@ void forget_read_place();
 // checks the form as written is malformed too.
 void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm& form);
 // Whether the token [token, end), which the quick way read as a real of the
-// readers' grammar, is of `form` where the way of reading checks the form
-// as written: false leaves it to the exact way, which decides it and says
-// why.
-bool real_form_at_hand(const unsigned char* token, const unsigned char* end, const RealForm& form);
+// readers' grammar (with a digit other than zero: `nonzero`), is of `form`
+// where the way of reading checks the form as written: false leaves it to
+// the exact way, which decides it and says why.
+bool real_form_at_hand(const unsigned char* token, const unsigned char* end, bool nonzero, const RealForm& form);
 // What a malformed real's message says was expected.
 ShortText expected_real_text(const RealForm& form);
 // A form of a real that allows no number of decimals, where the way of

@@ -144,11 +144,8 @@ bool real_at_hand(TestStream& stream, const RealForm& form, const RealRange* ran
     if (!span_at_hand(stream, span)) return false;
     QuickReal real;
     const unsigned char* end = read_quick_real(span, blank_chars, real);
-    if (end == nullptr || !real_form_at_hand(span.at, end, form)) return false;
-    if (range != nullptr &&
-        (!range->quick || !quick_at_most(range->quick_low, real) || !quick_at_most(real, range->quick_high))) {
-        return false;
-    }
+    if (end == nullptr || !real_form_at_hand(span.at, end, real.digits != 0, form)) return false;
+    if (range != nullptr && (!range->quick || !quick_in_range(real, range->quick_low, range->quick_high))) return false;
     value = quick_double(span.at, end, real);
     move_within_span(stream, end);
     return true;
@@ -228,8 +225,9 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
     }
 }
 
+// The quick way needs no check of the form: one that allows no number of
+// decimals keeps no token, and the exact way reports it.
 double read_real(TestStream& stream, ValueName name, RealForm form) {
-    check_real_form(form);
     double quick = 0;
     if (real_at_hand(stream, form, nullptr, quick)) return quick;
     RealScan scan;
@@ -241,7 +239,6 @@ double read_real(TestStream& stream, ValueName name, const char* low, const char
     const RealRange& range = kept_range(low, high);
     // A constraints file shows the extreme values exactly.
     const bool noting = recording_constraints();
-    check_real_form(form);
     double quick = 0;
     if (!noting && real_at_hand(stream, form, &range, quick)) return quick;
     RealScan scan;

@@ -57,6 +57,9 @@ bool quick_decimal(const Decimal& value, QuickReal& real) {
     return near_one(real);
 }
 
+namespace {
+
+// Whether x <= y, exactly.
 bool quick_at_most(const QuickReal& x, const QuickReal& y) {
     const bool x_negative = x.negative && x.digits != 0;
     const bool y_negative = y.negative && y.digits != 0;
@@ -64,6 +67,12 @@ bool quick_at_most(const QuickReal& x, const QuickReal& y) {
     // Of the same sign, the magnitudes compared: the other way round below zero.
     return x_negative ? at_most(y.digits, y.exponent, x.digits, x.exponent, powers_64)
                       : at_most(x.digits, x.exponent, y.digits, y.exponent, powers_64);
+}
+
+}  // namespace
+
+bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high) {
+    return quick_at_most(low, real) && quick_at_most(real, high);
 }
 
 QuickTolerance quick_tolerance(const Tolerance& tolerance) {

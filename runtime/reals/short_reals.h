@@ -38,8 +38,8 @@ QuickTolerance quick_tolerance(const Tolerance& tolerance);
 // A Decimal as a quick real; false when it has more than 18 significant
 // digits or lies far from 1.
 bool quick_decimal(const Decimal& value, QuickReal& real);
-// Whether x <= y, exactly.
-bool quick_at_most(const QuickReal& x, const QuickReal& y);
+// Whether low <= real <= high, exactly.
+bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high);
 
 // The token at the span's start read as a real: the place in the span of
 // the byte of `ends` that ends it, or null when none ends it before the
