@@ -2,6 +2,11 @@
 // correctly rounded, in a range, and the jury's ranges and tolerances.
 #include "readers_table.h"
 
+#include "real_tokens.h"
+#include "runtime/readers/toolbox.h"
+#include "runtime/reals/short_reals.h"
+#include "support/usable_kernels.h"
+
 namespace {
 
 using namespace readers_table;
@@ -245,6 +250,46 @@ TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
                 ::testing::Eq(console(checker_error, cp866("Неверный допуск ") + "-1e-6")));
     EXPECT_EXIT(tolerance(nullptr, "1e-6x"), ::testing::ExitedWithCode(5),
                 ::testing::Eq(console(checker_error, cp866("Неверный допуск ") + "1e-6x")));
+}
+
+// read_real's quick way held to the exact way: a token followed by a
+// blank is in the quick way's reach, the same token at the end of its file
+// is not. With each kernel, the two give the same double, to the bit and
+// the sign, and a token out of the grammar or the range ends the run alike.
+TEST_F(ReadersTest, RealAtHandGivesWhatTheExactWayGives) {
+    std::vector<std::string> tokens = real_tokens::edges();
+    for (const std::string& token : real_tokens::random_tokens(2000, 42)) tokens.push_back(token);
+    static runtime_detail::Decimal value;
+    static runtime_detail::Decimal low;
+    static runtime_detail::Decimal high;
+    ASSERT_TRUE(runtime_detail::parse_decimal(real_tokens::low, low) && runtime_detail::parse_decimal(real_tokens::high, high));
+    for (const runtime_detail::QuickRealKernel& kernel : test_support::usable_kernels(runtime_detail::quick_real_kernels())) {
+        SCOPED_TRACE(kernel.name);
+        ASSERT_TRUE(runtime_detail::force_quick_reals(kernel.name));
+        int refused = 0;
+        for (const std::string& token : tokens) {
+            SCOPED_TRACE(token);
+            const bool real = runtime_detail::parse_decimal(token.c_str(), value);
+            const bool inside = real && runtime_detail::within_bounds(value, false, low, high);
+            TestStream quick;
+            TestStream exact;
+            stream_of(quick, token + " ", role_output);
+            stream_of(exact, token, role_output);
+            if (inside) {
+                double at_hand = read_real(quick, "x", real_tokens::low, real_tokens::high);
+                double read_exactly = read_real(exact, "x", real_tokens::low, real_tokens::high);
+                EXPECT_EQ(std::memcmp(&at_hand, &read_exactly, sizeof at_hand), 0) << at_hand << " " << read_exactly;
+                quick.close();
+                double unbounded = read_real(stream_of(quick, token + "\n", role_output), "x");
+                EXPECT_EQ(std::memcmp(&unbounded, &read_exactly, sizeof unbounded), 0);
+            } else if (refused++ < 40) {
+                EXPECT_EXIT(read_real(quick, "x", real_tokens::low, real_tokens::high),
+                            ::testing::ExitedWithCode(real ? 1 : 2), "");
+            }
+            quick.close();
+            exact.close();
+        }
+    }
 }
 
 }  // namespace
