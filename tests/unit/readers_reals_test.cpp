@@ -267,6 +267,7 @@ TEST_F(ReadersTest, RealAtHandGivesWhatTheExactWayGives) {
         SCOPED_TRACE(kernel.name);
         ASSERT_TRUE(runtime_detail::force_quick_reals(kernel.name));
         int refused = 0;
+        int outside = 0;
         for (const std::string& token : tokens) {
             SCOPED_TRACE(token);
             const bool real = runtime_detail::parse_decimal(token.c_str(), value);
@@ -279,12 +280,18 @@ TEST_F(ReadersTest, RealAtHandGivesWhatTheExactWayGives) {
                 double at_hand = read_real(quick, "x", real_tokens::low, real_tokens::high);
                 double read_exactly = read_real(exact, "x", real_tokens::low, real_tokens::high);
                 EXPECT_EQ(std::memcmp(&at_hand, &read_exactly, sizeof at_hand), 0) << at_hand << " " << read_exactly;
+            } else if (!real && refused++ < 40) {
+                EXPECT_EXIT(read_real(quick, "x", real_tokens::low, real_tokens::high), ::testing::ExitedWithCode(2), "");
+            } else if (real && outside++ < 40) {
+                EXPECT_EXIT(read_real(quick, "x", real_tokens::low, real_tokens::high), ::testing::ExitedWithCode(1), "");
+            }
+            if (real) {
+                // Without a range, beyond the doubles and below them too.
                 quick.close();
-                double unbounded = read_real(stream_of(quick, token + "\n", role_output), "x");
-                EXPECT_EQ(std::memcmp(&unbounded, &read_exactly, sizeof unbounded), 0);
-            } else if (refused++ < 40) {
-                EXPECT_EXIT(read_real(quick, "x", real_tokens::low, real_tokens::high),
-                            ::testing::ExitedWithCode(real ? 1 : 2), "");
+                exact.close();
+                double at_hand = read_real(stream_of(quick, token + "\n", role_output), "x");
+                double read_exactly = read_real(stream_of(exact, token, role_output), "x");
+                EXPECT_EQ(std::memcmp(&at_hand, &read_exactly, sizeof at_hand), 0) << at_hand << " " << read_exactly;
             }
             quick.close();
             exact.close();
