@@ -65,11 +65,13 @@ void skip_blanks_before_end(TestStream& stream);
 // Notes that the stream was read to its end by expect_end.
 void note_end_reached(const TestStream& stream);
 // What a reader of a value does before it in the quick ways, within the
-// span at hand.
+// span at hand: on a stream that keeps to its lines, no line end is
+// skipped, though the next line's value may be at hand.
 inline void start_value_at_hand(TestStream& stream) {
     note_read_start(stream);
     std::int64_t lines = 0;
-    skip_at_hand(stream, *reading_rules.skipped_before_value, lines);
+    skip_at_hand(stream, stream.keeps_to_lines() ? *reading_rules.skipped_within_line : *reading_rules.skipped_before_value,
+                 lines);
 }
 // Says that the failure about to be reported has no place in a stream.
 void forget_read_place();

@@ -85,8 +85,8 @@ constexpr int double_digits = 800;
 // there, and the output's value surely within the tolerance. Both are then
 // taken; otherwise nothing but blanks is.
 bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tolerance) {
-    skip_blanks_at_hand(answer);
-    skip_blanks_at_hand(output);
+    start_value_at_hand(answer);
+    start_value_at_hand(output);
     return take_close_pair(output, answer, blank_chars, quick_tolerance(tolerance));
 }
 

@@ -299,4 +299,52 @@ TEST_F(ReadersTest, RealAtHandGivesWhatTheExactWayGives) {
     }
 }
 
+// A stream kept to its lines (read_by_lines): the quick ways of an integer
+// and of a real skip no line end, though the next line's value is at hand,
+// and the value missing from its line fails at once, as the exact way says.
+TEST_F(ReadersTest, QuickWaysKeepToTheLinesOfAStreamReadByLines) {
+    const std::string end_of_line = cp866("конца строки");
+    auto real_then_next = [](TestStream& s) {
+        read_by_lines(s);
+        read_real(s, "x");
+        read_real(s, "y", "0", "9");
+    };
+    auto integer_then_next = [](TestStream& s) {
+        read_by_lines(s);
+        read_integer(s, "x", 0, 9);
+        read_integer(s, "y", 0, 9);
+    };
+    TestStream s;
+    stream_of(s, "1.5\n2.5 " + std::string(64, ' '), role_output);
+    Failure real = failure_of(2, "y: " + expected_real + instead + end_of_line, role_output, last_name);
+    EXPECT_EXIT(real_then_next(s), ::testing::ExitedWithCode(real.status), ::testing::Eq(real.text));
+    s.close();
+    stream_of(s, "1\n2 " + std::string(64, ' '), role_output);
+    Failure integer = failure_of(2, "y: " + expected_integer + instead + end_of_line, role_output, last_name);
+    EXPECT_EXIT(integer_then_next(s), ::testing::ExitedWithCode(integer.status), ::testing::Eq(integer.text));
+    s.close();
+    // Beside an answer: the output's line holds one value, the answer's two.
+    const Tolerance exact = tolerance("0", nullptr);
+    auto pairs_then_next = [&exact](TestStream& output, TestStream& answer, bool reals) {
+        read_by_lines(output);
+        if (reals) {
+            real_within(output, answer, "x", exact);
+            real_within(output, answer, "y", exact);
+        } else {
+            expect_same_integer(output, answer, "x");
+            expect_same_integer(output, answer, "y");
+        }
+    };
+    TestStream answer;
+    for (bool reals : {true, false}) {
+        SCOPED_TRACE(reals ? "reals" : "integers");
+        open_pair(s, reals ? "1.5\n2.5" : "1\n2", answer, reals ? "1.5 2.5" : "1 2", std::string(64, ' ').c_str());
+        Failure pair = failure_of(2, "y: " + (reals ? expected_real : expected_integer) + instead + end_of_line,
+                                  role_output, last_name);
+        EXPECT_EXIT(pairs_then_next(s, answer, reals), ::testing::ExitedWithCode(pair.status), ::testing::Eq(pair.text));
+        s.close();
+        answer.close();
+    }
+}
+
 }  // namespace

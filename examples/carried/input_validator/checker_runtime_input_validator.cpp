@@ -1032,11 +1032,13 @@ void skip_blanks_before_end(TestStream& stream);
 // Notes that the stream was read to its end by expect_end.
 void note_end_reached(const TestStream& stream);
 // What a reader of a value does before it in the quick ways, within the
-// span at hand.
+// span at hand: on a stream that keeps to its lines, no line end is
+// skipped, though the next line's value may be at hand.
 inline void start_value_at_hand(TestStream& stream) {
     note_read_start(stream);
     std::int64_t lines = 0;
-    skip_at_hand(stream, *reading_rules.skipped_before_value, lines);
+    skip_at_hand(stream, stream.keeps_to_lines() ? *reading_rules.skipped_within_line : *reading_rules.skipped_before_value,
+                 lines);
 }
 // Says that the failure about to be reported has no place in a stream.
 void forget_read_place();
@@ -2284,8 +2286,8 @@ void end_integer(TestStream& stream, const ValueName& name, IntegerScan& scan, I
 // well-formed and the output's the same bytes, each followed by a blank.
 // Both are then taken; otherwise nothing but blanks is.
 bool same_integer_at_hand(TestStream& output, TestStream& answer, IntegerForm form) {
-    skip_blanks_at_hand(answer);
-    skip_blanks_at_hand(output);
+    start_value_at_hand(answer);
+    start_value_at_hand(output);
     SpanAtHand a;
     SpanAtHand o;
     if (!span_at_hand(answer, a) || !span_at_hand(output, o)) return false;
@@ -2687,8 +2689,8 @@ constexpr int double_digits = 800;
 // there, and the output's value surely within the tolerance. Both are then
 // taken; otherwise nothing but blanks is.
 bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tolerance) {
-    skip_blanks_at_hand(answer);
-    skip_blanks_at_hand(output);
+    start_value_at_hand(answer);
+    start_value_at_hand(output);
     return take_close_pair(output, answer, blank_chars, quick_tolerance(tolerance));
 }
 
