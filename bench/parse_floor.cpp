@@ -9,6 +9,10 @@
 //     parse_floor bounded <input>
 //         exit status 0 when every value is an integer in [-10^9, 10^9]:
 //         the floor of an input validator
+//     parse_floor bounded_reals <input>
+//         exit status 0 when every value is a real with six decimals, in
+//         the strict form, within [-1000, 1000]: the floor of an input
+//         validator of reals
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -90,10 +94,34 @@ int bounded(const char* input) {
     return 0;
 }
 
+// The strict form with six decimals: an optional "-", an integer part
+// without leading zeros, a point and six digits.
+bool six_decimals(const char* first, const char* last) {
+    const char* at = first + (*first == '-' ? 1 : 0);
+    const char* point = static_cast<const char*>(std::memchr(at, '.', static_cast<std::size_t>(last - at)));
+    if (point == nullptr || point == at || last - point != 7) return false;
+    return !(*at == '0' && point - at > 1);
+}
+
+// Every token of the input a real of six decimals within 1000 in size.
+int bounded_reals(const char* input) {
+    open(output, input);
+    if (platform::file_failed()) return 1;
+    const char* first = nullptr;
+    const char* last = nullptr;
+    double value = 0;
+    while (next_token(output, first, last)) {
+        if (!six_decimals(first, last) || std::from_chars(first, last, value).ptr != last) return 1;
+        if (value < -1000 || value > 1000) return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "bounded") == 0) return bounded(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "bounded_reals") == 0) return bounded_reals(argv[2]);
     if (argc != 4) return 2;
     const bool reals = std::strcmp(argv[1], "reals") == 0;
     open(output, argv[2]);

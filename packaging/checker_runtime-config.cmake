@@ -10,6 +10,25 @@ set(checker_runtime_protocols "@checker_protocols@")
 set(checker_runtime_interactor_protocols "@interactor_protocols@")
 include(${CMAKE_CURRENT_LIST_DIR}/checker_runtime-targets.cmake)
 
+# A program on the runtime is linked statically where the system allows it,
+# as ours are: judges measure its memory and start-up, and the sandboxes of
+# CMS and isolate have no shared libraries to offer. Set
+# CHECKER_RUNTIME_STATIC to OFF before find_package for the whole project,
+# or the property CHECKER_RUNTIME_DYNAMIC on one program, to link
+# dynamically.
+if(NOT DEFINED CHECKER_RUNTIME_STATIC)
+  set(CHECKER_RUNTIME_STATIC ON)
+endif()
+if(CHECKER_RUNTIME_STATIC AND CMAKE_SYSTEM_NAME MATCHES "^(Linux|Windows)$")
+  foreach(protocol IN LISTS checker_runtime_protocols checker_runtime_interactor_protocols)
+    if(protocol STREQUAL "classic")
+      set(protocol checker_runtime)
+    endif()
+    set_property(TARGET checker_runtime::${protocol} APPEND PROPERTY INTERFACE_LINK_OPTIONS
+      "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:CHECKER_RUNTIME_DYNAMIC>>>:-static>")
+  endforeach()
+endif()
+
 # checker_runtime_add_programs(NAME SOURCE...): one main body built for every
 # protocol, NAME as a checker and NAME_<protocol> for the others
 # (NAME_validator, NAME_ejudge, NAME_cms).

@@ -1439,6 +1439,93 @@ void feed_real(RealScanner& scanner, unsigned char byte);
 bool end_real(RealScanner& scanner);
 
 }  // namespace runtime_detail
+// runtime/reals/short_reals.h
+// Short reals compared in machine integers: the quick way for an output's
+// and an answer's tokens that are both reals of at most 18 significant
+// digits, decided exactly on the decimals as written, as the scanners and
+// Decimal decide. What it cannot tell, it says so, and the exact way judges.
+// The readers and the token comparison take it, each with its own bytes
+// that end a token: take_close_pair is their one quick pair of reals.
+
+#include <cstdint>
+#include <span>
+
+
+namespace runtime_detail {
+
+// digits × 10^exponent, digits below 10^18; zero is never negative.
+struct QuickReal {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    std::int64_t exponent = 0;
+};
+
+// A tolerance's bounds as quick reals; not usable when a bound has more
+// than 18 significant digits or lies far from 1.
+struct QuickTolerance {
+    bool usable = false;
+    bool has_absolute = false;
+    bool has_relative = false;
+    QuickReal absolute;
+    QuickReal relative;
+};
+
+QuickTolerance quick_tolerance(const Tolerance& tolerance);
+
+// A Decimal as a quick real; false when it has more than 18 significant
+// digits or lies far from 1.
+bool quick_decimal(const Decimal& value, QuickReal& real);
+// Whether low <= real <= high, exactly.
+bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high);
+
+// The token at the span's start read as a real: the place in the span of
+// the byte of `ends` that ends it, or null when none ends it before the
+// span's end, or it is no real, or one of more than 18 significant digits or
+// an exponent of more than 5 digits. Where the span holds some 64 bytes, a
+// real of at most 16 bytes is read from its first 16 at once, a longer one
+// eight digits at a time.
+const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
+
+enum class QuickVerdict : unsigned char { within, outside, unknown };
+
+// Whether `output` lies within the tolerance of `answer`, the ends
+// included; unknown when the two lie more than 20 places apart, or the
+// answer far from 1, where the exact way may differ or say more.
+QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance);
+
+// The short reals both streams are at, each ended in its span by a byte of
+// `ends`, when the output's lies surely within the tolerance of the
+// answer's: both are taken up to that byte. False, and nothing taken,
+// otherwise, for the exact way to judge the pair.
+bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance);
+
+// take_close_pair over a run of pairs, at most `most` of them, and between
+// them the bytes of `ends` while the spans hold them, their line feeds
+// counted into the lines of each: the number of pairs taken. Where it stops,
+// the streams stand where take_close_pair and skip_at_hand taken by turns
+// would leave them. `ends` holds none of the bytes a real is written with.
+int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance,
+                     int most, std::int64_t& output_lines, std::int64_t& answer_lines);
+
+// The quick reals' ways for one instruction set, as read_quick_real and
+// take_close_pairs run them: a real at a span's place, and a run of pairs in
+// two spans, each span's place moved past the pairs taken.
+struct QuickRealWays {
+    const unsigned char* (*read)(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
+    int (*pairs)(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const QuickTolerance& tolerance,
+                 int most, std::int64_t& output_lines, std::int64_t& answer_lines);
+};
+
+using QuickRealKernel = platform::ScanKernel<QuickRealWays>;
+
+// Every kernel this build holds, plainest first; the best one this
+// processor runs is taken on first use.
+std::span<const QuickRealKernel> quick_real_kernels();
+// Makes the quick reals use the named kernel from now on; false, and
+// nothing changes, when this build or this processor lacks it.
+bool force_quick_reals(const char* name);
+
+}  // namespace runtime_detail
 
 namespace runtime_detail {
 
@@ -1502,9 +1589,20 @@ void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealSca
 // A real from a text of the jury's; false when it is no real or beyond what
 // is computed with (a range's end must leave room for the digit after it).
 bool parse_decimal(const char* text, Decimal& into);
-// A range's ends from the jury's texts; ends that are no reals, or low above
-// high, are a checker error.
-void parse_range(const char* low, const char* high, Decimal& low_bound, Decimal& high_bound);
+// A range's ends as the jury wrote them, and as quick reals where both fit
+// one (`quick`).
+struct RealRange {
+    Decimal low;
+    Decimal high;
+    bool quick = false;
+    QuickReal quick_low;
+    QuickReal quick_high;
+};
+// The range of the jury's texts, parsed on its first use and then kept by
+// its texts: a validator reads a column of values with the same range, and
+// a text of the same bytes finds the same ends. Ends that are no reals, or
+// low above high, are a checker error.
+const RealRange& kept_range(const char* low, const char* high);
 // The ends of the interval that `tolerance` allows around the answer's
 // value `a`; one beyond what is computed with is a checker error on the
 // answer.
@@ -1610,11 +1708,13 @@ void skip_blanks_before_end(TestStream& stream);
 // Notes that the stream was read to its end by expect_end.
 void note_end_reached(const TestStream& stream);
 // What a reader of a value does before it in the quick ways, within the
-// span at hand.
+// span at hand: on a stream that keeps to its lines, no line end is
+// skipped, though the next line's value may be at hand.
 inline void start_value_at_hand(TestStream& stream) {
     note_read_start(stream);
     std::int64_t lines = 0;
-    skip_at_hand(stream, *reading_rules.skipped_before_value, lines);
+    skip_at_hand(stream, stream.keeps_to_lines() ? *reading_rules.skipped_within_line : *reading_rules.skipped_before_value,
+                 lines);
 }
 // Where the last read of a stream began, by line, for a value read first
 // and judged after: its line and where that line starts, as strict reading
@@ -1634,6 +1734,11 @@ void forget_read_place();
 // significant digits; a token that is not of `form` where the way of reading
 // checks the form as written is malformed too.
 void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm& form);
+// Whether the token [token, end), which the quick way read as a real of the
+// readers' grammar (with a digit other than zero: `nonzero`), is of `form`
+// where the way of reading checks the form as written: false leaves it to
+// the exact way, which decides it and says why.
+bool real_form_at_hand(const unsigned char* token, const unsigned char* end, bool nonzero, const RealForm& form);
 // What a malformed real's message says was expected.
 ShortText expected_real_text(const RealForm& form);
 // A form of a real that allows no number of decimals, where the way of
@@ -1923,8 +2028,8 @@ void end_integer(TestStream& stream, const ValueName& name, IntegerScan& scan, I
 // well-formed and the output's the same bytes, each followed by a blank.
 // Both are then taken; otherwise nothing but blanks is.
 bool same_integer_at_hand(TestStream& output, TestStream& answer, IntegerForm form) {
-    skip_blanks_at_hand(answer);
-    skip_blanks_at_hand(output);
+    start_value_at_hand(answer);
+    start_value_at_hand(output);
     SpanAtHand a;
     SpanAtHand o;
     if (!span_at_hand(answer, a) || !span_at_hand(output, o)) return false;
@@ -2180,6 +2285,8 @@ void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealF
     scan_real_token(stream, keep, scan);
 }
 
+bool real_form_at_hand(const unsigned char*, const unsigned char*, bool, const RealForm&) { return true; }
+
 ShortText expected_real_text(const RealForm&) { return text_expected_real; }
 
 void check_real_form(const RealForm&) {}
@@ -2189,6 +2296,80 @@ void note_bounds(const char*, std::int64_t, std::int64_t, std::int64_t) {}
 bool recording_constraints() { return false; }
 
 void note_real_bounds(const char*, const Decimal&, const Decimal&, const Decimal&, bool) {}
+
+}  // namespace runtime_detail
+// runtime/readers/ranges.cpp
+// The ranges of reals that the jury gives as texts, each parsed once: a
+// validator that reads 10^7 values in one range would otherwise parse its
+// ends 10^7 times, and spend more on them than on the values.
+#include <cstring>
+
+
+namespace runtime_detail {
+namespace {
+
+// Texts this long are kept; a longer one, which no jury writes for a range
+// read in a loop, is parsed at each call.
+constexpr std::size_t kept_text_capacity = 64;
+constexpr int kept_ranges = 8;
+
+struct KeptRange {
+    char low_text[kept_text_capacity];
+    char high_text[kept_text_capacity];
+    RealRange range;
+};
+
+KeptRange kept[kept_ranges];
+int kept_count = 0;
+// The slot found last, looked at first, and the slot the next new range takes.
+int last_found = 0;
+int next_slot = 0;
+RealRange unkept;
+
+// The texts are a few bytes: compared here, without a call for each.
+bool same_text(const char* kept_text, const char* text) {
+    for (int i = 0;; ++i) {
+        if (kept_text[i] != text[i]) return false;
+        if (text[i] == 0) return true;
+    }
+}
+
+bool kept_as(const KeptRange& slot, const char* low, const char* high) {
+    return same_text(slot.low_text, low) && same_text(slot.high_text, high);
+}
+
+void parse_range(const char* low, const char* high, RealRange& into) {
+    if (!parse_decimal(low, into.low)) finish(verdict_checker_error, text_bad_range + outside_text(low));
+    if (!parse_decimal(high, into.high)) finish(verdict_checker_error, text_bad_range + outside_text(high));
+    if (compare_values(into.low, into.high) > 0) {
+        finish(verdict_checker_error, text_bad_range + outside_text(low) + text_range_separator + outside_text(high));
+    }
+    into.quick = quick_decimal(into.low, into.quick_low) && quick_decimal(into.high, into.quick_high);
+}
+
+}  // namespace
+
+const RealRange& kept_range(const char* low, const char* high) {
+    if (kept_count > 0 && kept_as(kept[last_found], low, high)) return kept[last_found].range;
+    for (int i = 0; i < kept_count; ++i) {
+        if (kept_as(kept[i], low, high)) {
+            last_found = i;
+            return kept[i].range;
+        }
+    }
+    if (std::strlen(low) >= kept_text_capacity || std::strlen(high) >= kept_text_capacity) {
+        parse_range(low, high, unkept);
+        return unkept;
+    }
+    KeptRange& slot = kept[next_slot];
+    parse_range(low, high, slot.range);
+    std::strcpy(slot.low_text, low);
+    std::strcpy(slot.high_text, high);
+    last_found = next_slot;
+    next_slot = (next_slot + 1) % kept_ranges;
+    if (kept_count < kept_ranges) ++kept_count;
+    return slot.range;
+}
 
 }  // namespace runtime_detail
 // runtime/readers/reals.cpp
@@ -2238,87 +2419,6 @@ ShortText real_value_text(const Decimal& value);
 // not held whole or the exact difference does not fit.
 ShortText difference_text(const Decimal& output, bool output_more, const Decimal& answer,
                           const Tolerance& tolerance, const Decimal& bound);
-
-}  // namespace runtime_detail
-// runtime/reals/short_reals.h
-// Short reals compared in machine integers: the quick way for an output's
-// and an answer's tokens that are both reals of at most 18 significant
-// digits, decided exactly on the decimals as written, as the scanners and
-// Decimal decide. What it cannot tell, it says so, and the exact way judges.
-// The readers and the token comparison take it, each with its own bytes
-// that end a token: take_close_pair is their one quick pair of reals.
-
-#include <cstdint>
-#include <span>
-
-
-namespace runtime_detail {
-
-// digits × 10^exponent, digits below 10^18; zero is never negative.
-struct QuickReal {
-    bool negative = false;
-    std::uint64_t digits = 0;
-    std::int64_t exponent = 0;
-};
-
-// A tolerance's bounds as quick reals; not usable when a bound has more
-// than 18 significant digits or lies far from 1.
-struct QuickTolerance {
-    bool usable = false;
-    bool has_absolute = false;
-    bool has_relative = false;
-    QuickReal absolute;
-    QuickReal relative;
-};
-
-QuickTolerance quick_tolerance(const Tolerance& tolerance);
-
-// The token at the span's start read as a real: the place in the span of
-// the byte of `ends` that ends it, or null when none ends it before the
-// span's end, or it is no real, or one of more than 18 significant digits or
-// an exponent of more than 5 digits. Where the span holds some 64 bytes, a
-// real of at most 16 bytes is read from its first 16 at once, a longer one
-// eight digits at a time.
-const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
-
-enum class QuickVerdict : unsigned char { within, outside, unknown };
-
-// Whether `output` lies within the tolerance of `answer`, the ends
-// included; unknown when the two lie more than 20 places apart, or the
-// answer far from 1, where the exact way may differ or say more.
-QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance);
-
-// The short reals both streams are at, each ended in its span by a byte of
-// `ends`, when the output's lies surely within the tolerance of the
-// answer's: both are taken up to that byte. False, and nothing taken,
-// otherwise, for the exact way to judge the pair.
-bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance);
-
-// take_close_pair over a run of pairs, at most `most` of them, and between
-// them the bytes of `ends` while the spans hold them, their line feeds
-// counted into the lines of each: the number of pairs taken. Where it stops,
-// the streams stand where take_close_pair and skip_at_hand taken by turns
-// would leave them. `ends` holds none of the bytes a real is written with.
-int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance,
-                     int most, std::int64_t& output_lines, std::int64_t& answer_lines);
-
-// The quick reals' ways for one instruction set, as read_quick_real and
-// take_close_pairs run them: a real at a span's place, and a run of pairs in
-// two spans, each span's place moved past the pairs taken.
-struct QuickRealWays {
-    const unsigned char* (*read)(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
-    int (*pairs)(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const QuickTolerance& tolerance,
-                 int most, std::int64_t& output_lines, std::int64_t& answer_lines);
-};
-
-using QuickRealKernel = platform::ScanKernel<QuickRealWays>;
-
-// Every kernel this build holds, plainest first; the best one this
-// processor runs is taken on first use.
-std::span<const QuickRealKernel> quick_real_kernels();
-// Makes the quick reals use the named kernel from now on; false, and
-// nothing changes, when this build or this processor lacks it.
-bool force_quick_reals(const char* name);
 
 }  // namespace runtime_detail
 
@@ -2372,6 +2472,13 @@ void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) 
     }
 }
 
+// A value past the largest double is an infinity, one below the least a
+// zero, of its sign.
+double beyond_doubles(bool above, bool negative) {
+    double magnitude = above ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
 // Correct rounding can depend on the 768th significant digit; past the
 // digits kept, a 1 stands for the digits that are not all zeros, which moves
 // the value off a tie exactly as they do.
@@ -2381,8 +2488,8 @@ constexpr int double_digits = 800;
 // there, and the output's value surely within the tolerance. Both are then
 // taken; otherwise nothing but blanks is.
 bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tolerance) {
-    skip_blanks_at_hand(answer);
-    skip_blanks_at_hand(output);
+    start_value_at_hand(answer);
+    start_value_at_hand(output);
     return take_close_pair(output, answer, blank_chars, quick_tolerance(tolerance));
 }
 
@@ -2407,6 +2514,46 @@ bool within(TestStream& output, TestStream& answer, const ValueName& name, const
     return within_bounds(output_scan.value, output_scan.scanner.more, low, high);
 }
 
+// The double nearest to the short real `real` whose token is [token, end),
+// as nearest_double gives it. Where its digits and the power of ten are
+// both doubles exactly, one product or quotient is that double (IEEE
+// arithmetic rounds each operation correctly); otherwise the token is
+// parsed, which rounds correctly too.
+double quick_double(const unsigned char* token, const unsigned char* end, const QuickReal& real) {
+    static constexpr double exact_powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::int64_t most_exact_power = 22;
+    constexpr std::uint64_t exact_digits = std::uint64_t{1} << 53;
+    const bool negative = *token == '-';
+    if (real.digits <= exact_digits && real.exponent >= -most_exact_power && real.exponent <= most_exact_power) {
+        double magnitude = static_cast<double>(real.digits);
+        magnitude = real.exponent >= 0 ? magnitude * exact_powers[real.exponent] : magnitude / exact_powers[-real.exponent];
+        return negative ? -magnitude : magnitude;
+    }
+    const char* first = reinterpret_cast<const char*>(token + (*token == '+' ? 1 : 0));
+    double value = 0;
+    std::from_chars_result parsed =
+        std::from_chars(first, reinterpret_cast<const char*>(end), value, std::chars_format::general);
+    return parsed.ec == std::errc::result_out_of_range ? beyond_doubles(real.exponent > 0, negative) : value;
+}
+
+// The quick way of read_real, in the span: a short real in the form asked
+// for, followed by a blank there and within the range where one is given,
+// is taken and its double given; otherwise nothing but blanks is, and the
+// exact way reads the real and says what is wrong with it.
+bool real_at_hand(TestStream& stream, const RealForm& form, const RealRange* range, double& value) {
+    start_value_at_hand(stream);
+    SpanAtHand span;
+    if (!span_at_hand(stream, span)) return false;
+    QuickReal real;
+    const unsigned char* end = read_quick_real(span, blank_chars, real);
+    if (end == nullptr || !real_form_at_hand(span.at, end, real.digits != 0, form)) return false;
+    if (range != nullptr && (!range->quick || !quick_in_range(real, range->quick_low, range->quick_high))) return false;
+    value = quick_double(span.at, end, real);
+    move_within_span(stream, end);
+    return true;
+}
+
 }  // namespace
 
 void runtime_detail::scan_real_token(TestStream& stream, int keep, RealScan& scan) {
@@ -2421,14 +2568,6 @@ bool runtime_detail::parse_decimal(const char* text, Decimal& into) {
     if (scan.malformed || *source.at != 0 || scan.scanner.more || !exponent_in_limit(scan.value)) return false;
     assign(into, scan.value);
     return true;
-}
-
-void runtime_detail::parse_range(const char* low, const char* high, Decimal& low_bound, Decimal& high_bound) {
-    if (!parse_decimal(low, low_bound)) finish(verdict_checker_error, text_bad_range + outside_text(low));
-    if (!parse_decimal(high, high_bound)) finish(verdict_checker_error, text_bad_range + outside_text(high));
-    if (compare_values(low_bound, high_bound) > 0) {
-        finish(verdict_checker_error, text_bad_range + outside_text(low) + text_range_separator + outside_text(high));
-    }
 }
 
 void runtime_detail::interval_around(TestStream& answer, const ValueName& name, const Decimal& a,
@@ -2457,12 +2596,7 @@ double runtime_detail::nearest_double(const Decimal& value, bool more, bool nega
     at = std::to_chars(at, text + sizeof text, exponent).ptr;
     double result = 0;
     std::from_chars_result parsed = std::from_chars(text, at, result, std::chars_format::general);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // Past the largest double it is an infinity, below the least a zero.
-        double magnitude = value.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        result = value.negative ? -magnitude : magnitude;
-    }
-    return result;
+    return parsed.ec == std::errc::result_out_of_range ? beyond_doubles(value.exponent > 0, value.negative) : result;
 }
 
 ShortText runtime_detail::beyond_tolerance(const Decimal& output, bool output_more, const Decimal& answer,
@@ -2505,25 +2639,29 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
     }
 }
 
+// The quick way needs no check of the form: one that allows no number of
+// decimals keeps no token, and the exact way reports it.
 double read_real(TestStream& stream, ValueName name, RealForm form) {
+    double quick = 0;
+    if (real_at_hand(stream, form, nullptr, quick)) return quick;
     RealScan scan;
     read_real_scan(stream, name, double_digits, scan, form);
     return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
 }
 
 double read_real(TestStream& stream, ValueName name, const char* low, const char* high, RealForm form) {
-    Decimal low_bound;
-    Decimal high_bound;
-    parse_range(low, high, low_bound, high_bound);
-    RealScan scan;
+    const RealRange& range = kept_range(low, high);
     // A constraints file shows the extreme values exactly.
     const bool noting = recording_constraints();
-    const int keep = noting ? Decimal::capacity : std::max({double_digits, low_bound.count + 1, high_bound.count + 1});
+    double quick = 0;
+    if (!noting && real_at_hand(stream, form, &range, quick)) return quick;
+    RealScan scan;
+    const int keep = noting ? Decimal::capacity : std::max({double_digits, range.low.count + 1, range.high.count + 1});
     read_real_scan(stream, name, keep, scan, form);
-    if (!within_bounds(scan.value, scan.scanner.more, low_bound, high_bound)) {
+    if (!within_bounds(scan.value, scan.scanner.more, range.low, range.high)) {
         fail_out_of_range(stream, name, quoted(scan.head), outside_text(low), outside_text(high));
     }
-    if (noting) note_real_bounds(name.name, low_bound, high_bound, scan.value, scan.scanner.more);
+    if (noting) note_real_bounds(name.name, range.low, range.high, scan.value, scan.scanner.more);
     return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
 }
 // runtime/readers/tokens.cpp
@@ -3092,10 +3230,8 @@ void expect_close_value(const NumberValue& output, const NumberValue& answer, co
 }
 
 void expect_value_in_range(const NumberValue& value, const char* low, const char* high) {
-    Decimal low_bound;
-    Decimal high_bound;
-    parse_range(low, high, low_bound, high_bound);
-    if (!within_bounds(value.value, value.cut, low_bound, high_bound)) {
+    const RealRange& range = kept_range(low, high);
+    if (!within_bounds(value.value, value.cut, range.low, range.high)) {
         fail_value_out_of_range(value, outside_text(low), outside_text(high));
     }
 }
@@ -3682,14 +3818,6 @@ using namespace short_reals;
 
 namespace {
 
-bool quick_bound(const runtime_detail::Decimal& bound, QuickReal& real) {
-    if (bound.count > most_digits) return false;
-    real = {};
-    for (int i = 0; i < bound.count; ++i) real.digits = real.digits * 10 + bound.digits[i];
-    real.exponent = real.digits == 0 ? 0 : bound.exponent - bound.count;
-    return near_one(real);
-}
-
 #if defined(__SIZEOF_INT128__)
 // The value scaled by 10^k, when it fits in 64 bits.
 bool scaled_64(std::uint64_t digits, std::int64_t k, std::uint64_t& scaled) {
@@ -3723,12 +3851,39 @@ QuickVerdict compare_64(const QuickReal& output, const QuickReal& answer, std::i
 
 }  // namespace
 
+bool quick_decimal(const Decimal& value, QuickReal& real) {
+    if (value.count > most_digits) return false;
+    real = {};
+    for (int i = 0; i < value.count; ++i) real.digits = real.digits * 10 + value.digits[i];
+    real.negative = value.negative && real.digits != 0;
+    real.exponent = real.digits == 0 ? 0 : value.exponent - value.count;
+    return near_one(real);
+}
+
+namespace {
+
+// Whether x <= y, exactly.
+bool quick_at_most(const QuickReal& x, const QuickReal& y) {
+    const bool x_negative = x.negative && x.digits != 0;
+    const bool y_negative = y.negative && y.digits != 0;
+    if (x_negative != y_negative) return x_negative;
+    // Of the same sign, the magnitudes compared: the other way round below zero.
+    return x_negative ? at_most(y.digits, y.exponent, x.digits, x.exponent, powers_64)
+                      : at_most(x.digits, x.exponent, y.digits, y.exponent, powers_64);
+}
+
+}  // namespace
+
+bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high) {
+    return quick_at_most(low, real) && quick_at_most(real, high);
+}
+
 QuickTolerance quick_tolerance(const Tolerance& tolerance) {
     QuickTolerance quick;
     quick.has_absolute = tolerance.has_absolute;
     quick.has_relative = tolerance.has_relative;
-    quick.usable = (!tolerance.has_absolute || quick_bound(tolerance.absolute, quick.absolute)) &&
-                   (!tolerance.has_relative || quick_bound(tolerance.relative, quick.relative));
+    quick.usable = (!tolerance.has_absolute || quick_decimal(tolerance.absolute, quick.absolute)) &&
+                   (!tolerance.has_relative || quick_decimal(tolerance.relative, quick.relative));
 #if !defined(__SIZEOF_INT128__)
     quick.usable = false;
 #endif
@@ -4315,7 +4470,65 @@ bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends
 // runtime/reals/short_pair_run.cpp
 // The step of a run of short pairs that its loop does not take.
 
+#include <bit>
+
+
 namespace runtime_detail::short_reals {
+
+namespace {
+
+// The high bit of each byte of the word that is no digit, exactly for every
+// byte: no sum carries out of a byte's low seven bits.
+std::uint64_t no_digits_of(std::uint64_t word) {
+    std::uint64_t t = word ^ 0x3030303030303030;
+    return (((t & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676) | t) & 0x8080808080808080;
+}
+
+// Two reals of up to 32 bytes written alike but for a tail of digits after
+// the point: the same bytes up to the first that differs, a sign, digits, a
+// point and digits among them, then in each a run of digits that ends at
+// the same place in a byte of `ends`. Their distance is that of the tails
+// in units of the last decimal, however long the reals: the usual bound
+// decides it as it decides the usual pair. False leaves the pair to the
+// longer ways.
+bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& ends, const QuickTolerance& tolerance,
+                 const unsigned char*& x_end, const unsigned char*& y_end) {
+    constexpr int widest = 32;
+    int first = 0;
+    std::uint64_t difference = 0;
+    for (; first < widest; first += 8) {
+        difference = word_at(x + first) ^ word_at(y + first);
+        if (difference != 0) break;
+    }
+    if (difference == 0) return false;
+    first += std::countr_zero(difference) / 8;
+    const int sign = *x == '-' || *x == '+' ? 1 : 0;
+    int point = -1;
+    for (int at = sign; at < first; at += 8) {
+        std::uint64_t others = no_digits_of(word_at(x + at));
+        if (first - at < 8) others &= (std::uint64_t{1} << (8 * (first - at))) - 1;
+        for (; others != 0; others &= others - 1) {
+            const int place = at + std::countr_zero(others) / 8;
+            if (point >= 0 || x[place] != '.') return false;
+            point = place;
+        }
+    }
+    std::uint64_t s = 0;
+    std::uint64_t r = 0;
+    const int tail = point < 0 ? -1 : read_digit_run(x + first, s);
+    const int end = first + tail;
+    if (tail <= 0 || end > widest || read_digit_run(y + first, r) != tail || !ends.contains(x[end]) ||
+        !ends.contains(y[end])) {
+        return false;
+    }
+    std::uint64_t scaled;
+    if (!usual_scaled(usual_bound(tolerance), point + 1 - end, scaled) || (s > r ? s - r : r - s) > scaled) return false;
+    x_end = x + end;
+    y_end = y + end;
+    return true;
+}
+
+}  // namespace
 
 [[gnu::noinline]] Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned char* y_stop,
                                    const CharSet& ends, const QuickTolerance& tolerance) {
@@ -4330,6 +4543,16 @@ namespace runtime_detail::short_reals {
             return Step::stop;
         }
         return Step::again;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        const unsigned char* x_end;
+        const unsigned char* y_end;
+        if (x_stop - place.x >= word_wise_reach && y_stop - place.y >= word_wise_reach &&
+            alike_tails(place.x, place.y, ends, tolerance, x_end, y_end)) {
+            place.x = x_end;
+            place.y = y_end;
+            return Step::taken;
+        }
     }
     QuickReal s;
     QuickReal r;
@@ -4465,6 +4688,7 @@ const unsigned char* read_word_wise(const unsigned char* token, const CharSet& e
 // bounds, or decimals that do not end in a zero. Fed a byte at a time beside
 // the reals' own scanner, which still decides the value.
 
+#include <algorithm>
 #include <cstdint>
 
 
@@ -4498,12 +4722,13 @@ bool strict_form_kept(const StrictRealForm& written);
 
 // The fewest decimals the form allows, and the most, negative for no bound;
 // the fewest above the most when none is allowed.
-int least_decimals(const RealForm& form);
-int most_decimals(const RealForm& form);
+inline int least_decimals(const RealForm& form) { return std::max({form.decimals, form.least_decimals, 0}); }
+inline int most_decimals(const RealForm& form) {
+    if (form.decimals >= 0 && form.most_decimals >= 0) return std::min(form.decimals, form.most_decimals);
+    return std::max(form.decimals, form.most_decimals);
+}
 
 }  // namespace runtime_detail
-
-#include <algorithm>
 
 namespace runtime_detail {
 namespace {
@@ -4582,13 +4807,6 @@ bool strict_form_kept(const StrictRealForm& written) {
     if (!written.form.trailing_zeros && written.last_decimal_zero) return false;
     const int most = most_decimals(written.form);
     return written.decimals >= least_decimals(written.form) && (most < 0 || written.decimals <= most);
-}
-
-int least_decimals(const RealForm& form) { return std::max({form.decimals, form.least_decimals, 0}); }
-
-int most_decimals(const RealForm& form) {
-    if (form.decimals >= 0 && form.most_decimals >= 0) return std::min(form.decimals, form.most_decimals);
-    return std::max(form.decimals, form.most_decimals);
 }
 
 }  // namespace runtime_detail

@@ -108,6 +108,30 @@ void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealF
     scan.malformed = !end_real(scan.scanner) || !strict_form_kept(written);
 }
 
+// The quick way's token: a sign, an exponent, a point without digits on
+// both sides and a superfluous leading zero go to the exact way, which
+// refuses them or, for an exponent the jury allows, reads it; the rest is
+// judged by the strict form's own end, from the parts it would have seen.
+bool real_form_at_hand(const unsigned char* token, const unsigned char* end, bool nonzero, const RealForm& form) {
+    StrictRealForm written{form};
+    written.negative = *token == '-';
+    written.nonzero = nonzero;
+    const unsigned char* integer = token + (written.negative ? 1 : 0);
+    const unsigned char* point = integer;
+    while (point < end && is_digit(*point)) ++point;
+    const unsigned char* at = point;
+    if (point < end && *point == '.') {
+        for (++at; at < end && is_digit(*at);) ++at;
+    }
+    if (at != end || point == integer || point + 1 == end || (*integer == '0' && point - integer > 1)) return false;
+    written.decimals = point == end ? 0 : end - point - 1;
+    written.last_decimal_zero = written.decimals > 0 && end[-1] == '0';
+    written.part = written.decimals > 0 ? StrictRealForm::in_fraction
+                   : *integer == '0'    ? StrictRealForm::after_zero
+                                        : StrictRealForm::in_integer;
+    return strict_form_kept(written);
+}
+
 // What a malformed real's message says was expected: " (знаков после
 // точки: 2)", "... не больше 3)", "... не меньше 1)", "... от 1 до 3)".
 ShortText expected_real_text(const RealForm& form) {

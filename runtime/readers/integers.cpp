@@ -55,8 +55,8 @@ void end_integer(TestStream& stream, const ValueName& name, IntegerScan& scan, I
 // well-formed and the output's the same bytes, each followed by a blank.
 // Both are then taken; otherwise nothing but blanks is.
 bool same_integer_at_hand(TestStream& output, TestStream& answer, IntegerForm form) {
-    skip_blanks_at_hand(answer);
-    skip_blanks_at_hand(output);
+    start_value_at_hand(answer);
+    start_value_at_hand(output);
     SpanAtHand a;
     SpanAtHand o;
     if (!span_at_hand(answer, a) || !span_at_hand(output, o)) return false;

@@ -39,6 +39,8 @@ void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealF
     scan_real_token(stream, keep, scan);
 }
 
+bool real_form_at_hand(const unsigned char*, const unsigned char*, bool, const RealForm&) { return true; }
+
 ShortText expected_real_text(const RealForm&) { return text_expected_real; }
 
 void check_real_form(const RealForm&) {}

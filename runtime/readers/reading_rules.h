@@ -65,11 +65,13 @@ void skip_blanks_before_end(TestStream& stream);
 // Notes that the stream was read to its end by expect_end.
 void note_end_reached(const TestStream& stream);
 // What a reader of a value does before it in the quick ways, within the
-// span at hand.
+// span at hand: on a stream that keeps to its lines, no line end is
+// skipped, though the next line's value may be at hand.
 inline void start_value_at_hand(TestStream& stream) {
     note_read_start(stream);
     std::int64_t lines = 0;
-    skip_at_hand(stream, *reading_rules.skipped_before_value, lines);
+    skip_at_hand(stream, stream.keeps_to_lines() ? *reading_rules.skipped_within_line : *reading_rules.skipped_before_value,
+                 lines);
 }
 // Where the last read of a stream began, by line, for a value read first
 // and judged after: its line and where that line starts, as strict reading
@@ -89,6 +91,11 @@ void forget_read_place();
 // significant digits; a token that is not of `form` where the way of reading
 // checks the form as written is malformed too.
 void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm& form);
+// Whether the token [token, end), which the quick way read as a real of the
+// readers' grammar (with a digit other than zero: `nonzero`), is of `form`
+// where the way of reading checks the form as written: false leaves it to
+// the exact way, which decides it and says why.
+bool real_form_at_hand(const unsigned char* token, const unsigned char* end, bool nonzero, const RealForm& form);
 // What a malformed real's message says was expected.
 ShortText expected_real_text(const RealForm& form);
 // A form of a real that allows no number of decimals, where the way of

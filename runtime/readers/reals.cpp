@@ -69,6 +69,13 @@ void read_exact_real(TestStream& stream, const ValueName& name, RealScan& scan) 
     }
 }
 
+// A value past the largest double is an infinity, one below the least a
+// zero, of its sign.
+double beyond_doubles(bool above, bool negative) {
+    double magnitude = above ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
 // Correct rounding can depend on the 768th significant digit; past the
 // digits kept, a 1 stands for the digits that are not all zeros, which moves
 // the value off a tie exactly as they do.
@@ -78,8 +85,8 @@ constexpr int double_digits = 800;
 // there, and the output's value surely within the tolerance. Both are then
 // taken; otherwise nothing but blanks is.
 bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tolerance) {
-    skip_blanks_at_hand(answer);
-    skip_blanks_at_hand(output);
+    start_value_at_hand(answer);
+    start_value_at_hand(output);
     return take_close_pair(output, answer, blank_chars, quick_tolerance(tolerance));
 }
 
@@ -104,6 +111,46 @@ bool within(TestStream& output, TestStream& answer, const ValueName& name, const
     return within_bounds(output_scan.value, output_scan.scanner.more, low, high);
 }
 
+// The double nearest to the short real `real` whose token is [token, end),
+// as nearest_double gives it. Where its digits and the power of ten are
+// both doubles exactly, one product or quotient is that double (IEEE
+// arithmetic rounds each operation correctly); otherwise the token is
+// parsed, which rounds correctly too.
+double quick_double(const unsigned char* token, const unsigned char* end, const QuickReal& real) {
+    static constexpr double exact_powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::int64_t most_exact_power = 22;
+    constexpr std::uint64_t exact_digits = std::uint64_t{1} << 53;
+    const bool negative = *token == '-';
+    if (real.digits <= exact_digits && real.exponent >= -most_exact_power && real.exponent <= most_exact_power) {
+        double magnitude = static_cast<double>(real.digits);
+        magnitude = real.exponent >= 0 ? magnitude * exact_powers[real.exponent] : magnitude / exact_powers[-real.exponent];
+        return negative ? -magnitude : magnitude;
+    }
+    const char* first = reinterpret_cast<const char*>(token + (*token == '+' ? 1 : 0));
+    double value = 0;
+    std::from_chars_result parsed =
+        std::from_chars(first, reinterpret_cast<const char*>(end), value, std::chars_format::general);
+    return parsed.ec == std::errc::result_out_of_range ? beyond_doubles(real.exponent > 0, negative) : value;
+}
+
+// The quick way of read_real, in the span: a short real in the form asked
+// for, followed by a blank there and within the range where one is given,
+// is taken and its double given; otherwise nothing but blanks is, and the
+// exact way reads the real and says what is wrong with it.
+bool real_at_hand(TestStream& stream, const RealForm& form, const RealRange* range, double& value) {
+    start_value_at_hand(stream);
+    SpanAtHand span;
+    if (!span_at_hand(stream, span)) return false;
+    QuickReal real;
+    const unsigned char* end = read_quick_real(span, blank_chars, real);
+    if (end == nullptr || !real_form_at_hand(span.at, end, real.digits != 0, form)) return false;
+    if (range != nullptr && (!range->quick || !quick_in_range(real, range->quick_low, range->quick_high))) return false;
+    value = quick_double(span.at, end, real);
+    move_within_span(stream, end);
+    return true;
+}
+
 }  // namespace
 
 void runtime_detail::scan_real_token(TestStream& stream, int keep, RealScan& scan) {
@@ -118,14 +165,6 @@ bool runtime_detail::parse_decimal(const char* text, Decimal& into) {
     if (scan.malformed || *source.at != 0 || scan.scanner.more || !exponent_in_limit(scan.value)) return false;
     assign(into, scan.value);
     return true;
-}
-
-void runtime_detail::parse_range(const char* low, const char* high, Decimal& low_bound, Decimal& high_bound) {
-    if (!parse_decimal(low, low_bound)) finish(verdict_checker_error, text_bad_range + outside_text(low));
-    if (!parse_decimal(high, high_bound)) finish(verdict_checker_error, text_bad_range + outside_text(high));
-    if (compare_values(low_bound, high_bound) > 0) {
-        finish(verdict_checker_error, text_bad_range + outside_text(low) + text_range_separator + outside_text(high));
-    }
 }
 
 void runtime_detail::interval_around(TestStream& answer, const ValueName& name, const Decimal& a,
@@ -154,12 +193,7 @@ double runtime_detail::nearest_double(const Decimal& value, bool more, bool nega
     at = std::to_chars(at, text + sizeof text, exponent).ptr;
     double result = 0;
     std::from_chars_result parsed = std::from_chars(text, at, result, std::chars_format::general);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // Past the largest double it is an infinity, below the least a zero.
-        double magnitude = value.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        result = value.negative ? -magnitude : magnitude;
-    }
-    return result;
+    return parsed.ec == std::errc::result_out_of_range ? beyond_doubles(value.exponent > 0, value.negative) : result;
 }
 
 ShortText runtime_detail::beyond_tolerance(const Decimal& output, bool output_more, const Decimal& answer,
@@ -202,24 +236,28 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
     }
 }
 
+// The quick way needs no check of the form: one that allows no number of
+// decimals keeps no token, and the exact way reports it.
 double read_real(TestStream& stream, ValueName name, RealForm form) {
+    double quick = 0;
+    if (real_at_hand(stream, form, nullptr, quick)) return quick;
     RealScan scan;
     read_real_scan(stream, name, double_digits, scan, form);
     return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
 }
 
 double read_real(TestStream& stream, ValueName name, const char* low, const char* high, RealForm form) {
-    Decimal low_bound;
-    Decimal high_bound;
-    parse_range(low, high, low_bound, high_bound);
-    RealScan scan;
+    const RealRange& range = kept_range(low, high);
     // A constraints file shows the extreme values exactly.
     const bool noting = recording_constraints();
-    const int keep = noting ? Decimal::capacity : std::max({double_digits, low_bound.count + 1, high_bound.count + 1});
+    double quick = 0;
+    if (!noting && real_at_hand(stream, form, &range, quick)) return quick;
+    RealScan scan;
+    const int keep = noting ? Decimal::capacity : std::max({double_digits, range.low.count + 1, range.high.count + 1});
     read_real_scan(stream, name, keep, scan, form);
-    if (!within_bounds(scan.value, scan.scanner.more, low_bound, high_bound)) {
+    if (!within_bounds(scan.value, scan.scanner.more, range.low, range.high)) {
         fail_out_of_range(stream, name, quoted(scan.head), outside_text(low), outside_text(high));
     }
-    if (noting) note_real_bounds(name.name, low_bound, high_bound, scan.value, scan.scanner.more);
+    if (noting) note_real_bounds(name.name, range.low, range.high, scan.value, scan.scanner.more);
     return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
 }

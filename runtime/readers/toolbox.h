@@ -9,6 +9,7 @@
 #include "runtime/streams/excerpts.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/reals/scanner.h"
+#include "runtime/reals/short_reals.h"
 #include "runtime/readers.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
@@ -76,9 +77,20 @@ void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealSca
 // A real from a text of the jury's; false when it is no real or beyond what
 // is computed with (a range's end must leave room for the digit after it).
 bool parse_decimal(const char* text, Decimal& into);
-// A range's ends from the jury's texts; ends that are no reals, or low above
-// high, are a checker error.
-void parse_range(const char* low, const char* high, Decimal& low_bound, Decimal& high_bound);
+// A range's ends as the jury wrote them, and as quick reals where both fit
+// one (`quick`).
+struct RealRange {
+    Decimal low;
+    Decimal high;
+    bool quick = false;
+    QuickReal quick_low;
+    QuickReal quick_high;
+};
+// The range of the jury's texts, parsed on its first use and then kept by
+// its texts: a validator reads a column of values with the same range, and
+// a text of the same bytes finds the same ends. Ends that are no reals, or
+// low above high, are a checker error.
+const RealRange& kept_range(const char* low, const char* high);
 // The ends of the interval that `tolerance` allows around the answer's
 // value `a`; one beyond what is computed with is a checker error on the
 // answer.

@@ -151,10 +151,8 @@ void expect_close_value(const NumberValue& output, const NumberValue& answer, co
 }
 
 void expect_value_in_range(const NumberValue& value, const char* low, const char* high) {
-    Decimal low_bound;
-    Decimal high_bound;
-    parse_range(low, high, low_bound, high_bound);
-    if (!within_bounds(value.value, value.cut, low_bound, high_bound)) {
+    const RealRange& range = kept_range(low, high);
+    if (!within_bounds(value.value, value.cut, range.low, range.high)) {
         fail_value_out_of_range(value, outside_text(low), outside_text(high));
     }
 }

@@ -15,14 +15,6 @@ using namespace short_reals;
 
 namespace {
 
-bool quick_bound(const runtime_detail::Decimal& bound, QuickReal& real) {
-    if (bound.count > most_digits) return false;
-    real = {};
-    for (int i = 0; i < bound.count; ++i) real.digits = real.digits * 10 + bound.digits[i];
-    real.exponent = real.digits == 0 ? 0 : bound.exponent - bound.count;
-    return near_one(real);
-}
-
 #if defined(__SIZEOF_INT128__)
 // The value scaled by 10^k, when it fits in 64 bits.
 bool scaled_64(std::uint64_t digits, std::int64_t k, std::uint64_t& scaled) {
@@ -56,12 +48,39 @@ QuickVerdict compare_64(const QuickReal& output, const QuickReal& answer, std::i
 
 }  // namespace
 
+bool quick_decimal(const Decimal& value, QuickReal& real) {
+    if (value.count > most_digits) return false;
+    real = {};
+    for (int i = 0; i < value.count; ++i) real.digits = real.digits * 10 + value.digits[i];
+    real.negative = value.negative && real.digits != 0;
+    real.exponent = real.digits == 0 ? 0 : value.exponent - value.count;
+    return near_one(real);
+}
+
+namespace {
+
+// Whether x <= y, exactly.
+bool quick_at_most(const QuickReal& x, const QuickReal& y) {
+    const bool x_negative = x.negative && x.digits != 0;
+    const bool y_negative = y.negative && y.digits != 0;
+    if (x_negative != y_negative) return x_negative;
+    // Of the same sign, the magnitudes compared: the other way round below zero.
+    return x_negative ? at_most(y.digits, y.exponent, x.digits, x.exponent, powers_64)
+                      : at_most(x.digits, x.exponent, y.digits, y.exponent, powers_64);
+}
+
+}  // namespace
+
+bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high) {
+    return quick_at_most(low, real) && quick_at_most(real, high);
+}
+
 QuickTolerance quick_tolerance(const Tolerance& tolerance) {
     QuickTolerance quick;
     quick.has_absolute = tolerance.has_absolute;
     quick.has_relative = tolerance.has_relative;
-    quick.usable = (!tolerance.has_absolute || quick_bound(tolerance.absolute, quick.absolute)) &&
-                   (!tolerance.has_relative || quick_bound(tolerance.relative, quick.relative));
+    quick.usable = (!tolerance.has_absolute || quick_decimal(tolerance.absolute, quick.absolute)) &&
+                   (!tolerance.has_relative || quick_decimal(tolerance.relative, quick.relative));
 #if !defined(__SIZEOF_INT128__)
     quick.usable = false;
 #endif

@@ -35,6 +35,12 @@ struct QuickTolerance {
 
 QuickTolerance quick_tolerance(const Tolerance& tolerance);
 
+// A Decimal as a quick real; false when it has more than 18 significant
+// digits or lies far from 1.
+bool quick_decimal(const Decimal& value, QuickReal& real);
+// Whether low <= real <= high, exactly.
+bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high);
+
 // The token at the span's start read as a real: the place in the span of
 // the byte of `ends` that ends it, or null when none ends it before the
 // span's end, or it is no real, or one of more than 18 significant digits or

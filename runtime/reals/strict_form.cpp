@@ -1,7 +1,5 @@
 #include "runtime/reals/strict_form.h"
 
-#include <algorithm>
-
 namespace runtime_detail {
 namespace {
 
@@ -79,13 +77,6 @@ bool strict_form_kept(const StrictRealForm& written) {
     if (!written.form.trailing_zeros && written.last_decimal_zero) return false;
     const int most = most_decimals(written.form);
     return written.decimals >= least_decimals(written.form) && (most < 0 || written.decimals <= most);
-}
-
-int least_decimals(const RealForm& form) { return std::max({form.decimals, form.least_decimals, 0}); }
-
-int most_decimals(const RealForm& form) {
-    if (form.decimals >= 0 && form.most_decimals >= 0) return std::min(form.decimals, form.most_decimals);
-    return std::max(form.decimals, form.most_decimals);
 }
 
 }  // namespace runtime_detail

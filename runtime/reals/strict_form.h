@@ -7,6 +7,7 @@
 // the reals' own scanner, which still decides the value.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "runtime/readers.h"
@@ -41,7 +42,10 @@ bool strict_form_kept(const StrictRealForm& written);
 
 // The fewest decimals the form allows, and the most, negative for no bound;
 // the fewest above the most when none is allowed.
-int least_decimals(const RealForm& form);
-int most_decimals(const RealForm& form);
+inline int least_decimals(const RealForm& form) { return std::max({form.decimals, form.least_decimals, 0}); }
+inline int most_decimals(const RealForm& form) {
+    if (form.decimals >= 0 && form.most_decimals >= 0) return std::min(form.decimals, form.most_decimals);
+    return std::max(form.decimals, form.most_decimals);
+}
 
 }  // namespace runtime_detail

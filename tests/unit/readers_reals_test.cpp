@@ -2,6 +2,11 @@
 // correctly rounded, in a range, and the jury's ranges and tolerances.
 #include "readers_table.h"
 
+#include "real_tokens.h"
+#include "runtime/readers/toolbox.h"
+#include "runtime/reals/short_reals.h"
+#include "support/usable_kernels.h"
+
 namespace {
 
 using namespace readers_table;
@@ -253,6 +258,101 @@ TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
                 ::testing::Eq(console(checker_error, cp866("Неверный допуск ") + "-1e-6")));
     EXPECT_EXIT(tolerance(nullptr, "1e-6x"), ::testing::ExitedWithCode(5),
                 ::testing::Eq(console(checker_error, cp866("Неверный допуск ") + "1e-6x")));
+}
+
+// read_real's quick way held to the exact way: a token followed by a
+// blank is in the quick way's reach, the same token at the end of its file
+// is not. With each kernel, the two give the same double, to the bit and
+// the sign, and a token out of the grammar or the range ends the run alike.
+TEST_F(ReadersTest, RealAtHandGivesWhatTheExactWayGives) {
+    std::vector<std::string> tokens = real_tokens::edges();
+    for (const std::string& token : real_tokens::random_tokens(2000, 42)) tokens.push_back(token);
+    static runtime_detail::Decimal value;
+    static runtime_detail::Decimal low;
+    static runtime_detail::Decimal high;
+    ASSERT_TRUE(runtime_detail::parse_decimal(real_tokens::low, low) && runtime_detail::parse_decimal(real_tokens::high, high));
+    for (const runtime_detail::QuickRealKernel& kernel : test_support::usable_kernels(runtime_detail::quick_real_kernels())) {
+        SCOPED_TRACE(kernel.name);
+        ASSERT_TRUE(runtime_detail::force_quick_reals(kernel.name));
+        int refused = 0;
+        int outside = 0;
+        for (const std::string& token : tokens) {
+            SCOPED_TRACE(token);
+            const bool real = runtime_detail::parse_decimal(token.c_str(), value);
+            const bool inside = real && runtime_detail::within_bounds(value, false, low, high);
+            TestStream quick;
+            TestStream exact;
+            stream_of(quick, token + " ", role_output);
+            stream_of(exact, token, role_output);
+            if (inside) {
+                double at_hand = read_real(quick, "x", real_tokens::low, real_tokens::high);
+                double read_exactly = read_real(exact, "x", real_tokens::low, real_tokens::high);
+                EXPECT_EQ(std::memcmp(&at_hand, &read_exactly, sizeof at_hand), 0) << at_hand << " " << read_exactly;
+            } else if (!real && refused++ < 40) {
+                EXPECT_EXIT(read_real(quick, "x", real_tokens::low, real_tokens::high), ::testing::ExitedWithCode(2), "");
+            } else if (real && outside++ < 40) {
+                EXPECT_EXIT(read_real(quick, "x", real_tokens::low, real_tokens::high), ::testing::ExitedWithCode(1), "");
+            }
+            if (real) {
+                // Without a range, beyond the doubles and below them too.
+                quick.close();
+                exact.close();
+                double at_hand = read_real(stream_of(quick, token + "\n", role_output), "x");
+                double read_exactly = read_real(stream_of(exact, token, role_output), "x");
+                EXPECT_EQ(std::memcmp(&at_hand, &read_exactly, sizeof at_hand), 0) << at_hand << " " << read_exactly;
+            }
+            quick.close();
+            exact.close();
+        }
+    }
+}
+
+// A stream kept to its lines (read_by_lines): the quick ways of an integer
+// and of a real skip no line end, though the next line's value is at hand,
+// and the value missing from its line fails at once, as the exact way says.
+TEST_F(ReadersTest, QuickWaysKeepToTheLinesOfAStreamReadByLines) {
+    const std::string end_of_line = cp866("конца строки");
+    auto real_then_next = [](TestStream& s) {
+        read_by_lines(s);
+        read_real(s, "x");
+        read_real(s, "y", "0", "9");
+    };
+    auto integer_then_next = [](TestStream& s) {
+        read_by_lines(s);
+        read_integer(s, "x", 0, 9);
+        read_integer(s, "y", 0, 9);
+    };
+    TestStream s;
+    stream_of(s, "1.5\n2.5 " + std::string(64, ' '), role_output);
+    Failure real = failure_of(2, "y: " + expected_real + instead + end_of_line, role_output, last_name);
+    EXPECT_EXIT(real_then_next(s), ::testing::ExitedWithCode(real.status), ::testing::Eq(real.text));
+    s.close();
+    stream_of(s, "1\n2 " + std::string(64, ' '), role_output);
+    Failure integer = failure_of(2, "y: " + expected_integer + instead + end_of_line, role_output, last_name);
+    EXPECT_EXIT(integer_then_next(s), ::testing::ExitedWithCode(integer.status), ::testing::Eq(integer.text));
+    s.close();
+    // Beside an answer: the output's line holds one value, the answer's two.
+    const Tolerance exact = tolerance("0", nullptr);
+    auto pairs_then_next = [&exact](TestStream& output, TestStream& answer, bool reals) {
+        read_by_lines(output);
+        if (reals) {
+            real_within(output, answer, "x", exact);
+            real_within(output, answer, "y", exact);
+        } else {
+            expect_same_integer(output, answer, "x");
+            expect_same_integer(output, answer, "y");
+        }
+    };
+    TestStream answer;
+    for (bool reals : {true, false}) {
+        SCOPED_TRACE(reals ? "reals" : "integers");
+        open_pair(s, reals ? "1.5\n2.5" : "1\n2", answer, reals ? "1.5 2.5" : "1 2", std::string(64, ' ').c_str());
+        Failure pair = failure_of(2, "y: " + (reals ? expected_real : expected_integer) + instead + end_of_line,
+                                  role_output, last_name);
+        EXPECT_EXIT(pairs_then_next(s, answer, reals), ::testing::ExitedWithCode(pair.status), ::testing::Eq(pair.text));
+        s.close();
+        answer.close();
+    }
 }
 
 }  // namespace

@@ -457,6 +457,19 @@ TEST_F(QuickPairs, EveryKernelTakesWhatTheExactWayAccepts) {
         {"either_bound", "2000.001", "2000", "1e-6", "1e-6", true},
         {"answer_far_from_one", "1e-401", "1e-401", "1e-6", none, false},
         {"integers", "-1000000", "-1000000.5", "0.5", none, true},
+        {"long_alike_tails", "12.345678901234567", "12.345678901234667", "1e-6", none, true},
+        {"long_alike_tails_on_the_bound", "0.1234567890123456789012345", "0.1234567890123456789022345", "1e-21", none, true},
+        {"long_alike_tails_past_the_bound", "0.1234567890123456789012345", "0.1234567890123456789022345", "9e-22", none,
+         false},
+        {"long_alike_tails_signed", "-12.345678901234567", "-12.345678901234568", "1e-15", none, true},
+        {"long_alike_tails_of_other_lengths", "12.3456789012345678", "12.345678901234567", "1", none, true},
+        {"long_alike_tails_before_an_exponent", "12.345678901234567e1", "12.345678901234568e1", "1", none, true},
+        {"long_alike_tails_thirty_two_bytes", "0.123456789012345678901234567890", "0.123456789012345678901234567891",
+         "1e-30", none, true},
+        {"long_alike_tails_past_thirty_two_bytes", "0.12345678901234567890123456789012",
+         "0.12345678901234567890123456789013", "1", none, false},
+        {"long_alike_but_before_the_point", "13.345678901234567", "12.345678901234567", "1", none, true},
+        {"long_alike_tail_into_a_letter", "12.34567890123456x", "12.34567890123457", "1", none, false},
         {"no_real", "1.5x", "1.5", "1", none, false},
         {"a_point_alone", ".", "0", "1", none, false},
         {"a_sign_alone", "-", "0", "1", none, false},
@@ -519,6 +532,47 @@ TEST_F(QuickPairs, RandomPairsTakenAsTheExactWayAccepts) {
             answer.to_next_line();
         }
         EXPECT_GT(taken, 4000);
+        output.close();
+        answer.close();
+    });
+}
+
+// Random reals of 16 to 32 bytes, each against the same with its last
+// digits changed: every pair a kernel takes, the exact way accepts, and
+// those within the bound by their tails are taken.
+TEST_F(QuickPairs, LongRealsAlikeButForTheirTailsAsTheExactWay) {
+    std::mt19937 random(43);
+    std::vector<std::string> outputs;
+    std::vector<std::string> answers;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random() % 3 == 0 ? "-" : "";
+        const int integer = static_cast<int>(random() % 6) + 1;
+        const int fraction = static_cast<int>(random() % 24) + 1;
+        for (int d = 0; d < integer; ++d) text += static_cast<char>('0' + random() % 10);
+        text += '.';
+        for (int d = 0; d < fraction; ++d) text += static_cast<char>('0' + random() % 10);
+        answers.push_back(text);
+        const int changed = static_cast<int>(random() % std::min(fraction, 4)) + 1;
+        for (int d = 0; d < changed; ++d) text[text.size() - 1 - d] = static_cast<char>('0' + random() % 10);
+        outputs.push_back(text);
+    }
+    static const char* bounds[] = {"1e-6", "0", "1e-15", "3e-20", "1", "2.5e-17"};
+    with_every_quick_kernel([&] {
+        TestStream output;
+        TestStream answer;
+        open_lines(output, answer, outputs, answers);
+        int taken = 0;
+        for (std::size_t i = 0; i < outputs.size(); ++i) {
+            Tolerance t = tolerance(bounds[i % 6], nullptr);
+            if (take_close_pair(output, answer, blank_chars, quick_tolerance(t))) {
+                ASSERT_STREQ("within", verdict_name(exact_verdict(outputs[i], answers[i], t)))
+                    << outputs[i] << " against " << answers[i] << ", absolute " << bounds[i % 6];
+                ++taken;
+            }
+            output.to_next_line();
+            answer.to_next_line();
+        }
+        EXPECT_GT(taken, 6000);
         output.close();
         answer.close();
     });
