@@ -20,8 +20,8 @@
 // argument's bytes followed by a zero byte, all of them hashed by 64-bit
 // FNV-1a (offset 14695981039346656037, prime 1099511628211). So `gen 10 5`
 // and `gen 10 6` differ, `gen 1 23` and `gen 12 3` differ, and the same
-// arguments always give the same test. The bytes are those the system gives
-// the program; an argument in ASCII is the same on every system.
+// arguments always give the same test. The bytes are main's own; an
+// argument in ASCII is the same on every system.
 //
 // A request that cannot be met (a low end above the high end, more distinct
 // values than a range holds, more edges than the vertices allow) ends the

@@ -25,14 +25,14 @@ std::uint64_t splitmix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t arguments_seed() {
+std::uint64_t arguments_seed(int argc, char** argv) {
     std::uint64_t hash = 14695981039346656037u;
     auto take = [&hash](unsigned char byte) {
         hash ^= byte;
         hash *= 1099511628211u;
     };
-    for (int i = 1; i <= platform::argument_count(); ++i) {
-        for (const char* at = platform::argument(i); *at != 0; ++at) take(static_cast<unsigned char>(*at));
+    for (int i = 1; i < argc; ++i) {
+        for (const char* at = argv[i]; *at != 0; ++at) take(static_cast<unsigned char>(*at));
         take(0);
     }
     return hash;
@@ -130,7 +130,7 @@ Random::Random(int argc, char** argv) {
         checker_pieces::console_write(checker_pieces::colour_light_grey, language_fault + outside_text("\n"));
         platform::end_process(generator_failed);
     }
-    *this = Random(arguments_seed());
+    *this = Random(arguments_seed(argc, argv));
 }
 
 std::uint64_t Random::bits() {
