@@ -2,11 +2,12 @@
 # jury copies beside its own source, so that any judge builds the program
 # with its own compile line and nothing of ours installed.
 #
-#     cmake -DPROTOCOL=<protocol> -DVERSION=<version> -DSOURCE_DIR=<tree>
+#     cmake -DPROTOCOL=<protocol> -DINTERFACE=<header> -DVERSION=<version> -DSOURCE_DIR=<tree>
 #           -DSOURCES=<a|b|...> -DPOSIX_SOURCES=<...> -DWINDOWS_SOURCES=<...>
 #           -DOUTPUT=<folder> -P carry.cmake
 #
-# writes <folder>/runtime/checker_runtime.h, the installed headers in one,
+# writes <folder>/<header> (runtime/checker_runtime.h, or a generator's
+# runtime/generator.h), the installed headers in one,
 # which a jury's source includes as it includes the installed header, and
 # <folder>/checker_runtime_<protocol>.cpp, every source of the protocol's
 # library (SOURCES, as the build lists them) and of both systems' platform
@@ -80,13 +81,13 @@ set(head "${carried_mark} ${VERSION}, protocol ${PROTOCOL}.
 // written into a program's folder by checker-runtime-copy; never edit it,
 // copy it again. The folder of a program builds with any C++20 compiler as
 //     g++ -O2 -std=c++20 -o program *.cpp
-// with this file and runtime/checker_runtime.h beside the program's source.
+// with this file and ${INTERFACE} beside the program's source.
 ")
 
-set_property(GLOBAL PROPERTY carry_written runtime/checker_runtime.h)
-carry_expand(runtime/checker_runtime.h header)
-file(WRITE ${OUTPUT}/runtime/checker_runtime.h
-  "${head}// The interface, as the installed runtime/checker_runtime.h gives it.\n#pragma once\n${header}")
+set_property(GLOBAL PROPERTY carry_written ${INTERFACE})
+carry_expand(${INTERFACE} header)
+file(WRITE ${OUTPUT}/${INTERFACE}
+  "${head}// The interface, as the installed ${INTERFACE} gives it.\n#pragma once\n${header}")
 
 foreach(list IN ITEMS SOURCES POSIX_SOURCES WINDOWS_SOURCES)
   string(REPLACE "|" ";" ${list} "${${list}}")
@@ -100,7 +101,7 @@ carry_sources("${posix}" posix_body)
 set_property(GLOBAL PROPERTY carry_written ${before_systems})
 carry_sources("${windows}" windows_body)
 file(WRITE ${OUTPUT}/checker_runtime_${PROTOCOL}.cpp
-  "${head}#include \"runtime/checker_runtime.h\"\n${body}
+  "${head}#include \"${INTERFACE}\"\n${body}
 #if defined(_WIN32)
 ${windows_body}
 #else
