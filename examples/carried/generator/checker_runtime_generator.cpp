@@ -2531,6 +2531,22 @@ void generator_detail::write_unsigned(unsigned long long value) {
     used = static_cast<std::size_t>(std::to_chars(at, buffer + buffer_size, value).ptr - buffer);
 }
 
+void generator_detail::write_integer_then(long long value, char byte) {
+    char* at = make_room();
+    // Within the room that make_room left, which every value fits.
+    char* end = std::to_chars(at, at + room - 1, value).ptr;
+    *end++ = byte;
+    used = static_cast<std::size_t>(end - buffer);
+}
+
+void generator_detail::write_unsigned_then(unsigned long long value, char byte) {
+    char* at = make_room();
+    // Within the room that make_room left, which every value fits.
+    char* end = std::to_chars(at, at + room - 1, value).ptr;
+    *end++ = byte;
+    used = static_cast<std::size_t>(end - buffer);
+}
+
 void generator_detail::write_byte(char byte) {
     if (used == buffer_size) write_out();
     buffer[used++] = byte;
