@@ -102,7 +102,9 @@ void write_fixed(double value, int decimals) {
     // and alike in every library that has it; 100 decimals and the integer
     // part of the largest double fit.
     static char text[420];
-    if (decimals < 0 || decimals > 100) generator_detail::refuse("write_fixed", {decimals}, generator_detail::Refusal::more_than_the_range);
+    if (decimals < 0 || decimals > 100) {
+        generator_detail::refuse("write_fixed", {decimals}, generator_detail::Refusal::too_many_decimals);
+    }
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     generator_detail::write_bytes(text, static_cast<std::size_t>(result.ptr - text));
 }

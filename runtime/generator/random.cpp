@@ -185,6 +185,9 @@ FixedReal Random::real(std::string_view low, std::string_view high, int decimals
 }
 
 std::size_t generator_detail::fixed_real_text(FixedReal real, char* into) {
+    if (real.decimals < 0 || real.decimals > 18) {
+        refuse("FixedReal", {static_cast<long long>(real.units), real.decimals}, Refusal::too_many_decimals);
+    }
     const bool negative = real.units < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(real.units) : static_cast<std::uint64_t>(real.units);
     char digits[24];

@@ -8,5 +8,9 @@ int main(int argc, char** argv) {
     std::int64_t low = 1;
     for (std::int64_t i = 1; i < digits; ++i) low *= 10;
     const std::int64_t high = digits == 1 ? 9 : low * 10 - 1;
-    write_line(random.integer(low, high), random.integer(low, high));
+    // Drawn one after the other: a call's arguments are evaluated in an order
+    // that the compiler chooses.
+    const std::int64_t a = random.integer(low, high);
+    const std::int64_t b = random.integer(low, high);
+    write_line(a, b);
 }
