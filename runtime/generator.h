@@ -38,7 +38,7 @@
 // values, and the exit status generator_failed. So does a write that fails
 // (a full disk, a closed pipe). What was written before then is not a whole
 // test: a script that makes the tests keeps a file only when the generator
-// ended with 0 (examples/*/generators/make_tests does so).
+// ended with 0 (examples/make_tests does so).
 #pragma once
 
 #include <cstddef>

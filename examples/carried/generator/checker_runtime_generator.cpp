@@ -2576,7 +2576,9 @@ void write_fixed(double value, int decimals) {
     // and alike in every library that has it; 100 decimals and the integer
     // part of the largest double fit.
     static char text[420];
-    if (decimals < 0 || decimals > 100) generator_detail::refuse("write_fixed", {decimals}, generator_detail::Refusal::more_than_the_range);
+    if (decimals < 0 || decimals > 100) {
+        generator_detail::refuse("write_fixed", {decimals}, generator_detail::Refusal::too_many_decimals);
+    }
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     generator_detail::write_bytes(text, static_cast<std::size_t>(result.ptr - text));
 }
@@ -2776,6 +2778,9 @@ FixedReal Random::real(std::string_view low, std::string_view high, int decimals
 }
 
 std::size_t generator_detail::fixed_real_text(FixedReal real, char* into) {
+    if (real.decimals < 0 || real.decimals > 18) {
+        refuse("FixedReal", {static_cast<long long>(real.units), real.decimals}, Refusal::too_many_decimals);
+    }
     const bool negative = real.units < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(real.units) : static_cast<std::uint64_t>(real.units);
     char digits[24];

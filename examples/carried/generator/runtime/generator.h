@@ -31,13 +31,22 @@
 // arguments always give the same test. The bytes are main's own; an
 // argument in ASCII is the same on every system.
 //
+// One rule is the jury's: two draws in the arguments of one call, or in the
+// operands of one +, are made in an order that the compiler chooses, and
+// GCC and clang choose differently. Draw into variables first (or into a
+// braced list, whose elements are evaluated in order):
+//
+//     const std::int64_t a = random.integer(1, n);
+//     const std::int64_t b = random.integer(1, n);
+//     write_line(a, b);  // not write_line(random.integer(1, n), random.integer(1, n))
+//
 // A request that cannot be met (a low end above the high end, more distinct
 // values than a range holds, more edges than the vertices allow) ends the
 // generator with a message on standard error that names the call and its
 // values, and the exit status generator_failed. So does a write that fails
 // (a full disk, a closed pipe). What was written before then is not a whole
 // test: a script that makes the tests keeps a file only when the generator
-// ended with 0 (examples/*/generators/make_tests does so).
+// ended with 0 (examples/make_tests does so).
 
 #include <cstddef>
 #include <cstdint>
@@ -53,8 +62,8 @@
 // The exit status of a generator that could not make its test.
 inline constexpr int generator_failed = 1;
 
-// A real with a fixed number of decimals, exactly: units / 10^decimals.
-// The writer writes it with all of its decimals.
+// A real with a fixed number of decimals (0 to 18), exactly:
+// units / 10^decimals. The writer writes it with all of its decimals.
 struct FixedReal {
     std::int64_t units = 0;
     int decimals = 0;
