@@ -114,6 +114,7 @@ const Program generators[] = {
     {"count", "GENERATOR_COUNT_EXE", GENERATOR_COUNT_PATH},
     {"factors", "GENERATOR_FACTORS_EXE", GENERATOR_FACTORS_PATH},
     {"values", "GENERATOR_VALUES_EXE", GENERATOR_VALUES_PATH},
+    {"secret", "GENERATOR_SECRET_EXE", GENERATOR_SECRET_PATH},
 };
 
 struct Package {
@@ -127,6 +128,7 @@ const Package packages[] = {
     {"reals/package", {"reals", "EXAMPLE_REALS_INPUT_EXE", EXAMPLE_REALS_INPUT_PATH}},
     {"problem_package", {"product", "EXAMPLE_PRODUCT_INPUT_EXE", EXAMPLE_PRODUCT_INPUT_PATH}},
     {"tokens_package", {"tokens", "EXAMPLE_TOKENS_INPUT_EXE", EXAMPLE_TOKENS_INPUT_PATH}},
+    {"guess/package", {"guess", "EXAMPLE_GUESS_INPUT_EXE", EXAMPLE_GUESS_INPUT_PATH}},
 };
 
 fs::path examples_folder() {
