@@ -222,6 +222,21 @@ const char* environment_variable(const char* name);
 // ways of reading a file against each other.
 std::int64_t clock_nanoseconds();
 
+// ---- A watched read, of a solution's output ----
+
+// A read of `file` that must not wait for ever, between `begin` and `end`:
+// when no byte and no end has come within `milliseconds`, `on_silence` is
+// called, and it ends the process. On POSIX systems with threads in the C
+// library a thread of its own watches while the read waits, so that a read
+// costs no more than a read (the read's thread, if it comes back after the
+// watch has called, waits for the process to end); elsewhere `begin` waits
+// for the bytes first. Only a program that names watched_reads (pipes.h)
+// links it.
+struct ReadWatch {
+    void (*begin)(File file, std::int64_t milliseconds, void (*on_silence)()) = nullptr;
+    void (*end)() = nullptr;
+};
+
 // Ends the process with an 8-bit exit status.
 [[noreturn]] void end_process(int status);
 

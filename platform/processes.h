@@ -31,7 +31,7 @@ struct ProcessEnd {
 };
 
 // Which program ended first; neither when both were stopped at the limit.
-enum class First : unsigned char { interactor, solution, neither };
+enum class EndedFirst : unsigned char { interactor, solution, neither };
 
 // What run_interaction came to: `finished` with both ends and which came
 // first; `not_started` when the program of side `failed_side` could not
@@ -45,7 +45,7 @@ struct Interaction {
     Side failed_side = Side::interactor;
     ProcessEnd interactor;
     ProcessEnd solution;
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
 };
 
 // Told about the bytes that one side sent to the other as they pass, in the

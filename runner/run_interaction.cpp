@@ -44,7 +44,7 @@ struct Options {
 void say(const ShortText& text) { checker_pieces::console_write(checker_pieces::colour_light_grey, text); }
 
 // Argument `index` as a judge's name in a message.
-ShortText named(int index) { return checker_pieces::judge_name_text(platform::JudgeName{index}); }
+ShortText argument_name(int index) { return checker_pieces::judge_name_text(platform::JudgeName{index}); }
 
 [[noreturn]] void usage() {
     say(text_runner_usage + text_runner_line_end + checker_pieces::program_name_text() + text_runner_usage_parameters);
@@ -52,11 +52,11 @@ ShortText named(int index) { return checker_pieces::judge_name_text(platform::Ju
 }
 
 [[noreturn]] void refuse(const ShortText& what, int index) {
-    say(what + named(index) + text_runner_line_end);
+    say(what + argument_name(index) + text_runner_line_end);
     platform::end_process(exit_usage);
 }
 
-bool same(const char* left, const char* right) { return std::strcmp(left, right) == 0; }
+bool strings_equal(const char* left, const char* right) { return std::strcmp(left, right) == 0; }
 
 // Seconds with up to three decimals, more than none and at most a million.
 bool parse_seconds(const char* text, std::int64_t& milliseconds) {
@@ -87,17 +87,17 @@ Options read_options() {
     int at = 1;
     for (; at + 1 <= count; at += 2) {
         const char* option = platform::argument(at);
-        if (same(option, "--time-limit") && at + 1 <= count) {
+        if (strings_equal(option, "--time-limit") && at + 1 <= count) {
             if (!parse_seconds(platform::argument(at + 1), options.limit_milliseconds)) {
                 refuse(text_runner_bad_time_limit, at + 1);
             }
-        } else if (same(option, "--interaction") && at + 1 <= count) {
+        } else if (strings_equal(option, "--interaction") && at + 1 <= count) {
             options.interaction = at + 1;
-        } else if (same(option, "--exit-codes") && at + 1 <= count) {
+        } else if (strings_equal(option, "--exit-codes") && at + 1 <= count) {
             const char* codes = platform::argument(at + 1);
-            if (same(codes, "package")) {
+            if (strings_equal(codes, "package")) {
                 options.codes = ExitCodes::package;
-            } else if (same(codes, "ejudge")) {
+            } else if (strings_equal(codes, "ejudge")) {
                 options.codes = ExitCodes::ejudge;
             } else {
                 refuse(text_runner_bad_exit_codes, at + 1);
@@ -107,7 +107,7 @@ Options read_options() {
         }
     }
     int separator = at;
-    while (separator <= count && !same(platform::argument(separator), "--")) ++separator;
+    while (separator <= count && !strings_equal(platform::argument(separator), "--")) ++separator;
     if (separator == at || separator >= count) usage();
     options.interactor = {at, separator - at};
     options.solution = {separator + 1, count - separator};
@@ -135,11 +135,11 @@ ShortText end_text(platform::ProcessEnd end) {
     return text_runner_stopped;
 }
 
-const ShortText& first_text(platform::First first) {
+const ShortText& first_text(platform::EndedFirst first) {
     switch (first) {
-        case platform::First::interactor: return text_runner_first_interactor;
-        case platform::First::solution: return text_runner_first_solution;
-        case platform::First::neither: break;
+        case platform::EndedFirst::interactor: return text_runner_first_interactor;
+        case platform::EndedFirst::solution: return text_runner_first_solution;
+        case platform::EndedFirst::neither: break;
     }
     return text_runner_first_neither;
 }
@@ -166,11 +166,11 @@ bool write_transcript(Transcript& transcript, int argument) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(transcript.text.data());
     const platform::JudgeName name{argument};
     if (!platform::write_report(name, bytes, transcript.text.size(), platform::Links::followed)) {
-        say(text_runner_cannot_write + named(argument) + text_runner_line_end);
+        say(text_runner_cannot_write + argument_name(argument) + text_runner_line_end);
         return false;
     }
     if (transcript.cut) {
-        say(text_runner_record_cut + named(argument) + text_runner_line_end);
+        say(text_runner_record_cut + argument_name(argument) + text_runner_line_end);
         return false;
     }
     return true;
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
         case platform::InteractionStatus::not_started: {
             const platform::Command& failed =
                 run.failed_side == platform::Side::interactor ? options.interactor : options.solution;
-            say(text_runner_cannot_start + named(failed.first) + text_runner_line_end);
+            say(text_runner_cannot_start + argument_name(failed.first) + text_runner_line_end);
             platform::end_process(exit_failure);
         }
         case platform::InteractionStatus::failed:

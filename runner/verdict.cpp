@@ -7,7 +7,7 @@ using platform::ProcessEnd;
 
 // What the interactor's exit says on its own; `time_limit` for one that
 // said nothing, since it was stopped.
-RunVerdict said(ProcessEnd interactor, ExitCodes codes) {
+RunVerdict interactor_verdict(ProcessEnd interactor, ExitCodes codes) {
     if (interactor.ending == Ending::stopped_at_limit) return RunVerdict::time_limit;
     if (interactor.ending == Ending::signalled) return RunVerdict::judge_error;
     if (codes == ExitCodes::package) {
@@ -34,7 +34,7 @@ bool crashed(ProcessEnd solution) {
 std::int64_t accepting_exit(ExitCodes codes) { return codes == ExitCodes::package ? 42 : 0; }
 
 RunVerdict judge_interaction(const platform::Interaction& run, ExitCodes codes) {
-    const RunVerdict interactor = said(run.interactor, codes);
+    const RunVerdict interactor = interactor_verdict(run.interactor, codes);
     // The jury's program failed: nothing the solution did is judged by it.
     if (interactor == RunVerdict::judge_error) return interactor;
     const bool rejected = interactor == RunVerdict::wrong_answer || interactor == RunVerdict::presentation_error;
@@ -44,7 +44,7 @@ RunVerdict judge_interaction(const platform::Interaction& run, ExitCodes codes) 
     // A rejection that came first stands: the solution may have crashed only
     // for the input it lost. After the solution's own crash it does not, for
     // the interactor then judged an output cut short.
-    if (rejected && run.first == platform::First::interactor) return interactor;
+    if (rejected && run.first == platform::EndedFirst::interactor) return interactor;
     if (crashed(run.solution)) return RunVerdict::run_time_error;
     if (stopped) return RunVerdict::time_limit;
     if (rejected) return interactor;

@@ -1,7 +1,9 @@
 // Typed reading on the test streams: tokens and lines of any length, the
 // jury's keywords, the layout of the output, integers and reals judged
-// exactly on their decimals, at once or after the jury has looked at them,
-// texts for messages, a message to the team, the judge's flags and a score.
+// exactly on their decimals, at once or after the jury has looked at them;
+// with them, texts for messages and a message to the team
+// (runtime/messages.h), the judge's flags and a score
+// (runtime/judge_flags.h).
 //
 // Every reader follows one rule for what it cannot take. On the output, a
 // missing or malformed value is a presentation error and a well-formed value
@@ -29,6 +31,8 @@
 #include <type_traits>
 
 #include "runtime/comment.h"
+#include "runtime/judge_flags.h"
+#include "runtime/messages.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/short_text.h"
 #include "runtime/test_stream.h"
@@ -304,104 +308,3 @@ void expect_value_in_range(const NumberValue& value, const char* low, const char
 std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int64_t high);
 // The value as the double nearest to it, as read_real gives it.
 double value_double(const NumberValue& value);
-
-// --- Texts for messages -----------------------------------------------------
-
-// A number's decimal form, shortest; a real in the shortest form that reads
-// back as the same double.
-ShortText integer_text(long long number);
-ShortText real_text(double number);
-// The jury's own text in UTF-8, such as "≤", carried into a comment byte for
-// byte.
-ShortText jury_text(const char* utf8);
-
-// One comment from pieces, in order: texts and comments, the jury's UTF-8
-// strings (of any length) and characters, integers and reals (as
-// integer_text and real_text write them), such as message("case ", i, ": ",
-// x, " ≤ ", limit). It keeps its first Comment::capacity (4096) bytes, cut
-// between characters (runtime/comment.h); a ShortText takes its first 255.
-inline void message_piece(Comment& into, const ShortText& text) { append(into, text); }
-inline void message_piece(Comment& into, const Comment& text) { append(into, text); }
-inline void message_piece(Comment& into, const char* utf8) { append_outside(into, utf8); }
-inline void message_piece(Comment& into, char byte) {
-    ShortText text;
-    append(text, static_cast<unsigned char>(byte), true);
-    append(into, text);
-}
-inline void message_piece(Comment& into, double number) { append(into, real_text(number)); }
-inline void message_piece(Comment& into, float number) { append(into, real_text(number)); }
-template <typename Integer>
-    requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
-void message_piece(Comment& into, Integer number) {
-    if constexpr (std::is_unsigned_v<Integer> && sizeof(Integer) >= sizeof(long long)) {
-        if (number > static_cast<unsigned long long>(-1) / 2) {
-            append(into, integer_text(static_cast<long long>(number / 10)) +
-                             integer_text(static_cast<long long>(number % 10)));
-            return;
-        }
-    }
-    append(into, integer_text(static_cast<long long>(number)));
-}
-template <typename... Pieces>
-Comment message(const Pieces&... pieces) {
-    Comment text;
-    (message_piece(text, pieces), ...);
-    return text;
-}
-
-// --- A message to the team ------------------------------------------------------
-
-// A message for the team, beside the verdict, where the protocol carries one:
-// an output validator writes it, in UTF-8, to "teammessage.txt" of the
-// feedback directory with any verdict but a checker error (the comment goes
-// to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
-// or CMS calls, has no place for it: it is not shown. The last one given
-// stands.
-void tell_team(const Comment& message);
-
-// --- The judge's flags --------------------------------------------------------
-
-// The flags the judge gave: an output validator's arguments after the
-// feedback directory, a data validator's after its files; a checker, and
-// one that ejudge or CMS calls, has none. The pair "language <name>", which
-// chooses the language of the runtime's texts, is not among them.
-struct JudgeFlags {
-    int first_argument = 0;
-    int count = 0;
-    // The argument that the "language" pair starts at, left out; 0: none.
-    int skipped = 0;
-};
-JudgeFlags judge_flags();
-const char* judge_flag(const JudgeFlags& flags, int index);
-
-// The tolerance the judge's flags set: "float_tolerance ε" for both bounds,
-// "float_absolute_tolerance ε" and "float_relative_tolerance ε" for one;
-// with none of them, `fallback`. A flag without its value or with a value
-// that is no real, one given twice, or float_tolerance beside another is a
-// checker error naming the flag. So is any other flag (a misspelt
-// "float_tolerence" would leave `fallback` in force), but for the judges'
-// case_sensitive and space_change_sensitive and the main body's own:
-// `own_flags`, each alone, and `own_flags_with_value`, each with the word
-// after it, which the main body reads through judge_flags.
-Tolerance judge_tolerance(const Tolerance& fallback, std::initializer_list<const char*> own_flags = {},
-                          std::initializer_list<const char*> own_flags_with_value = {});
-
-// --- A score ------------------------------------------------------------------
-
-// Ends the run with `points` out of `maximum`: full points are "ok" (extra
-// output still a presentation error), none a wrong answer, and between them
-// what the protocol carries. A checker reports partial credit number
-// `points` (verdict code points + 6), so it carries 1 to 121 points; an
-// output validator writes the points into "score.txt" of the feedback
-// directory and accepts; a checker that ejudge calls writes the points to
-// standard output, and one that CMS calls gives the outcome points /
-// maximum. A maximum below 1, points outside [0, maximum], and points the
-// protocol cannot carry are a checker error that says so.
-[[noreturn]] void finish_with_score(long long points, long long maximum, const Comment& comment);
-// The same with the score as the fraction points / maximum of the test's own
-// maximum, where the protocol has one: an output validator writes it to
-// "score_multiplier.txt" (cut after 18 significant digits) in place of
-// "score.txt"; the others carry it as finish_with_score does. A validator uses one of the
-// two in every run, never both: the judge takes a score file or a
-// multiplier over all the runs of a problem.
-[[noreturn]] void finish_with_fraction(long long points, long long maximum, const Comment& comment);

@@ -76,8 +76,8 @@ public:
     // past the one that ends its value, for the solution writes the next
     // only once it is answered. A byte 26 is a byte like any other. A
     // solution silent for longer than the interaction's wait
-    // (runtime/interaction.h) is a checker error.
-    void open_from_solution(platform::File file, const ShortText& file_name);
+    // (runtime/interaction.h) is a checker error, found by `watch`.
+    void open_from_solution(platform::File file, const ShortText& file_name, platform::ReadWatch watch);
     // Closes the file if it is open; does nothing otherwise.
     void close();
     // Ends the run: with `code` for the output file, as a checker error naming
@@ -148,6 +148,7 @@ private:
     // From a solution: the next byte has not been asked for, and the stream
     // stands at the end until it is.
     bool awaiting = false;
+    platform::ReadWatch read_watch;
     bool by_lines = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
@@ -170,19 +171,25 @@ private:
     // Waits for the solution's next byte and makes it the current one;
     // false at the end of its output.
     bool take_awaited();
+public:
+    // The checker error of a solution silent for too long, quoting the last
+    // bytes it wrote; for the watch of take_awaited.
+    [[noreturn]] void report_silence();
+private:
     // skip_over(blank_chars), a fetched span at a time.
     void skip_blanks();
 };
 
 namespace runtime_detail {
 
-// Waits for the solution's next bytes, where a stream reads from one
-// (open_from_solution): a solution silent for longer than the interaction's
-// wait ends the run, quoting the last bytes it wrote (`count` of them at
-// `received`). The interactors' protocols supply it with their interaction
-// (runtime/interaction.h); no other program reads from a solution, and
-// theirs returns at once.
-void await_solution(platform::File from_solution, const unsigned char* received, std::int64_t count);
+// What a stream over the solution's output keeps to (open_from_solution):
+// the interaction's wait for the solution's next bytes, and the end of a run
+// whose solution was silent that long, quoting the last bytes it wrote
+// (`count` of them at `received`). The interactors' protocols supply both
+// with their interaction (runtime/interaction.h); no other program reads
+// from a solution.
+std::int64_t solution_wait();
+[[noreturn]] void report_silent_solution(const unsigned char* received, std::int64_t count);
 
 // The open file's size in bytes. A file that opened but is no file to read
 // (a directory) is the checker error of a file that cannot be opened,

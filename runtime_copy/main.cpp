@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "runtime/texts/pieces.h"
 #include "runtime_copy/carried_files.h"
-#include "runtime_copy/texts.h"
+#include "runtime_copy/copy_texts.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr int folder_argument = 2;
     platform::end_process(status);
 }
 
-ShortText named(platform::JudgeName name) { return checker_pieces::judge_name_text(name); }
+ShortText shown_name(platform::JudgeName name) { return checker_pieces::judge_name_text(name); }
 
 platform::JudgeName in_folder(const char* leaf) { return platform::JudgeName{folder_argument, leaf}; }
 
@@ -70,17 +70,17 @@ Found look_at(platform::JudgeName name) {
 void refuse_foreign_files(const CarriedProtocol& protocol) {
     for (const CarriedFile& file : protocol.files) {
         if (look_at(in_folder(file.leaf)) == Found::foreign) {
-            stop(text_copy_not_carried + named(in_folder(file.leaf)), exit_refused);
+            stop(text_copy_not_carried + shown_name(in_folder(file.leaf)), exit_refused);
         }
     }
 }
 
 void write_files(const CarriedProtocol& protocol) {
-    if (!platform::make_directory(in_folder("runtime"))) stop(text_copy_cannot_write + named(in_folder("runtime")), exit_failure);
+    if (!platform::make_directory(in_folder("runtime"))) stop(text_copy_cannot_write + shown_name(in_folder("runtime")), exit_failure);
     for (const CarriedFile& file : protocol.files) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes);
         if (!platform::write_report(in_folder(file.leaf), bytes, file.size, platform::Links::followed)) {
-            stop(text_copy_cannot_write + named(in_folder(file.leaf)), exit_failure);
+            stop(text_copy_cannot_write + shown_name(in_folder(file.leaf)), exit_failure);
         }
     }
 }
@@ -91,7 +91,7 @@ void remove_other_sources(const CarriedProtocol& protocol) {
     for (int i = 0; i < carried_protocol_count; ++i) {
         const CarriedFile& source = carried_protocols[i].files[0];
         if (&carried_protocols[i] == &protocol || look_at(in_folder(source.leaf)) != Found::carried) continue;
-        if (!platform::remove_file(in_folder(source.leaf))) stop(text_copy_cannot_remove + named(in_folder(source.leaf)), exit_failure);
+        if (!platform::remove_file(in_folder(source.leaf))) stop(text_copy_cannot_remove + shown_name(in_folder(source.leaf)), exit_failure);
     }
 }
 
@@ -108,12 +108,12 @@ int main(int argc, char** argv) {
     }
     const CarriedProtocol* protocol = protocol_named(platform::argument(protocol_argument));
     if (protocol == nullptr) {
-        stop(text_copy_unknown_protocol + named(platform::JudgeName{protocol_argument}) + text_copy_line_end +
+        stop(text_copy_unknown_protocol + shown_name(platform::JudgeName{protocol_argument}) + text_copy_line_end +
                  text_copy_protocols + protocol_names(),
              exit_refused);
     }
     if (!platform::is_directory(platform::JudgeName{folder_argument})) {
-        stop(text_copy_no_folder + named(platform::JudgeName{folder_argument}), exit_refused);
+        stop(text_copy_no_folder + shown_name(platform::JudgeName{folder_argument}), exit_refused);
     }
     refuse_foreign_files(*protocol);
     write_files(*protocol);

@@ -1,5 +1,5 @@
 // The copy's English texts: ASCII alone, alike on any console.
-#include "runtime_copy/texts.h"
+#include "runtime_copy/copy_texts.h"
 
 using checker_pieces::ascii;
 

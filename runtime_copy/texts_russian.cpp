@@ -1,6 +1,6 @@
 // The copy's Russian texts, the default: code page 866 bytes, written in
 // UTF-8.
-#include "runtime_copy/texts.h"
+#include "runtime_copy/copy_texts.h"
 
 const CopyTexts russian_copy_texts = {
     .usage = cp866("Программа должна вызываться со следующими параметрами:"),

@@ -1007,11 +1007,16 @@ const bool runtime_detail::byte_26_ends_files = false;
 // runtime/protocols/default/no_solution.cpp
 // A program that talks to no solution: only the interactors do
 // (runtime/interaction.h), and no stream of any other program reads from a
-// solution, so nothing waits for one and nothing is closed.
+// solution, so nothing is closed, and a silence that cannot come is a
+// checker error.
 
 void runtime_detail::close_solution() {}
 
-void runtime_detail::await_solution(platform::File, const unsigned char*, std::int64_t) {}
+std::int64_t runtime_detail::solution_wait() { return 0; }
+
+void runtime_detail::report_silent_solution(const unsigned char*, std::int64_t) {
+    finish(verdict_checker_error, text_no_interaction);
+}
 // runtime/protocols/default/points.cpp
 // A score reported as points beside the verdict (runtime/report/score.h), as the
 // output validators', ejudge's and CMS's judges take one.
@@ -5110,8 +5115,9 @@ void TestStream::open_none(const ShortText& file_name, StreamRole stream_role) {
     set_end(true);
 }
 
-void TestStream::open_from_solution(platform::File file, const ShortText& file_name) {
+void TestStream::open_from_solution(platform::File file, const ShortText& file_name, platform::ReadWatch watch) {
     open_none(file_name, role_output);
+    read_watch = watch;
     file_open = true;
     from_solution = true;
     start_reading(reader, file);
@@ -5119,11 +5125,33 @@ void TestStream::open_from_solution(platform::File file, const ShortText& file_n
     awaiting = true;
 }
 
+namespace {
+
+// The stream whose solution is waited for, for the watch that may find it
+// silent.
+TestStream* awaited = nullptr;
+
+[[noreturn]] void report_awaited_silence() { awaited->report_silence(); }
+
+}  // namespace
+
+void TestStream::report_silence() {
+    std::int64_t from = reader.position > Head::capacity ? reader.position - Head::capacity : 0;
+    report_silent_solution(reader.bytes + from, reader.position - from);
+}
+
 bool TestStream::take_awaited() {
     awaiting = false;
-    std::int64_t from = reader.position > Head::capacity ? reader.position - Head::capacity : 0;
-    await_solution(reader.file, reader.bytes + from, reader.position - from);
-    if (!byte_at_hand()) return false;
+    awaited = this;
+    if (reader.position == reader.limit) {
+        // Only the read is watched: a failure is reported once the watch is
+        // off. A failed read is never taken for the end.
+        read_watch.begin(reader.file, solution_wait(), report_awaited_silence);
+        const bool more = fetch_more(reader);
+        read_watch.end();
+        if (fetch_failed(reader)) report_failure(verdict_checker_error, text_read_error);
+        if (!more) return false;
+    }
     current_byte = reader.bytes[reader.position++];
     ended = false;
     return true;
@@ -6385,6 +6413,8 @@ OpenedFile open_pipe(JudgeName name, PipeEnd end);
 // to its end: true then, false when the time ran out first. A failure sets
 // the status and returns true, so that the read that follows reports it.
 bool wait_for_bytes(File file, std::int64_t milliseconds);
+// The watch of a read of the solution's output (ReadWatch, platform.h).
+extern const ReadWatch watched_reads;
 // What writing to a pipe came to: all of it written, the reader gone (it
 // ended or closed its end: never a signal), or a failure, which also sets
 // the status.
@@ -6421,6 +6451,18 @@ bool wait_for_bytes(File file, std::int64_t milliseconds) {
         Sleep(step);
     }
 }
+
+namespace {
+
+void begin_watched_read(File file, std::int64_t milliseconds, void (*on_silence)()) {
+    if (!wait_for_bytes(file, milliseconds)) on_silence();
+}
+
+void end_watched_read() {}
+
+}  // namespace
+
+const ReadWatch watched_reads{begin_watched_read, end_watched_read};
 
 PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count) {
     HANDLE handle = static_cast<HANDLE>(handle_of(file));
@@ -6484,7 +6526,7 @@ struct ProcessEnd {
 };
 
 // Which program ended first; neither when both were stopped at the limit.
-enum class First : unsigned char { interactor, solution, neither };
+enum class EndedFirst : unsigned char { interactor, solution, neither };
 
 // What run_interaction came to: `finished` with both ends and which came
 // first; `not_started` when the program of side `failed_side` could not
@@ -6498,7 +6540,7 @@ struct Interaction {
     Side failed_side = Side::interactor;
     ProcessEnd interactor;
     ProcessEnd solution;
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
 };
 
 // Told about the bytes that one side sent to the other as they pass, in the
@@ -6696,7 +6738,7 @@ DWORD WINAPI pass_on(void* context) {
 }
 
 // Waits for both programs within the limit; sets which ended first.
-void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& interrupted) {
+void wait_for_both(Party* parties, EndedFirst& first, std::int64_t deadline, bool& interrupted) {
     while (!parties[0].ended || !parties[1].ended) {
         HANDLE waited[3];
         int owner[3];
@@ -6720,7 +6762,7 @@ void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& in
             return;
         }
         parties[index].ended = true;
-        if (first != First::neither) continue;
+        if (first != EndedFirst::neither) continue;
         int earlier = index;
         Party& other = parties[1 - index];
         // Both ended before this wait: the system's exit times tell which first.
@@ -6728,7 +6770,7 @@ void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& in
             other.ended = true;
             if (exit_time(other.process) < exit_time(parties[index].process)) earlier = 1 - index;
         }
-        first = earlier == 0 ? First::interactor : First::solution;
+        first = earlier == 0 ? EndedFirst::interactor : EndedFirst::solution;
     }
 }
 
@@ -6793,7 +6835,7 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         for (Flow& flow : flows) flow.thread = CreateThread(nullptr, 0, pass_on, &flow, 0, nullptr);
     }
     close_all();
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
     bool interrupted = false;
     wait_for_both(parties, first, deadline, interrupted);
     // Which are still running is settled for both before either is ended:
@@ -6803,8 +6845,8 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         if (party.stopped) TerminateProcess(party.process, 1);
     }
     for (Party& party : parties) WaitForSingleObject(party.process, INFINITE);
-    if (first == First::neither && parties[0].stopped != parties[1].stopped) {
-        first = parties[0].stopped ? First::solution : First::interactor;
+    if (first == EndedFirst::neither && parties[0].stopped != parties[1].stopped) {
+        first = parties[0].stopped ? EndedFirst::solution : EndedFirst::interactor;
     }
     // With both programs gone, every relay's read or write fails at once,
     // unless something they started holds an end: that one is cut short.
@@ -7501,6 +7543,8 @@ OpenedFile open_pipe(JudgeName name, PipeEnd end);
 // to its end: true then, false when the time ran out first. A failure sets
 // the status and returns true, so that the read that follows reports it.
 bool wait_for_bytes(File file, std::int64_t milliseconds);
+// The watch of a read of the solution's output (ReadWatch, platform.h).
+extern const ReadWatch watched_reads;
 // What writing to a pipe came to: all of it written, the reader gone (it
 // ended or closed its end: never a signal), or a failure, which also sets
 // the status.
@@ -7547,6 +7591,7 @@ bool wait_for_bytes(File file, std::int64_t milliseconds) {
         }
     }
 }
+
 
 PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count) {
     let_broken_pipes_fail_writes();
@@ -7637,7 +7682,7 @@ struct ProcessEnd {
 };
 
 // Which program ended first; neither when both were stopped at the limit.
-enum class First : unsigned char { interactor, solution, neither };
+enum class EndedFirst : unsigned char { interactor, solution, neither };
 
 // What run_interaction came to: `finished` with both ends and which came
 // first; `not_started` when the program of side `failed_side` could not
@@ -7651,7 +7696,7 @@ struct Interaction {
     Side failed_side = Side::interactor;
     ProcessEnd interactor;
     ProcessEnd solution;
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
 };
 
 // Told about the bytes that one side sent to the other as they pass, in the
@@ -7761,7 +7806,7 @@ struct Flow {
 struct Run {
     Party parties[2];  // by Side
     Flow flows[2];     // by the writer's Side
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
     int exits_told = 0;
     std::int64_t accepting_exit = 0;
     RelayWatch watch;
@@ -7791,7 +7836,7 @@ void note_ends(Run& run) {
     const bool solution_now = !solution.done && has_ended(solution);
     interactor.done = interactor.done || interactor_now;
     solution.done = solution.done || solution_now;
-    if (run.first != First::neither || (!interactor_now && !solution_now)) return;
+    if (run.first != EndedFirst::neither || (!interactor_now && !solution_now)) return;
     bool solution_first = solution_now && !interactor_now;
     // A program that has ended has been told of before the other has
     // closed its ends after it: the handler has run by then.
@@ -7799,7 +7844,7 @@ void note_ends(Run& run) {
     if (interactor_now && solution_now && solution.exit_told != 0) {
         solution_first = interactor.exit_told == 0 || solution.exit_told < interactor.exit_told;
     }
-    run.first = solution_first ? First::solution : First::interactor;
+    run.first = solution_first ? EndedFirst::solution : EndedFirst::interactor;
 }
 
 // The reader of the flow is gone: what it holds and what comes is dropped.
@@ -8389,6 +8434,152 @@ bool write_standard(StandardStream stream, const unsigned char* bytes, std::size
     const int fd = stream == StandardStream::output ? STDOUT_FILENO : STDERR_FILENO;
     return write_all(fd, bytes, count) == count;
 }
+
+}  // namespace platform
+// platform/posix/watched_read.cpp
+// A read of the solution watched by a thread of its own, for an interactor:
+// the read costs no more than a read, and a silent solution still ends in a
+// bounded time. Apart from the pipes, so that only the interactors, which
+// name it, link the threads.
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
+
+// Threads are the C library's own in glibc from 2.34 on, and in musl: no
+// flag of the compile line needs to ask for them.
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+#define WATCHED_BY_A_THREAD 1
+#elif defined(__linux__) && !defined(__GLIBC__)
+#define WATCHED_BY_A_THREAD 1
+#else
+#define WATCHED_BY_A_THREAD 0
+#endif
+
+#if WATCHED_BY_A_THREAD
+#include <pthread.h>
+
+#include <atomic>
+#endif
+
+
+namespace platform {
+namespace {
+
+#if WATCHED_BY_A_THREAD
+// The watch: a thread that sleeps until the deadline of the read in
+// progress, and calls the silence in if the same read is still waiting
+// then. The reader's thread only stores the deadline and its state, with no
+// call to the system: it wakes the watch only when a deadline comes before
+// the watch would look again, which a shorter wait than the last one does.
+// The state is the read's number times four, and 1 while it is watched, 2
+// once the watch has called.
+struct Watch {
+    std::atomic<std::uint64_t> state{0};
+    std::atomic<std::int64_t> deadline{0};
+    std::atomic<std::int64_t> next_look{INT64_MAX};
+    std::atomic<std::int64_t> wait{0};
+    void (*on_silence)() = nullptr;
+    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t woken;
+    bool started = false;
+};
+Watch watch;
+
+constexpr std::uint64_t watched = 1;
+constexpr std::uint64_t called = 2;
+
+timespec instant(std::int64_t nanoseconds) {
+    return {static_cast<time_t>(nanoseconds / 1000000000), static_cast<long>(nanoseconds % 1000000000)};
+}
+
+void* keep_watch(void*) {
+    ::pthread_mutex_lock(&watch.lock);
+    for (;;) {
+        // The time first: a read watched after it has its deadline beyond
+        // now plus its wait, where the watch looks again at the latest.
+        const std::int64_t now = clock_nanoseconds();
+        const std::uint64_t state = watch.state.load();
+        std::int64_t look = now + watch.wait.load() * 1000000;
+        if ((state & 3) == watched) {
+            const std::int64_t deadline = watch.deadline.load();
+            std::uint64_t expected = state;
+            if (now >= deadline && watch.state.compare_exchange_strong(expected, (state & ~std::uint64_t{3}) | called)) {
+                ::pthread_mutex_unlock(&watch.lock);
+                watch.on_silence();
+            }
+            look = deadline;
+        }
+        watch.next_look = look;
+        const timespec until = instant(look);
+        ::pthread_cond_timedwait(&watch.woken, &watch.lock, &until);
+    }
+}
+
+bool start_watch() {
+    pthread_condattr_t clock;
+    if (::pthread_condattr_init(&clock) != 0 || ::pthread_condattr_setclock(&clock, CLOCK_MONOTONIC) != 0 ||
+        ::pthread_cond_init(&watch.woken, &clock) != 0) {
+        return false;
+    }
+    pthread_attr_t small;
+    ::pthread_attr_init(&small);
+    // The watch's call ends the run through the report, whose frames hold
+    // whole verdicts; under the sanitizers they take several times as much,
+    // and 64 KiB overflowed. The stack is only reserved, not used.
+    ::pthread_attr_setstacksize(&small, 1 << 20);
+    // Every signal blocked in the watch, so that they reach the reader.
+    sigset_t all, kept;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &kept);
+    pthread_t thread;
+    const bool started = ::pthread_create(&thread, &small, keep_watch, nullptr) == 0;
+    ::pthread_sigmask(SIG_SETMASK, &kept, nullptr);
+    if (started) ::pthread_detach(thread);
+    return started;
+}
+#endif
+
+#if WATCHED_BY_A_THREAD
+void begin_watched_read(File file, std::int64_t milliseconds, void (*on_silence)()) {
+    if (!watch.started) {
+        watch.on_silence = on_silence;
+        watch.started = start_watch();
+    }
+    if (!watch.started) {
+        if (!wait_for_bytes(file, milliseconds)) on_silence();
+        return;
+    }
+    watch.on_silence = on_silence;
+    watch.wait = milliseconds;
+    const std::int64_t deadline = clock_nanoseconds() + milliseconds * 1000000;
+    watch.deadline = deadline;
+    watch.state = ((watch.state.load() >> 2) + 1) << 2 | watched;
+    if (deadline < watch.next_look.load()) {
+        ::pthread_mutex_lock(&watch.lock);
+        ::pthread_cond_signal(&watch.woken);
+        ::pthread_mutex_unlock(&watch.lock);
+    }
+}
+
+void end_watched_read() {
+    if (!watch.started) return;
+    std::uint64_t state = watch.state.load();
+    if ((state & 3) == watched && watch.state.compare_exchange_strong(state, state & ~std::uint64_t{3})) return;
+    // The watch has found the solution silent and ends the process.
+    for (;;) ::pause();
+}
+#else
+void begin_watched_read(File file, std::int64_t milliseconds, void (*on_silence)()) {
+    if (!wait_for_bytes(file, milliseconds)) on_silence();
+}
+
+void end_watched_read() {}
+#endif
+
+}  // namespace
+
+const ReadWatch watched_reads{begin_watched_read, end_watched_read};
 
 }  // namespace platform
 #endif

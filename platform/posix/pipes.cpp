@@ -51,6 +51,7 @@ bool wait_for_bytes(File file, std::int64_t milliseconds) {
     }
 }
 
+
 PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count) {
     let_broken_pipes_fail_writes();
     std::size_t done = 0;

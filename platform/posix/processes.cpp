@@ -53,7 +53,7 @@ struct Flow {
 struct Run {
     Party parties[2];  // by Side
     Flow flows[2];     // by the writer's Side
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
     int exits_told = 0;
     std::int64_t accepting_exit = 0;
     RelayWatch watch;
@@ -83,7 +83,7 @@ void note_ends(Run& run) {
     const bool solution_now = !solution.done && has_ended(solution);
     interactor.done = interactor.done || interactor_now;
     solution.done = solution.done || solution_now;
-    if (run.first != First::neither || (!interactor_now && !solution_now)) return;
+    if (run.first != EndedFirst::neither || (!interactor_now && !solution_now)) return;
     bool solution_first = solution_now && !interactor_now;
     // A program that has ended has been told of before the other has
     // closed its ends after it: the handler has run by then.
@@ -91,7 +91,7 @@ void note_ends(Run& run) {
     if (interactor_now && solution_now && solution.exit_told != 0) {
         solution_first = interactor.exit_told == 0 || solution.exit_told < interactor.exit_told;
     }
-    run.first = solution_first ? First::solution : First::interactor;
+    run.first = solution_first ? EndedFirst::solution : EndedFirst::interactor;
 }
 
 // The reader of the flow is gone: what it holds and what comes is dropped.

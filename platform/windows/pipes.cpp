@@ -36,6 +36,18 @@ bool wait_for_bytes(File file, std::int64_t milliseconds) {
     }
 }
 
+namespace {
+
+void begin_watched_read(File file, std::int64_t milliseconds, void (*on_silence)()) {
+    if (!wait_for_bytes(file, milliseconds)) on_silence();
+}
+
+void end_watched_read() {}
+
+}  // namespace
+
+const ReadWatch watched_reads{begin_watched_read, end_watched_read};
+
 PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count) {
     HANDLE handle = static_cast<HANDLE>(handle_of(file));
     std::size_t done = 0;

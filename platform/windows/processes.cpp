@@ -172,7 +172,7 @@ DWORD WINAPI pass_on(void* context) {
 }
 
 // Waits for both programs within the limit; sets which ended first.
-void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& interrupted) {
+void wait_for_both(Party* parties, EndedFirst& first, std::int64_t deadline, bool& interrupted) {
     while (!parties[0].ended || !parties[1].ended) {
         HANDLE waited[3];
         int owner[3];
@@ -196,7 +196,7 @@ void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& in
             return;
         }
         parties[index].ended = true;
-        if (first != First::neither) continue;
+        if (first != EndedFirst::neither) continue;
         int earlier = index;
         Party& other = parties[1 - index];
         // Both ended before this wait: the system's exit times tell which first.
@@ -204,7 +204,7 @@ void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& in
             other.ended = true;
             if (exit_time(other.process) < exit_time(parties[index].process)) earlier = 1 - index;
         }
-        first = earlier == 0 ? First::interactor : First::solution;
+        first = earlier == 0 ? EndedFirst::interactor : EndedFirst::solution;
     }
 }
 
@@ -269,7 +269,7 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         for (Flow& flow : flows) flow.thread = CreateThread(nullptr, 0, pass_on, &flow, 0, nullptr);
     }
     close_all();
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
     bool interrupted = false;
     wait_for_both(parties, first, deadline, interrupted);
     // Which are still running is settled for both before either is ended:
@@ -279,8 +279,8 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         if (party.stopped) TerminateProcess(party.process, 1);
     }
     for (Party& party : parties) WaitForSingleObject(party.process, INFINITE);
-    if (first == First::neither && parties[0].stopped != parties[1].stopped) {
-        first = parties[0].stopped ? First::solution : First::interactor;
+    if (first == EndedFirst::neither && parties[0].stopped != parties[1].stopped) {
+        first = parties[0].stopped ? EndedFirst::solution : EndedFirst::interactor;
     }
     // With both programs gone, every relay's read or write fails at once,
     // unless something they started holds an end: that one is cut short.

@@ -106,10 +106,9 @@ void end_interaction() {
 
 void close_solution() { end_interaction(); }
 
-// The checker error of a solution silent for longer than the wait quotes
-// the last bytes it wrote.
-void await_solution(platform::File from_solution, const unsigned char* received, std::int64_t count) {
-    if (platform::wait_for_bytes(from_solution, solution_wait_milliseconds)) return;
+std::int64_t solution_wait() { return solution_wait_milliseconds; }
+
+void report_silent_solution(const unsigned char* received, std::int64_t count) {
     ShortText comment = text_silent_solution + decimal_text(solution_wait_milliseconds) + text_milliseconds;
     if (count == 0) finish(verdict_checker_error, comment + text_waited_first_byte);
     Head head;

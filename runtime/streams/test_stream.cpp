@@ -67,8 +67,9 @@ void TestStream::open_none(const ShortText& file_name, StreamRole stream_role) {
     set_end(true);
 }
 
-void TestStream::open_from_solution(platform::File file, const ShortText& file_name) {
+void TestStream::open_from_solution(platform::File file, const ShortText& file_name, platform::ReadWatch watch) {
     open_none(file_name, role_output);
+    read_watch = watch;
     file_open = true;
     from_solution = true;
     start_reading(reader, file);
@@ -76,11 +77,33 @@ void TestStream::open_from_solution(platform::File file, const ShortText& file_n
     awaiting = true;
 }
 
+namespace {
+
+// The stream whose solution is waited for, for the watch that may find it
+// silent.
+TestStream* awaited = nullptr;
+
+[[noreturn]] void report_awaited_silence() { awaited->report_silence(); }
+
+}  // namespace
+
+void TestStream::report_silence() {
+    std::int64_t from = reader.position > Head::capacity ? reader.position - Head::capacity : 0;
+    report_silent_solution(reader.bytes + from, reader.position - from);
+}
+
 bool TestStream::take_awaited() {
     awaiting = false;
-    std::int64_t from = reader.position > Head::capacity ? reader.position - Head::capacity : 0;
-    await_solution(reader.file, reader.bytes + from, reader.position - from);
-    if (!byte_at_hand()) return false;
+    awaited = this;
+    if (reader.position == reader.limit) {
+        // Only the read is watched: a failure is reported once the watch is
+        // off. A failed read is never taken for the end.
+        read_watch.begin(reader.file, solution_wait(), report_awaited_silence);
+        const bool more = fetch_more(reader);
+        read_watch.end();
+        if (fetch_failed(reader)) report_failure(verdict_checker_error, text_read_error);
+        if (!more) return false;
+    }
     current_byte = reader.bytes[reader.position++];
     ended = false;
     return true;

@@ -136,6 +136,8 @@ std::vector<Row> rows() {
         // The solution's crash comes before the interactor's acceptance.
         {"solution_crashes", {"peer", "drain", "await", "exit:42"}, {"pid", "exit:3"}, re, code(42), code(3), solution,
          ">pid\n"},
+        {"solution_exits_with_1", {"peer", "drain", "await", "exit:42"}, {"pid", "exit:1"}, re, code(42), code(1),
+         solution, ">pid\n"},
         // A rejection after the solution's crash judged an output cut short.
         {"solution_crashes_before_the_rejection", {"peer", "drain", "await", "exit:43"}, {"pid", "exit:3"}, re,
          code(43), code(3), solution, ">pid\n"},

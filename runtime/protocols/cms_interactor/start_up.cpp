@@ -39,6 +39,6 @@ void start_up() {
     // other order here would leave both sides waiting for ever.
     platform::File to_solution = open_fifo(to_solution_fifo, platform::PipeEnd::writing);
     platform::File from_solution = open_fifo(from_solution_fifo, platform::PipeEnd::reading);
-    output_stream.open_from_solution(from_solution, judge_name_text(from_solution_fifo));
+    output_stream.open_from_solution(from_solution, judge_name_text(from_solution_fifo), platform::watched_reads);
     start_interaction(to_solution, judge_name_text(to_solution_fifo), nullptr);
 }

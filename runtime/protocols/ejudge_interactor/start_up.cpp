@@ -37,6 +37,6 @@ void start_up() {
     }
     platform::File from_solution = platform::standard_input();
     if (platform::file_failed()) finish(verdict_checker_error, text_open_error + text_standard_input);
-    output_stream.open_from_solution(from_solution, text_standard_input);
+    output_stream.open_from_solution(from_solution, text_standard_input, platform::watched_reads);
     start_interaction(platform::standard_output(), text_standard_output, &checker_file);
 }

@@ -21,6 +21,6 @@ void start_up() {
     answer_stream.open(platform::JudgeName{2}, role_answer);
     platform::File from_solution = platform::standard_input();
     if (platform::file_failed()) finish(verdict_checker_error, text_open_error + text_standard_input);
-    output_stream.open_from_solution(from_solution, text_standard_input);
+    output_stream.open_from_solution(from_solution, text_standard_input, platform::watched_reads);
     start_interaction(platform::standard_output(), text_standard_output, nullptr);
 }

@@ -330,6 +330,21 @@ const char* environment_variable(const char* name);
 // ways of reading a file against each other.
 std::int64_t clock_nanoseconds();
 
+// ---- A watched read, of a solution's output ----
+
+// A read of `file` that must not wait for ever, between `begin` and `end`:
+// when no byte and no end has come within `milliseconds`, `on_silence` is
+// called, and it ends the process. On POSIX systems with threads in the C
+// library a thread of its own watches while the read waits, so that a read
+// costs no more than a read (the read's thread, if it comes back after the
+// watch has called, waits for the process to end); elsewhere `begin` waits
+// for the bytes first. Only a program that names watched_reads (pipes.h)
+// links it.
+struct ReadWatch {
+    void (*begin)(File file, std::int64_t milliseconds, void (*on_silence)()) = nullptr;
+    void (*end)() = nullptr;
+};
+
 // Ends the process with an 8-bit exit status.
 [[noreturn]] void end_process(int status);
 
@@ -351,8 +366,10 @@ std::int64_t clock_nanoseconds();
 // runtime/readers.h
 // Typed reading on the test streams: tokens and lines of any length, the
 // jury's keywords, the layout of the output, integers and reals judged
-// exactly on their decimals, at once or after the jury has looked at them,
-// texts for messages, a message to the team, the judge's flags and a score.
+// exactly on their decimals, at once or after the jury has looked at them;
+// with them, texts for messages and a message to the team
+// (runtime/messages.h), the judge's flags and a score
+// (runtime/judge_flags.h).
 //
 // Every reader follows one rule for what it cannot take. On the output, a
 // missing or malformed value is a presentation error and a well-formed value
@@ -545,6 +562,17 @@ Comment operator+(Comment left, const Comment& right);
 
 // The comment's first 255 bytes as a ShortText, origins and names kept.
 ShortText short_head(const Comment& comment);
+// runtime/judge_flags.h
+// What the judge gave beside the test files and what a main body gives back
+// beside the verdict (runtime/readers.h includes it): the judge's flags, the
+// tolerance they set, and a score.
+
+#include <initializer_list>
+
+// runtime/tolerance.h
+// A tolerance of reals, which a jury builds with tolerance() or
+// judge_tolerance() (runtime/readers.h) and the real readers judge by.
+
 // runtime/reals/decimal.h
 // Exact decimals: the arithmetic under the real readers. A value is held as
 // its significant digits and a power of ten, and the tolerance's bounds are
@@ -607,6 +635,129 @@ int compare_prefix(const Decimal& prefix, bool more, const Decimal& bound);
 bool within_bounds(const Decimal& prefix, bool more, const Decimal& low, const Decimal& high);
 
 }  // namespace runtime_detail
+
+// A tolerance: an output value s is within it of the answer's a when
+// |s - a| <= absolute, or |s - a| <= relative * |a|, for the bounds it has;
+// with neither, s must equal a. Decided exactly on the decimals as written.
+//
+// The bounds are held whole, by value (two Decimals of some 2 KB each): a
+// jury copies a Tolerance, keeps it in a global or returns it, and a value
+// that needs no storage behind it cannot dangle. Only a default of fewer
+// digits would make it small, and that would cap what a jury may write.
+struct Tolerance {
+    bool has_absolute = false;
+    bool has_relative = false;
+    runtime_detail::Decimal absolute;
+    runtime_detail::Decimal relative;
+};
+
+// --- The judge's flags --------------------------------------------------------
+
+// The flags the judge gave: an output validator's arguments after the
+// feedback directory, a data validator's after its files; a checker, and
+// one that ejudge or CMS calls, has none. The pair "language <name>", which
+// chooses the language of the runtime's texts, is not among them.
+struct JudgeFlags {
+    int first_argument = 0;
+    int count = 0;
+    // The argument that the "language" pair starts at, left out; 0: none.
+    int skipped = 0;
+};
+JudgeFlags judge_flags();
+const char* judge_flag(const JudgeFlags& flags, int index);
+
+// The tolerance the judge's flags set: "float_tolerance ε" for both bounds,
+// "float_absolute_tolerance ε" and "float_relative_tolerance ε" for one;
+// with none of them, `fallback`. A flag without its value or with a value
+// that is no real, one given twice, or float_tolerance beside another is a
+// checker error naming the flag. So is any other flag (a misspelt
+// "float_tolerence" would leave `fallback` in force), but for the judges'
+// case_sensitive and space_change_sensitive and the main body's own:
+// `own_flags`, each alone, and `own_flags_with_value`, each with the word
+// after it, which the main body reads through judge_flags.
+Tolerance judge_tolerance(const Tolerance& fallback, std::initializer_list<const char*> own_flags = {},
+                          std::initializer_list<const char*> own_flags_with_value = {});
+
+// --- A score ------------------------------------------------------------------
+
+// Ends the run with `points` out of `maximum`: full points are "ok" (extra
+// output still a presentation error), none a wrong answer, and between them
+// what the protocol carries. A checker reports partial credit number
+// `points` (verdict code points + 6), so it carries 1 to 121 points; an
+// output validator writes the points into "score.txt" of the feedback
+// directory and accepts; a checker that ejudge calls writes the points to
+// standard output, and one that CMS calls gives the outcome points /
+// maximum. A maximum below 1, points outside [0, maximum], and points the
+// protocol cannot carry are a checker error that says so.
+[[noreturn]] void finish_with_score(long long points, long long maximum, const Comment& comment);
+// The same with the score as the fraction points / maximum of the test's own
+// maximum, where the protocol has one: an output validator writes it to
+// "score_multiplier.txt" (cut after 18 significant digits) in place of
+// "score.txt"; the others carry it as finish_with_score does. A validator uses one of the
+// two in every run, never both: the judge takes a score file or a
+// multiplier over all the runs of a problem.
+[[noreturn]] void finish_with_fraction(long long points, long long maximum, const Comment& comment);
+// runtime/messages.h
+// Texts for the jury's messages, beside the readers (runtime/readers.h): a
+// number or a real as a message writes it, the jury's own text, a comment
+// built from pieces, and a message to the team.
+
+#include <type_traits>
+
+
+// --- Texts for messages -----------------------------------------------------
+
+// A number's decimal form, shortest; a real in the shortest form that reads
+// back as the same double.
+ShortText integer_text(long long number);
+ShortText real_text(double number);
+// The jury's own text in UTF-8, such as "≤", carried into a comment byte for
+// byte.
+ShortText jury_text(const char* utf8);
+
+// One comment from pieces, in order: texts and comments, the jury's UTF-8
+// strings (of any length) and characters, integers and reals (as
+// integer_text and real_text write them), such as message("case ", i, ": ",
+// x, " ≤ ", limit). It keeps its first Comment::capacity (4096) bytes, cut
+// between characters (runtime/comment.h); a ShortText takes its first 255.
+inline void message_piece(Comment& into, const ShortText& text) { append(into, text); }
+inline void message_piece(Comment& into, const Comment& text) { append(into, text); }
+inline void message_piece(Comment& into, const char* utf8) { append_outside(into, utf8); }
+inline void message_piece(Comment& into, char byte) {
+    ShortText text;
+    append(text, static_cast<unsigned char>(byte), true);
+    append(into, text);
+}
+inline void message_piece(Comment& into, double number) { append(into, real_text(number)); }
+inline void message_piece(Comment& into, float number) { append(into, real_text(number)); }
+template <typename Integer>
+    requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
+void message_piece(Comment& into, Integer number) {
+    if constexpr (std::is_unsigned_v<Integer> && sizeof(Integer) >= sizeof(long long)) {
+        if (number > static_cast<unsigned long long>(-1) / 2) {
+            append(into, integer_text(static_cast<long long>(number / 10)) +
+                             integer_text(static_cast<long long>(number % 10)));
+            return;
+        }
+    }
+    append(into, integer_text(static_cast<long long>(number)));
+}
+template <typename... Pieces>
+Comment message(const Pieces&... pieces) {
+    Comment text;
+    (message_piece(text, pieces), ...);
+    return text;
+}
+
+// --- A message to the team ------------------------------------------------------
+
+// A message for the team, beside the verdict, where the protocol carries one:
+// an output validator writes it, in UTF-8, to "teammessage.txt" of the
+// feedback directory with any verdict but a checker error (the comment goes
+// to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
+// or CMS calls, has no place for it: it is not shown. The last one given
+// stands.
+void tell_team(const Comment& message);
 // runtime/test_stream.h
 // TestStream: one of the three files of a test, read by characters with one
 // character of look-ahead; in an interaction, the solution's output, read
@@ -814,8 +965,8 @@ public:
     // past the one that ends its value, for the solution writes the next
     // only once it is answered. A byte 26 is a byte like any other. A
     // solution silent for longer than the interaction's wait
-    // (runtime/interaction.h) is a checker error.
-    void open_from_solution(platform::File file, const ShortText& file_name);
+    // (runtime/interaction.h) is a checker error, found by `watch`.
+    void open_from_solution(platform::File file, const ShortText& file_name, platform::ReadWatch watch);
     // Closes the file if it is open; does nothing otherwise.
     void close();
     // Ends the run: with `code` for the output file, as a checker error naming
@@ -886,6 +1037,7 @@ private:
     // From a solution: the next byte has not been asked for, and the stream
     // stands at the end until it is.
     bool awaiting = false;
+    platform::ReadWatch read_watch;
     bool by_lines = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
@@ -908,19 +1060,25 @@ private:
     // Waits for the solution's next byte and makes it the current one;
     // false at the end of its output.
     bool take_awaited();
+public:
+    // The checker error of a solution silent for too long, quoting the last
+    // bytes it wrote; for the watch of take_awaited.
+    [[noreturn]] void report_silence();
+private:
     // skip_over(blank_chars), a fetched span at a time.
     void skip_blanks();
 };
 
 namespace runtime_detail {
 
-// Waits for the solution's next bytes, where a stream reads from one
-// (open_from_solution): a solution silent for longer than the interaction's
-// wait ends the run, quoting the last bytes it wrote (`count` of them at
-// `received`). The interactors' protocols supply it with their interaction
-// (runtime/interaction.h); no other program reads from a solution, and
-// theirs returns at once.
-void await_solution(platform::File from_solution, const unsigned char* received, std::int64_t count);
+// What a stream over the solution's output keeps to (open_from_solution):
+// the interaction's wait for the solution's next bytes, and the end of a run
+// whose solution was silent that long, quoting the last bytes it wrote
+// (`count` of them at `received`). The interactors' protocols supply both
+// with their interaction (runtime/interaction.h); no other program reads
+// from a solution.
+std::int64_t solution_wait();
+[[noreturn]] void report_silent_solution(const unsigned char* received, std::int64_t count);
 
 // The open file's size in bytes. A file that opened but is no file to read
 // (a directory) is the checker error of a file that cannot be opened,
@@ -932,25 +1090,6 @@ std::int64_t measure_file_size(platform::File file, const ShortText& file_name);
 extern TestStream input_stream;
 extern TestStream output_stream;
 extern TestStream answer_stream;
-// runtime/tolerance.h
-// A tolerance of reals, which a jury builds with tolerance() or
-// judge_tolerance() (runtime/readers.h) and the real readers judge by.
-
-
-// A tolerance: an output value s is within it of the answer's a when
-// |s - a| <= absolute, or |s - a| <= relative * |a|, for the bounds it has;
-// with neither, s must equal a. Decided exactly on the decimals as written.
-//
-// The bounds are held whole, by value (two Decimals of some 2 KB each): a
-// jury copies a Tolerance, keeps it in a global or returns it, and a value
-// that needs no storage behind it cannot dangle. Only a default of fewer
-// digits would make it small, and that would cap what a jury may write.
-struct Tolerance {
-    bool has_absolute = false;
-    bool has_relative = false;
-    runtime_detail::Decimal absolute;
-    runtime_detail::Decimal relative;
-};
 
 // How messages call a value: the jury's name, in ASCII or UTF-8, and a
 // number when there are many ("a[3]"); no number when it is negative.
@@ -1222,107 +1361,6 @@ void expect_value_in_range(const NumberValue& value, const char* low, const char
 std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int64_t high);
 // The value as the double nearest to it, as read_real gives it.
 double value_double(const NumberValue& value);
-
-// --- Texts for messages -----------------------------------------------------
-
-// A number's decimal form, shortest; a real in the shortest form that reads
-// back as the same double.
-ShortText integer_text(long long number);
-ShortText real_text(double number);
-// The jury's own text in UTF-8, such as "≤", carried into a comment byte for
-// byte.
-ShortText jury_text(const char* utf8);
-
-// One comment from pieces, in order: texts and comments, the jury's UTF-8
-// strings (of any length) and characters, integers and reals (as
-// integer_text and real_text write them), such as message("case ", i, ": ",
-// x, " ≤ ", limit). It keeps its first Comment::capacity (4096) bytes, cut
-// between characters (runtime/comment.h); a ShortText takes its first 255.
-inline void message_piece(Comment& into, const ShortText& text) { append(into, text); }
-inline void message_piece(Comment& into, const Comment& text) { append(into, text); }
-inline void message_piece(Comment& into, const char* utf8) { append_outside(into, utf8); }
-inline void message_piece(Comment& into, char byte) {
-    ShortText text;
-    append(text, static_cast<unsigned char>(byte), true);
-    append(into, text);
-}
-inline void message_piece(Comment& into, double number) { append(into, real_text(number)); }
-inline void message_piece(Comment& into, float number) { append(into, real_text(number)); }
-template <typename Integer>
-    requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
-void message_piece(Comment& into, Integer number) {
-    if constexpr (std::is_unsigned_v<Integer> && sizeof(Integer) >= sizeof(long long)) {
-        if (number > static_cast<unsigned long long>(-1) / 2) {
-            append(into, integer_text(static_cast<long long>(number / 10)) +
-                             integer_text(static_cast<long long>(number % 10)));
-            return;
-        }
-    }
-    append(into, integer_text(static_cast<long long>(number)));
-}
-template <typename... Pieces>
-Comment message(const Pieces&... pieces) {
-    Comment text;
-    (message_piece(text, pieces), ...);
-    return text;
-}
-
-// --- A message to the team ------------------------------------------------------
-
-// A message for the team, beside the verdict, where the protocol carries one:
-// an output validator writes it, in UTF-8, to "teammessage.txt" of the
-// feedback directory with any verdict but a checker error (the comment goes
-// to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
-// or CMS calls, has no place for it: it is not shown. The last one given
-// stands.
-void tell_team(const Comment& message);
-
-// --- The judge's flags --------------------------------------------------------
-
-// The flags the judge gave: an output validator's arguments after the
-// feedback directory, a data validator's after its files; a checker, and
-// one that ejudge or CMS calls, has none. The pair "language <name>", which
-// chooses the language of the runtime's texts, is not among them.
-struct JudgeFlags {
-    int first_argument = 0;
-    int count = 0;
-    // The argument that the "language" pair starts at, left out; 0: none.
-    int skipped = 0;
-};
-JudgeFlags judge_flags();
-const char* judge_flag(const JudgeFlags& flags, int index);
-
-// The tolerance the judge's flags set: "float_tolerance ε" for both bounds,
-// "float_absolute_tolerance ε" and "float_relative_tolerance ε" for one;
-// with none of them, `fallback`. A flag without its value or with a value
-// that is no real, one given twice, or float_tolerance beside another is a
-// checker error naming the flag. So is any other flag (a misspelt
-// "float_tolerence" would leave `fallback` in force), but for the judges'
-// case_sensitive and space_change_sensitive and the main body's own:
-// `own_flags`, each alone, and `own_flags_with_value`, each with the word
-// after it, which the main body reads through judge_flags.
-Tolerance judge_tolerance(const Tolerance& fallback, std::initializer_list<const char*> own_flags = {},
-                          std::initializer_list<const char*> own_flags_with_value = {});
-
-// --- A score ------------------------------------------------------------------
-
-// Ends the run with `points` out of `maximum`: full points are "ok" (extra
-// output still a presentation error), none a wrong answer, and between them
-// what the protocol carries. A checker reports partial credit number
-// `points` (verdict code points + 6), so it carries 1 to 121 points; an
-// output validator writes the points into "score.txt" of the feedback
-// directory and accepts; a checker that ejudge calls writes the points to
-// standard output, and one that CMS calls gives the outcome points /
-// maximum. A maximum below 1, points outside [0, maximum], and points the
-// protocol cannot carry are a checker error that says so.
-[[noreturn]] void finish_with_score(long long points, long long maximum, const Comment& comment);
-// The same with the score as the fraction points / maximum of the test's own
-// maximum, where the protocol has one: an output validator writes it to
-// "score_multiplier.txt" (cut after 18 significant digits) in place of
-// "score.txt"; the others carry it as finish_with_score does. A validator uses one of the
-// two in every run, never both: the judge takes a score file or a
-// multiplier over all the runs of a problem.
-[[noreturn]] void finish_with_fraction(long long points, long long maximum, const Comment& comment);
 
 // The longest the interactor waits for the solution's next byte by default,
 // in milliseconds: longer than any test's time limit, so that a slow correct
