@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "runtime/generator.h"
 #include "runtime/generator/output.h"
-#include "runtime/generator/texts.h"
+#include "runtime/generator/generator_texts.h"
 #include "runtime/reals/scanner.h"
 
 namespace {

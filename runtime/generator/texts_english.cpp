@@ -1,5 +1,5 @@
 // The generator's English texts: ASCII alone, alike on any console.
-#include "runtime/generator/texts.h"
+#include "runtime/generator/generator_texts.h"
 
 using checker_pieces::ascii;
 

@@ -1,6 +1,6 @@
 // The generator's Russian texts, the default: code page 866 bytes, written
 // in UTF-8.
-#include "runtime/generator/texts.h"
+#include "runtime/generator/generator_texts.h"
 
 const GeneratorTexts russian_generator_texts = {
     .reasons =

@@ -559,6 +559,21 @@ const char* environment_variable(const char* name);
 // ways of reading a file against each other.
 std::int64_t clock_nanoseconds();
 
+// ---- A watched read, of a solution's output ----
+
+// A read of `file` that must not wait for ever, between `begin` and `end`:
+// when no byte and no end has come within `milliseconds`, `on_silence` is
+// called, and it ends the process. On POSIX systems with threads in the C
+// library a thread of its own watches while the read waits, so that a read
+// costs no more than a read (the read's thread, if it comes back after the
+// watch has called, waits for the process to end); elsewhere `begin` waits
+// for the bytes first. Only a program that names watched_reads (pipes.h)
+// links it.
+struct ReadWatch {
+    void (*begin)(File file, std::int64_t milliseconds, void (*on_silence)()) = nullptr;
+    void (*end)() = nullptr;
+};
+
 // Ends the process with an 8-bit exit status.
 [[noreturn]] void end_process(int status);
 
@@ -970,7 +985,7 @@ namespace generator_detail {
 // Ends the generator for argument `index`, quoted when there is one.
 [[noreturn]] void refuse_argument(int index, const ShortText& reason);
 }  // namespace generator_detail
-// runtime/generator/texts.h
+// runtime/generator/generator_texts.h
 // The generator's texts: its messages, from the table of the language
 // chosen (texts_russian.cpp, texts_english.cpp), by the runtime's choice
 // (runtime/texts.h): Russian in code page 866 by default, English in ASCII
@@ -1645,8 +1660,10 @@ double generator_detail::real_argument(int index) {
 // runtime/readers.h
 // Typed reading on the test streams: tokens and lines of any length, the
 // jury's keywords, the layout of the output, integers and reals judged
-// exactly on their decimals, at once or after the jury has looked at them,
-// texts for messages, a message to the team, the judge's flags and a score.
+// exactly on their decimals, at once or after the jury has looked at them;
+// with them, texts for messages and a message to the team
+// (runtime/messages.h), the judge's flags and a score
+// (runtime/judge_flags.h).
 //
 // Every reader follows one rule for what it cannot take. On the output, a
 // missing or malformed value is a presentation error and a well-formed value
@@ -1723,6 +1740,140 @@ Comment operator+(Comment left, const Comment& right);
 
 // The comment's first 255 bytes as a ShortText, origins and names kept.
 ShortText short_head(const Comment& comment);
+// runtime/judge_flags.h
+// What the judge gave beside the test files and what a main body gives back
+// beside the verdict (runtime/readers.h includes it): the judge's flags, the
+// tolerance they set, and a score.
+
+#include <initializer_list>
+
+// runtime/tolerance.h
+// A tolerance of reals, which a jury builds with tolerance() or
+// judge_tolerance() (runtime/readers.h) and the real readers judge by.
+
+
+// A tolerance: an output value s is within it of the answer's a when
+// |s - a| <= absolute, or |s - a| <= relative * |a|, for the bounds it has;
+// with neither, s must equal a. Decided exactly on the decimals as written.
+//
+// The bounds are held whole, by value (two Decimals of some 2 KB each): a
+// jury copies a Tolerance, keeps it in a global or returns it, and a value
+// that needs no storage behind it cannot dangle. Only a default of fewer
+// digits would make it small, and that would cap what a jury may write.
+struct Tolerance {
+    bool has_absolute = false;
+    bool has_relative = false;
+    runtime_detail::Decimal absolute;
+    runtime_detail::Decimal relative;
+};
+
+// --- The judge's flags --------------------------------------------------------
+
+// The flags the judge gave: an output validator's arguments after the
+// feedback directory, a data validator's after its files; a checker, and
+// one that ejudge or CMS calls, has none. The pair "language <name>", which
+// chooses the language of the runtime's texts, is not among them.
+struct JudgeFlags {
+    int first_argument = 0;
+    int count = 0;
+    // The argument that the "language" pair starts at, left out; 0: none.
+    int skipped = 0;
+};
+JudgeFlags judge_flags();
+const char* judge_flag(const JudgeFlags& flags, int index);
+
+// The tolerance the judge's flags set: "float_tolerance ε" for both bounds,
+// "float_absolute_tolerance ε" and "float_relative_tolerance ε" for one;
+// with none of them, `fallback`. A flag without its value or with a value
+// that is no real, one given twice, or float_tolerance beside another is a
+// checker error naming the flag. So is any other flag (a misspelt
+// "float_tolerence" would leave `fallback` in force), but for the judges'
+// case_sensitive and space_change_sensitive and the main body's own:
+// `own_flags`, each alone, and `own_flags_with_value`, each with the word
+// after it, which the main body reads through judge_flags.
+Tolerance judge_tolerance(const Tolerance& fallback, std::initializer_list<const char*> own_flags = {},
+                          std::initializer_list<const char*> own_flags_with_value = {});
+
+// --- A score ------------------------------------------------------------------
+
+// Ends the run with `points` out of `maximum`: full points are "ok" (extra
+// output still a presentation error), none a wrong answer, and between them
+// what the protocol carries. A checker reports partial credit number
+// `points` (verdict code points + 6), so it carries 1 to 121 points; an
+// output validator writes the points into "score.txt" of the feedback
+// directory and accepts; a checker that ejudge calls writes the points to
+// standard output, and one that CMS calls gives the outcome points /
+// maximum. A maximum below 1, points outside [0, maximum], and points the
+// protocol cannot carry are a checker error that says so.
+[[noreturn]] void finish_with_score(long long points, long long maximum, const Comment& comment);
+// The same with the score as the fraction points / maximum of the test's own
+// maximum, where the protocol has one: an output validator writes it to
+// "score_multiplier.txt" (cut after 18 significant digits) in place of
+// "score.txt"; the others carry it as finish_with_score does. A validator uses one of the
+// two in every run, never both: the judge takes a score file or a
+// multiplier over all the runs of a problem.
+[[noreturn]] void finish_with_fraction(long long points, long long maximum, const Comment& comment);
+// runtime/messages.h
+// Texts for the jury's messages, beside the readers (runtime/readers.h): a
+// number or a real as a message writes it, the jury's own text, a comment
+// built from pieces, and a message to the team.
+
+#include <type_traits>
+
+
+// --- Texts for messages -----------------------------------------------------
+
+// A number's decimal form, shortest; a real in the shortest form that reads
+// back as the same double.
+ShortText integer_text(long long number);
+ShortText real_text(double number);
+// The jury's own text in UTF-8, such as "≤", carried into a comment byte for
+// byte.
+ShortText jury_text(const char* utf8);
+
+// One comment from pieces, in order: texts and comments, the jury's UTF-8
+// strings (of any length) and characters, integers and reals (as
+// integer_text and real_text write them), such as message("case ", i, ": ",
+// x, " ≤ ", limit). It keeps its first Comment::capacity (4096) bytes, cut
+// between characters (runtime/comment.h); a ShortText takes its first 255.
+inline void message_piece(Comment& into, const ShortText& text) { append(into, text); }
+inline void message_piece(Comment& into, const Comment& text) { append(into, text); }
+inline void message_piece(Comment& into, const char* utf8) { append_outside(into, utf8); }
+inline void message_piece(Comment& into, char byte) {
+    ShortText text;
+    append(text, static_cast<unsigned char>(byte), true);
+    append(into, text);
+}
+inline void message_piece(Comment& into, double number) { append(into, real_text(number)); }
+inline void message_piece(Comment& into, float number) { append(into, real_text(number)); }
+template <typename Integer>
+    requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
+void message_piece(Comment& into, Integer number) {
+    if constexpr (std::is_unsigned_v<Integer> && sizeof(Integer) >= sizeof(long long)) {
+        if (number > static_cast<unsigned long long>(-1) / 2) {
+            append(into, integer_text(static_cast<long long>(number / 10)) +
+                             integer_text(static_cast<long long>(number % 10)));
+            return;
+        }
+    }
+    append(into, integer_text(static_cast<long long>(number)));
+}
+template <typename... Pieces>
+Comment message(const Pieces&... pieces) {
+    Comment text;
+    (message_piece(text, pieces), ...);
+    return text;
+}
+
+// --- A message to the team ------------------------------------------------------
+
+// A message for the team, beside the verdict, where the protocol carries one:
+// an output validator writes it, in UTF-8, to "teammessage.txt" of the
+// feedback directory with any verdict but a checker error (the comment goes
+// to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
+// or CMS calls, has no place for it: it is not shown. The last one given
+// stands.
+void tell_team(const Comment& message);
 // runtime/test_stream.h
 // TestStream: one of the three files of a test, read by characters with one
 // character of look-ahead; in an interaction, the solution's output, read
@@ -1930,8 +2081,8 @@ public:
     // past the one that ends its value, for the solution writes the next
     // only once it is answered. A byte 26 is a byte like any other. A
     // solution silent for longer than the interaction's wait
-    // (runtime/interaction.h) is a checker error.
-    void open_from_solution(platform::File file, const ShortText& file_name);
+    // (runtime/interaction.h) is a checker error, found by `watch`.
+    void open_from_solution(platform::File file, const ShortText& file_name, platform::ReadWatch watch);
     // Closes the file if it is open; does nothing otherwise.
     void close();
     // Ends the run: with `code` for the output file, as a checker error naming
@@ -2002,6 +2153,7 @@ private:
     // From a solution: the next byte has not been asked for, and the stream
     // stands at the end until it is.
     bool awaiting = false;
+    platform::ReadWatch read_watch;
     bool by_lines = false;
     runtime_detail::StreamReader reader;
     bool file_open = false;
@@ -2024,19 +2176,25 @@ private:
     // Waits for the solution's next byte and makes it the current one;
     // false at the end of its output.
     bool take_awaited();
+public:
+    // The checker error of a solution silent for too long, quoting the last
+    // bytes it wrote; for the watch of take_awaited.
+    [[noreturn]] void report_silence();
+private:
     // skip_over(blank_chars), a fetched span at a time.
     void skip_blanks();
 };
 
 namespace runtime_detail {
 
-// Waits for the solution's next bytes, where a stream reads from one
-// (open_from_solution): a solution silent for longer than the interaction's
-// wait ends the run, quoting the last bytes it wrote (`count` of them at
-// `received`). The interactors' protocols supply it with their interaction
-// (runtime/interaction.h); no other program reads from a solution, and
-// theirs returns at once.
-void await_solution(platform::File from_solution, const unsigned char* received, std::int64_t count);
+// What a stream over the solution's output keeps to (open_from_solution):
+// the interaction's wait for the solution's next bytes, and the end of a run
+// whose solution was silent that long, quoting the last bytes it wrote
+// (`count` of them at `received`). The interactors' protocols supply both
+// with their interaction (runtime/interaction.h); no other program reads
+// from a solution.
+std::int64_t solution_wait();
+[[noreturn]] void report_silent_solution(const unsigned char* received, std::int64_t count);
 
 // The open file's size in bytes. A file that opened but is no file to read
 // (a directory) is the checker error of a file that cannot be opened,
@@ -2048,25 +2206,6 @@ std::int64_t measure_file_size(platform::File file, const ShortText& file_name);
 extern TestStream input_stream;
 extern TestStream output_stream;
 extern TestStream answer_stream;
-// runtime/tolerance.h
-// A tolerance of reals, which a jury builds with tolerance() or
-// judge_tolerance() (runtime/readers.h) and the real readers judge by.
-
-
-// A tolerance: an output value s is within it of the answer's a when
-// |s - a| <= absolute, or |s - a| <= relative * |a|, for the bounds it has;
-// with neither, s must equal a. Decided exactly on the decimals as written.
-//
-// The bounds are held whole, by value (two Decimals of some 2 KB each): a
-// jury copies a Tolerance, keeps it in a global or returns it, and a value
-// that needs no storage behind it cannot dangle. Only a default of fewer
-// digits would make it small, and that would cap what a jury may write.
-struct Tolerance {
-    bool has_absolute = false;
-    bool has_relative = false;
-    runtime_detail::Decimal absolute;
-    runtime_detail::Decimal relative;
-};
 
 // How messages call a value: the jury's name, in ASCII or UTF-8, and a
 // number when there are many ("a[3]"); no number when it is negative.
@@ -2338,107 +2477,6 @@ void expect_value_in_range(const NumberValue& value, const char* low, const char
 std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int64_t high);
 // The value as the double nearest to it, as read_real gives it.
 double value_double(const NumberValue& value);
-
-// --- Texts for messages -----------------------------------------------------
-
-// A number's decimal form, shortest; a real in the shortest form that reads
-// back as the same double.
-ShortText integer_text(long long number);
-ShortText real_text(double number);
-// The jury's own text in UTF-8, such as "≤", carried into a comment byte for
-// byte.
-ShortText jury_text(const char* utf8);
-
-// One comment from pieces, in order: texts and comments, the jury's UTF-8
-// strings (of any length) and characters, integers and reals (as
-// integer_text and real_text write them), such as message("case ", i, ": ",
-// x, " ≤ ", limit). It keeps its first Comment::capacity (4096) bytes, cut
-// between characters (runtime/comment.h); a ShortText takes its first 255.
-inline void message_piece(Comment& into, const ShortText& text) { append(into, text); }
-inline void message_piece(Comment& into, const Comment& text) { append(into, text); }
-inline void message_piece(Comment& into, const char* utf8) { append_outside(into, utf8); }
-inline void message_piece(Comment& into, char byte) {
-    ShortText text;
-    append(text, static_cast<unsigned char>(byte), true);
-    append(into, text);
-}
-inline void message_piece(Comment& into, double number) { append(into, real_text(number)); }
-inline void message_piece(Comment& into, float number) { append(into, real_text(number)); }
-template <typename Integer>
-    requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, char> && !std::is_same_v<Integer, bool>)
-void message_piece(Comment& into, Integer number) {
-    if constexpr (std::is_unsigned_v<Integer> && sizeof(Integer) >= sizeof(long long)) {
-        if (number > static_cast<unsigned long long>(-1) / 2) {
-            append(into, integer_text(static_cast<long long>(number / 10)) +
-                             integer_text(static_cast<long long>(number % 10)));
-            return;
-        }
-    }
-    append(into, integer_text(static_cast<long long>(number)));
-}
-template <typename... Pieces>
-Comment message(const Pieces&... pieces) {
-    Comment text;
-    (message_piece(text, pieces), ...);
-    return text;
-}
-
-// --- A message to the team ------------------------------------------------------
-
-// A message for the team, beside the verdict, where the protocol carries one:
-// an output validator writes it, in UTF-8, to "teammessage.txt" of the
-// feedback directory with any verdict but a checker error (the comment goes
-// to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
-// or CMS calls, has no place for it: it is not shown. The last one given
-// stands.
-void tell_team(const Comment& message);
-
-// --- The judge's flags --------------------------------------------------------
-
-// The flags the judge gave: an output validator's arguments after the
-// feedback directory, a data validator's after its files; a checker, and
-// one that ejudge or CMS calls, has none. The pair "language <name>", which
-// chooses the language of the runtime's texts, is not among them.
-struct JudgeFlags {
-    int first_argument = 0;
-    int count = 0;
-    // The argument that the "language" pair starts at, left out; 0: none.
-    int skipped = 0;
-};
-JudgeFlags judge_flags();
-const char* judge_flag(const JudgeFlags& flags, int index);
-
-// The tolerance the judge's flags set: "float_tolerance ε" for both bounds,
-// "float_absolute_tolerance ε" and "float_relative_tolerance ε" for one;
-// with none of them, `fallback`. A flag without its value or with a value
-// that is no real, one given twice, or float_tolerance beside another is a
-// checker error naming the flag. So is any other flag (a misspelt
-// "float_tolerence" would leave `fallback` in force), but for the judges'
-// case_sensitive and space_change_sensitive and the main body's own:
-// `own_flags`, each alone, and `own_flags_with_value`, each with the word
-// after it, which the main body reads through judge_flags.
-Tolerance judge_tolerance(const Tolerance& fallback, std::initializer_list<const char*> own_flags = {},
-                          std::initializer_list<const char*> own_flags_with_value = {});
-
-// --- A score ------------------------------------------------------------------
-
-// Ends the run with `points` out of `maximum`: full points are "ok" (extra
-// output still a presentation error), none a wrong answer, and between them
-// what the protocol carries. A checker reports partial credit number
-// `points` (verdict code points + 6), so it carries 1 to 121 points; an
-// output validator writes the points into "score.txt" of the feedback
-// directory and accepts; a checker that ejudge calls writes the points to
-// standard output, and one that CMS calls gives the outcome points /
-// maximum. A maximum below 1, points outside [0, maximum], and points the
-// protocol cannot carry are a checker error that says so.
-[[noreturn]] void finish_with_score(long long points, long long maximum, const Comment& comment);
-// The same with the score as the fraction points / maximum of the test's own
-// maximum, where the protocol has one: an output validator writes it to
-// "score_multiplier.txt" (cut after 18 significant digits) in place of
-// "score.txt"; the others carry it as finish_with_score does. A validator uses one of the
-// two in every run, never both: the judge takes a score file or a
-// multiplier over all the runs of a problem.
-[[noreturn]] void finish_with_fraction(long long points, long long maximum, const Comment& comment);
 
 namespace checker_pieces {
 
@@ -4839,6 +4877,8 @@ OpenedFile open_pipe(JudgeName name, PipeEnd end);
 // to its end: true then, false when the time ran out first. A failure sets
 // the status and returns true, so that the read that follows reports it.
 bool wait_for_bytes(File file, std::int64_t milliseconds);
+// The watch of a read of the solution's output (ReadWatch, platform.h).
+extern const ReadWatch watched_reads;
 // What writing to a pipe came to: all of it written, the reader gone (it
 // ended or closed its end: never a signal), or a failure, which also sets
 // the status.
@@ -4875,6 +4915,18 @@ bool wait_for_bytes(File file, std::int64_t milliseconds) {
         Sleep(step);
     }
 }
+
+namespace {
+
+void begin_watched_read(File file, std::int64_t milliseconds, void (*on_silence)()) {
+    if (!wait_for_bytes(file, milliseconds)) on_silence();
+}
+
+void end_watched_read() {}
+
+}  // namespace
+
+const ReadWatch watched_reads{begin_watched_read, end_watched_read};
 
 PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count) {
     HANDLE handle = static_cast<HANDLE>(handle_of(file));
@@ -4938,7 +4990,7 @@ struct ProcessEnd {
 };
 
 // Which program ended first; neither when both were stopped at the limit.
-enum class First : unsigned char { interactor, solution, neither };
+enum class EndedFirst : unsigned char { interactor, solution, neither };
 
 // What run_interaction came to: `finished` with both ends and which came
 // first; `not_started` when the program of side `failed_side` could not
@@ -4952,7 +5004,7 @@ struct Interaction {
     Side failed_side = Side::interactor;
     ProcessEnd interactor;
     ProcessEnd solution;
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
 };
 
 // Told about the bytes that one side sent to the other as they pass, in the
@@ -5150,7 +5202,7 @@ DWORD WINAPI pass_on(void* context) {
 }
 
 // Waits for both programs within the limit; sets which ended first.
-void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& interrupted) {
+void wait_for_both(Party* parties, EndedFirst& first, std::int64_t deadline, bool& interrupted) {
     while (!parties[0].ended || !parties[1].ended) {
         HANDLE waited[3];
         int owner[3];
@@ -5174,7 +5226,7 @@ void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& in
             return;
         }
         parties[index].ended = true;
-        if (first != First::neither) continue;
+        if (first != EndedFirst::neither) continue;
         int earlier = index;
         Party& other = parties[1 - index];
         // Both ended before this wait: the system's exit times tell which first.
@@ -5182,7 +5234,7 @@ void wait_for_both(Party* parties, First& first, std::int64_t deadline, bool& in
             other.ended = true;
             if (exit_time(other.process) < exit_time(parties[index].process)) earlier = 1 - index;
         }
-        first = earlier == 0 ? First::interactor : First::solution;
+        first = earlier == 0 ? EndedFirst::interactor : EndedFirst::solution;
     }
 }
 
@@ -5247,7 +5299,7 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         for (Flow& flow : flows) flow.thread = CreateThread(nullptr, 0, pass_on, &flow, 0, nullptr);
     }
     close_all();
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
     bool interrupted = false;
     wait_for_both(parties, first, deadline, interrupted);
     // Which are still running is settled for both before either is ended:
@@ -5257,8 +5309,8 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         if (party.stopped) TerminateProcess(party.process, 1);
     }
     for (Party& party : parties) WaitForSingleObject(party.process, INFINITE);
-    if (first == First::neither && parties[0].stopped != parties[1].stopped) {
-        first = parties[0].stopped ? First::solution : First::interactor;
+    if (first == EndedFirst::neither && parties[0].stopped != parties[1].stopped) {
+        first = parties[0].stopped ? EndedFirst::solution : EndedFirst::interactor;
     }
     // With both programs gone, every relay's read or write fails at once,
     // unless something they started holds an end: that one is cut short.
@@ -5955,6 +6007,8 @@ OpenedFile open_pipe(JudgeName name, PipeEnd end);
 // to its end: true then, false when the time ran out first. A failure sets
 // the status and returns true, so that the read that follows reports it.
 bool wait_for_bytes(File file, std::int64_t milliseconds);
+// The watch of a read of the solution's output (ReadWatch, platform.h).
+extern const ReadWatch watched_reads;
 // What writing to a pipe came to: all of it written, the reader gone (it
 // ended or closed its end: never a signal), or a failure, which also sets
 // the status.
@@ -6001,6 +6055,7 @@ bool wait_for_bytes(File file, std::int64_t milliseconds) {
         }
     }
 }
+
 
 PipeWrite write_to_pipe(File file, const unsigned char* bytes, std::size_t count) {
     let_broken_pipes_fail_writes();
@@ -6091,7 +6146,7 @@ struct ProcessEnd {
 };
 
 // Which program ended first; neither when both were stopped at the limit.
-enum class First : unsigned char { interactor, solution, neither };
+enum class EndedFirst : unsigned char { interactor, solution, neither };
 
 // What run_interaction came to: `finished` with both ends and which came
 // first; `not_started` when the program of side `failed_side` could not
@@ -6105,7 +6160,7 @@ struct Interaction {
     Side failed_side = Side::interactor;
     ProcessEnd interactor;
     ProcessEnd solution;
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
 };
 
 // Told about the bytes that one side sent to the other as they pass, in the
@@ -6215,7 +6270,7 @@ struct Flow {
 struct Run {
     Party parties[2];  // by Side
     Flow flows[2];     // by the writer's Side
-    First first = First::neither;
+    EndedFirst first = EndedFirst::neither;
     int exits_told = 0;
     std::int64_t accepting_exit = 0;
     RelayWatch watch;
@@ -6245,7 +6300,7 @@ void note_ends(Run& run) {
     const bool solution_now = !solution.done && has_ended(solution);
     interactor.done = interactor.done || interactor_now;
     solution.done = solution.done || solution_now;
-    if (run.first != First::neither || (!interactor_now && !solution_now)) return;
+    if (run.first != EndedFirst::neither || (!interactor_now && !solution_now)) return;
     bool solution_first = solution_now && !interactor_now;
     // A program that has ended has been told of before the other has
     // closed its ends after it: the handler has run by then.
@@ -6253,7 +6308,7 @@ void note_ends(Run& run) {
     if (interactor_now && solution_now && solution.exit_told != 0) {
         solution_first = interactor.exit_told == 0 || solution.exit_told < interactor.exit_told;
     }
-    run.first = solution_first ? First::solution : First::interactor;
+    run.first = solution_first ? EndedFirst::solution : EndedFirst::interactor;
 }
 
 // The reader of the flow is gone: what it holds and what comes is dropped.
@@ -6843,6 +6898,152 @@ bool write_standard(StandardStream stream, const unsigned char* bytes, std::size
     const int fd = stream == StandardStream::output ? STDOUT_FILENO : STDERR_FILENO;
     return write_all(fd, bytes, count) == count;
 }
+
+}  // namespace platform
+// platform/posix/watched_read.cpp
+// A read of the solution watched by a thread of its own, for an interactor:
+// the read costs no more than a read, and a silent solution still ends in a
+// bounded time. Apart from the pipes, so that only the interactors, which
+// name it, link the threads.
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
+
+// Threads are the C library's own in glibc from 2.34 on, and in musl: no
+// flag of the compile line needs to ask for them.
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+#define WATCHED_BY_A_THREAD 1
+#elif defined(__linux__) && !defined(__GLIBC__)
+#define WATCHED_BY_A_THREAD 1
+#else
+#define WATCHED_BY_A_THREAD 0
+#endif
+
+#if WATCHED_BY_A_THREAD
+#include <pthread.h>
+
+#include <atomic>
+#endif
+
+
+namespace platform {
+namespace {
+
+#if WATCHED_BY_A_THREAD
+// The watch: a thread that sleeps until the deadline of the read in
+// progress, and calls the silence in if the same read is still waiting
+// then. The reader's thread only stores the deadline and its state, with no
+// call to the system: it wakes the watch only when a deadline comes before
+// the watch would look again, which a shorter wait than the last one does.
+// The state is the read's number times four, and 1 while it is watched, 2
+// once the watch has called.
+struct Watch {
+    std::atomic<std::uint64_t> state{0};
+    std::atomic<std::int64_t> deadline{0};
+    std::atomic<std::int64_t> next_look{INT64_MAX};
+    std::atomic<std::int64_t> wait{0};
+    void (*on_silence)() = nullptr;
+    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t woken;
+    bool started = false;
+};
+Watch watch;
+
+constexpr std::uint64_t watched = 1;
+constexpr std::uint64_t called = 2;
+
+timespec instant(std::int64_t nanoseconds) {
+    return {static_cast<time_t>(nanoseconds / 1000000000), static_cast<long>(nanoseconds % 1000000000)};
+}
+
+void* keep_watch(void*) {
+    ::pthread_mutex_lock(&watch.lock);
+    for (;;) {
+        // The time first: a read watched after it has its deadline beyond
+        // now plus its wait, where the watch looks again at the latest.
+        const std::int64_t now = clock_nanoseconds();
+        const std::uint64_t state = watch.state.load();
+        std::int64_t look = now + watch.wait.load() * 1000000;
+        if ((state & 3) == watched) {
+            const std::int64_t deadline = watch.deadline.load();
+            std::uint64_t expected = state;
+            if (now >= deadline && watch.state.compare_exchange_strong(expected, (state & ~std::uint64_t{3}) | called)) {
+                ::pthread_mutex_unlock(&watch.lock);
+                watch.on_silence();
+            }
+            look = deadline;
+        }
+        watch.next_look = look;
+        const timespec until = instant(look);
+        ::pthread_cond_timedwait(&watch.woken, &watch.lock, &until);
+    }
+}
+
+bool start_watch() {
+    pthread_condattr_t clock;
+    if (::pthread_condattr_init(&clock) != 0 || ::pthread_condattr_setclock(&clock, CLOCK_MONOTONIC) != 0 ||
+        ::pthread_cond_init(&watch.woken, &clock) != 0) {
+        return false;
+    }
+    pthread_attr_t small;
+    ::pthread_attr_init(&small);
+    // The watch's call ends the run through the report, whose frames hold
+    // whole verdicts; under the sanitizers they take several times as much,
+    // and 64 KiB overflowed. The stack is only reserved, not used.
+    ::pthread_attr_setstacksize(&small, 1 << 20);
+    // Every signal blocked in the watch, so that they reach the reader.
+    sigset_t all, kept;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &kept);
+    pthread_t thread;
+    const bool started = ::pthread_create(&thread, &small, keep_watch, nullptr) == 0;
+    ::pthread_sigmask(SIG_SETMASK, &kept, nullptr);
+    if (started) ::pthread_detach(thread);
+    return started;
+}
+#endif
+
+#if WATCHED_BY_A_THREAD
+void begin_watched_read(File file, std::int64_t milliseconds, void (*on_silence)()) {
+    if (!watch.started) {
+        watch.on_silence = on_silence;
+        watch.started = start_watch();
+    }
+    if (!watch.started) {
+        if (!wait_for_bytes(file, milliseconds)) on_silence();
+        return;
+    }
+    watch.on_silence = on_silence;
+    watch.wait = milliseconds;
+    const std::int64_t deadline = clock_nanoseconds() + milliseconds * 1000000;
+    watch.deadline = deadline;
+    watch.state = ((watch.state.load() >> 2) + 1) << 2 | watched;
+    if (deadline < watch.next_look.load()) {
+        ::pthread_mutex_lock(&watch.lock);
+        ::pthread_cond_signal(&watch.woken);
+        ::pthread_mutex_unlock(&watch.lock);
+    }
+}
+
+void end_watched_read() {
+    if (!watch.started) return;
+    std::uint64_t state = watch.state.load();
+    if ((state & 3) == watched && watch.state.compare_exchange_strong(state, state & ~std::uint64_t{3})) return;
+    // The watch has found the solution silent and ends the process.
+    for (;;) ::pause();
+}
+#else
+void begin_watched_read(File file, std::int64_t milliseconds, void (*on_silence)()) {
+    if (!wait_for_bytes(file, milliseconds)) on_silence();
+}
+
+void end_watched_read() {}
+#endif
+
+}  // namespace
+
+const ReadWatch watched_reads{begin_watched_read, end_watched_read};
 
 }  // namespace platform
 #endif
