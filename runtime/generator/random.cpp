@@ -295,6 +295,7 @@ std::vector<std::int64_t> Random::partition(std::int64_t n, std::int64_t parts, 
     }
     // The free part as `free` stars among parts - 1 bars: the bars' places
     // among free + parts - 1.
+    if (parts == 1) return {n};
     const std::int64_t free = n - least;
     if (free > INT64_MAX - parts) refuse("random.partition", {n, parts, minimum}, Refusal::beyond_64_bits);
     const std::vector<std::int64_t> bars = sample(parts - 1, 1, free + parts - 1);

@@ -90,7 +90,8 @@ std::vector<Edge> Random::connected_graph(std::int64_t n, std::int64_t m, GraphR
     // The pairs the rules allow, when no pair repeats.
     const std::uint64_t vertices = static_cast<std::uint64_t>(n);
     const Wide pairs = static_cast<Wide>(vertices) * (vertices - 1) / 2 + (rules.loops ? vertices : 0);
-    if (!rules.repeated_edges && static_cast<Wide>(m) > pairs) {
+    // One vertex without loops has no edge to repeat either.
+    if ((!rules.repeated_edges || pairs == 0) && static_cast<Wide>(m) > pairs) {
         refuse("random.connected_graph", {n, m}, Refusal::too_many_edges);
     }
     std::vector<Edge> edges;

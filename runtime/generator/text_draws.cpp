@@ -133,7 +133,7 @@ std::string class_bytes(std::string_view text, bool& malformed) {
             first = static_cast<unsigned char>(text[at]);
         }
         unsigned char last = first;
-        if (at + 2 < text.size() + 0 && text[at + 1] == '-') {
+        if (at + 2 < text.size() && text[at + 1] == '-') {
             std::size_t end = at + 2;
             if (text[end] == '\\' && end + 1 < text.size()) ++end;
             last = static_cast<unsigned char>(text[end]);

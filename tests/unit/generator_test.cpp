@@ -250,7 +250,7 @@ TEST(GeneratorRanges, SetsAndStructuresHoldWhatTheyPromise) {
     auto permutation = random.permutation(100);
     std::sort(permutation.begin(), permutation.end());
     EXPECT_EQ(permutation, random.sample(100, 1, 100));
-    for (const auto& [n, parts, minimum] : std::vector<std::tuple<int, int, int>>{{5, 5, 1}, {7, 1, 1}, {0, 3, 0}, {100, 7, 3}}) {
+    for (const auto& [n, parts, minimum] : std::vector<std::tuple<int, int, int>>{{5, 5, 1}, {7, 1, 1}, {7, 1, 7}, {0, 3, 0}, {100, 7, 3}}) {
         const auto values = random.partition(n, parts, minimum);
         EXPECT_EQ(values.size(), static_cast<std::size_t>(parts));
         std::int64_t sum = 0;
@@ -354,6 +354,8 @@ const RefusalRow refusal_rows[] = {
      "random.connected_graph(4, 7): рёбер больше, чем допускают вершины"},
     {"graph_too_few_edges", [](Random& r) { r.connected_graph(4, 2); },
      "random.connected_graph(4, 2): рёбер меньше, чем нужно для связности"},
+    {"graph_of_one_vertex_with_repeats", [](Random& r) { r.connected_graph(1, 2, GraphRules{.repeated_edges = true}); },
+     "random.connected_graph(1, 2): рёбер больше, чем допускают вершины"},
     {"points_more_than_the_square", [](Random& r) { r.points(5, 0, 1, true); },
      "random.points(5, 0, 1): значений просят больше, чем их есть"},
 };

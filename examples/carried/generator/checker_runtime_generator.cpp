@@ -2926,6 +2926,7 @@ std::vector<std::int64_t> Random::partition(std::int64_t n, std::int64_t parts, 
     }
     // The free part as `free` stars among parts - 1 bars: the bars' places
     // among free + parts - 1.
+    if (parts == 1) return {n};
     const std::int64_t free = n - least;
     if (free > INT64_MAX - parts) refuse("random.partition", {n, parts, minimum}, Refusal::beyond_64_bits);
     const std::vector<std::int64_t> bars = sample(parts - 1, 1, free + parts - 1);
@@ -3074,7 +3075,8 @@ std::vector<Edge> Random::connected_graph(std::int64_t n, std::int64_t m, GraphR
     // The pairs the rules allow, when no pair repeats.
     const std::uint64_t vertices = static_cast<std::uint64_t>(n);
     const Wide pairs = static_cast<Wide>(vertices) * (vertices - 1) / 2 + (rules.loops ? vertices : 0);
-    if (!rules.repeated_edges && static_cast<Wide>(m) > pairs) {
+    // One vertex without loops has no edge to repeat either.
+    if ((!rules.repeated_edges || pairs == 0) && static_cast<Wide>(m) > pairs) {
         refuse("random.connected_graph", {n, m}, Refusal::too_many_edges);
     }
     std::vector<Edge> edges;
@@ -3280,7 +3282,7 @@ std::string class_bytes(std::string_view text, bool& malformed) {
             first = static_cast<unsigned char>(text[at]);
         }
         unsigned char last = first;
-        if (at + 2 < text.size() + 0 && text[at + 1] == '-') {
+        if (at + 2 < text.size() && text[at + 1] == '-') {
             std::size_t end = at + 2;
             if (text[end] == '\\' && end + 1 < text.size()) ++end;
             last = static_cast<unsigned char>(text[end]);
