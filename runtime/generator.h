@@ -119,6 +119,7 @@ enum class Refusal : unsigned char {
 }  // namespace generator_detail
 
 struct Random {
+    // The source's four words.
     std::uint64_t state[4] = {};
 
     // Seeded from the program's arguments, as the head of this file says;
@@ -231,11 +232,14 @@ struct Random {
     // spread), spread n a random recursive tree (depth about ln n). Renamed
     // and shuffled as tree() is.
     std::vector<Edge> tree_by_spread(std::int64_t n, std::int64_t spread);
-    // A connected graph on vertices 1 to n with m edges: tree(n), then the
-    // other m - (n - 1) edges each alike among those the rules allow (with
-    // no repeats, drawn as sample() of the pairs left when they are more
-    // than half of those, else a pair drawn again until new), then renamed
-    // and shuffled as tree() is.
+    // A connected graph on vertices 1 to n with m edges: the uniform tree's
+    // edges as tree(n) draws them before its renaming, then the other
+    // m - (n - 1) edges, each alike among those the rules allow: a pair
+    // (integer(1, n), integer(1, n)) drawn again while it is a loop that the
+    // rules refuse or, with no repeats, an edge taken already; or, when the
+    // edges asked for are more than half of the pairs left, sample() of
+    // those pairs listed by their lower end, then their higher. All are
+    // then renamed and shuffled as tree() is.
     std::vector<Edge> connected_graph(std::int64_t n, std::int64_t m, GraphRules rules = {});
 
     // `count` points with both coordinates integer(low, high), x first; with
