@@ -79,9 +79,19 @@ endfunction()
 set(head "${carried_mark} ${VERSION}, protocol ${PROTOCOL}.
 // Made by the build from the runtime's sources (packaging/carry.cmake) and
 // written into a program's folder by checker-runtime-copy; never edit it,
-// copy it again. The folder of a program builds with any C++20 compiler as
+// copy it again. With checker_runtime_${PROTOCOL}.cpp and
+// ${INTERFACE} beside the program's source, its folder builds
+// with any C++20 compiler, as
 //     g++ -O2 -std=c++20 -o program *.cpp
-// with this file and ${INTERFACE} beside the program's source.
+")
+
+# The linked libraries are built at GCC's -O3 (a Release build); at the -O2
+# of a judge's line the same code ran 8% slower on a long file of reals, so
+# the carried source keeps the libraries' level. Clang takes no such pragma
+# (it would warn of an unknown one), and its -O2 is its -O3 on this code.
+set(optimize "#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize(\"O3\")
+#endif
 ")
 
 set_property(GLOBAL PROPERTY carry_written ${INTERFACE})
@@ -101,7 +111,7 @@ carry_sources("${posix}" posix_body)
 set_property(GLOBAL PROPERTY carry_written ${before_systems})
 carry_sources("${windows}" windows_body)
 file(WRITE ${OUTPUT}/checker_runtime_${PROTOCOL}.cpp
-  "${head}#include \"${INTERFACE}\"\n${body}
+  "${head}${optimize}#include \"${INTERFACE}\"\n${body}
 #if defined(_WIN32)
 ${windows_body}
 #else

@@ -11,8 +11,9 @@
 // whose rest is cut are cut too, and once cut a comment takes nothing more.
 // Like a ShortText it remembers which bytes came from outside the program
 // and where it shows a judge's names. A ShortText is a comment as it stands;
-// the classic checker's console and result file show a comment's first 255
-// bytes, as the ShortText they make (short_head).
+// the classic checker's result file shows a comment's first 255 bytes, and
+// its console what leaves room for the line's closing blank and line end,
+// as the ShortText they make (short_head).
 #pragma once
 
 #include "platform/platform.h"
@@ -49,5 +50,6 @@ void append_outside(Comment& comment, const char* utf8);
 // as a comment, while two ShortTexts join as ShortTexts do.
 Comment operator+(Comment left, const Comment& right);
 
-// The comment's first 255 bytes as a ShortText, origins and names kept.
-ShortText short_head(const Comment& comment);
+// The comment's first `most` bytes (at most 255) as a ShortText, origins
+// and names kept, cut between characters as append cuts.
+ShortText short_head(const Comment& comment, int most = ShortText::capacity);

@@ -23,7 +23,8 @@
 // whatever form is asked for, a token or a line ends at a control byte, and
 // the end is only the end of the file, never a byte 26. A missing or
 // malformed value, and any byte where a layout reader expects another, is
-// invalid data; the message begins with the line and column.
+// invalid data; the message begins with the line and column, or with "в
+// конце файла" for a read that began after the last line feed at the end.
 #pragma once
 
 #include <cstdint>
@@ -229,7 +230,10 @@ Tolerance tolerance(const char* absolute, const char* relative);
 // interval [a - bound, a + bound] that spans more places than a Decimal
 // holds is a checker error. The output's may be of any length and exponent.
 bool real_within(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
-// The same, a value outside a wrong answer quoting both.
+// The same, a value outside a wrong answer quoting both, with the difference
+// (where the output's value is held whole) and the tolerance: ", разность
+// 2e-6 больше допуска 1e-6", the bound it makes for this answer after it
+// where that is another value, " (для этого ответа 1.5e-6)".
 void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
 // What strict reading asks of a real's form beyond the strict one
 // (runtime/reals/strict_form.h): whether an exponent is allowed, the number
@@ -278,8 +282,12 @@ struct NumberValue {
     bool signed_text = false;
     std::int64_t leading_zeros = -1;
     runtime_detail::Decimal value;
-    // Where its read began on the stream, for value_integer's range.
+    // Where its read began on the stream, for value_integer's range, and in
+    // strict reading its line and where that line starts, for the place
+    // that a failure of the value found later names.
     std::int64_t start = 0;
+    std::int64_t line = 1;
+    std::int64_t line_start = 0;
 };
 // An integer in the given form, of any length.
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form = integer_strict);
@@ -297,7 +305,7 @@ int compare_value(const NumberValue& output, const NumberValue& answer);
 // the quotes.
 void expect_same_value(const NumberValue& output, const NumberValue& answer);
 // Whether the output's value lies within `tolerance` of the answer's; and
-// the same, a value outside a wrong answer quoting both.
+// the same, a value outside a wrong answer as expect_close_real gives it.
 bool value_within(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
 void expect_close_value(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
 // The value lies in [low, high], decimal texts; else it is out of range on

@@ -58,8 +58,10 @@ struct Texts {
     ShortText name_with_blank;
     ShortText line;
     ShortText column;
+    ShortText at_end_of_file;
     // The judge's flags and a score.
     ShortText bad_flag_value;
+    ShortText flag_without_value;
     ShortText flag_twice;
     ShortText flag_beside_tolerance;
     ShortText unknown_flag;
@@ -271,8 +273,10 @@ inline constexpr RuntimeText text_too_many_names{&Texts::too_many_names};
 inline constexpr RuntimeText text_name_with_blank{&Texts::name_with_blank};
 inline constexpr RuntimeText text_line{&Texts::line};
 inline constexpr RuntimeText text_column{&Texts::column};
+inline constexpr RuntimeText text_at_end_of_file{&Texts::at_end_of_file};
 // The judge's flags and a score.
 inline constexpr RuntimeText text_bad_flag_value{&Texts::bad_flag_value};
+inline constexpr RuntimeText text_flag_without_value{&Texts::flag_without_value};
 inline constexpr RuntimeText text_flag_twice{&Texts::flag_twice};
 inline constexpr RuntimeText text_flag_beside_tolerance{&Texts::flag_beside_tolerance};
 inline constexpr RuntimeText text_unknown_flag{&Texts::unknown_flag};

@@ -115,18 +115,7 @@ void compare_tokens(TestStream& output, TestStream& answer, const Options& optio
     if (!end_real(output_real)) fail(where + text_not_a_real);
     const Decimal& s = output_real.value;
     if (within_bounds(s, output_real.more, low, high)) return;
-    // The difference, when the output's value is held whole and the exact
-    // difference fits.
-    static Decimal minus_a;
-    static Decimal difference;
-    assign(minus_a, a);
-    minus_a.negative = !a.negative;
-    if (!output_real.more && exponent_in_limit(s) && add(s, minus_a, difference)) {
-        difference.negative = false;
-        fail(where + text_difference + real_value_text(difference) + text_over_tolerance +
-             tolerance_text(options.tolerance, bound));
-    }
-    fail(where + text_difference_over + tolerance_text(options.tolerance, bound));
+    fail(where + difference_text(s, output_real.more, a, options.tolerance, bound));
 }
 
 }  // namespace

@@ -86,6 +86,15 @@ void note_end_reached(const TestStream& stream) {
 
 void forget_read_place() { place.read_offset = -1; }
 
+ReadLine last_read_line() { return ReadLine{place.read_line, place.read_line_start}; }
+
+void note_read_start_at(const TestStream& stream, ReadLine line, std::int64_t offset) {
+    if (&stream != place.judged) return;
+    place.read_line = line.line;
+    place.read_line_start = line.line_start;
+    place.read_offset = offset;
+}
+
 // The real's form is checked beside the scanner, on the same bytes, up to
 // the token's end.
 void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm& form) {
@@ -133,6 +142,13 @@ const TestStream& judged_stream() { return *place.judged; }
 ShortText read_place_text() {
     if (place.read_offset < 0) return ShortText{};
     std::int64_t column = place.read_offset - place.read_line_start + 1;
+    // A read that began after the last line feed, where the file ends, is
+    // on no line of the file: its place is the end.
+    const TestStream* judged = place.judged;
+    if (column == 1 && place.read_line > 1 && judged != nullptr && judged->nothing_at_hand() &&
+        !ended_at_byte_26(*judged) && current_offset(*judged) == place.read_offset) {
+        return text_at_end_of_file;
+    }
     return text_line + decimal_text(place.read_line) + text_column + decimal_text(column) + text_place_end;
 }
 

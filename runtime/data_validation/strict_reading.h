@@ -20,7 +20,8 @@ bool judged_stream_ended();
 const TestStream& judged_stream();
 
 // "строка 3, столбец 5: ", the place where the judged stream's last read
-// began; empty once forget_read_place has said that a failure has none.
+// began, or "в конце файла: " where it began after the last line feed at
+// the end; empty once forget_read_place has said that a failure has none.
 ShortText read_place_text();
 
 }  // namespace runtime_detail

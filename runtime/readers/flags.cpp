@@ -64,7 +64,9 @@ bool runtime_detail::take_tolerance_flag(const JudgeFlags& flags, int& at, Toler
     Decimal check;
     if (taken.values[kind] != nullptr) {
         keep_fault(taken, text_flag_twice + flag_text);
-    } else if (at == flags.count || !parse_bound(judge_flag(flags, at), check)) {
+    } else if (at == flags.count) {
+        keep_fault(taken, text_flag_without_value + flag_text);
+    } else if (!parse_bound(judge_flag(flags, at), check)) {
         keep_fault(taken, text_bad_flag_value + flag_text);
     } else {
         taken.values[kind] = judge_flag(flags, at);

@@ -31,6 +31,10 @@ void note_end_reached(const TestStream&) {}
 
 void forget_read_place() {}
 
+ReadLine last_read_line() { return ReadLine{}; }
+
+void note_read_start_at(const TestStream&, ReadLine, std::int64_t) {}
+
 void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm&) {
     scan_real_token(stream, keep, scan);
 }

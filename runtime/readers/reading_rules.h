@@ -71,6 +71,17 @@ inline void start_value_at_hand(TestStream& stream) {
     std::int64_t lines = 0;
     skip_at_hand(stream, *reading_rules.skipped_before_value, lines);
 }
+// Where the last read of a stream began, by line, for a value read first
+// and judged after: its line and where that line starts, as strict reading
+// counts them for the judged stream.
+struct ReadLine {
+    std::int64_t line = 1;
+    std::int64_t line_start = 0;
+};
+ReadLine last_read_line();
+// Notes that the read of `stream` whose failure is reported next began at
+// `offset`, on `line`: a value read earlier.
+void note_read_start_at(const TestStream& stream, ReadLine line, std::int64_t offset);
 // Says that the failure about to be reported has no place in a stream.
 void forget_read_place();
 

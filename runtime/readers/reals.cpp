@@ -162,6 +162,16 @@ double runtime_detail::nearest_double(const Decimal& value, bool more, bool nega
     return result;
 }
 
+ShortText runtime_detail::beyond_tolerance(const Decimal& output, bool output_more, const Decimal& answer,
+                                          const Tolerance& tolerance) {
+    // Only a wrong answer comes here, whose answer's interval was found.
+    static Decimal bound;
+    static Decimal low;
+    static Decimal high;
+    tolerance_interval(answer, tolerance, bound, low, high);
+    return difference_text(output, output_more, answer, tolerance, bound);
+}
+
 bool runtime_detail::parse_bound(const char* text, Decimal& into) { return parse_decimal(text, into) && !into.negative; }
 
 Tolerance tolerance(const char* absolute, const char* relative) {
@@ -187,7 +197,8 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
     RealScan output_scan;
     RealScan answer_scan;
     if (!within(output, answer, name, tolerance, output_scan, answer_scan)) {
-        fail_differ(name, quoted(output_scan.head), quoted(answer_scan.head), ShortText{});
+        fail_differ(name, quoted(output_scan.head), quoted(answer_scan.head),
+                    beyond_tolerance(output_scan.value, output_scan.scanner.more, answer_scan.value, tolerance));
     }
 }
 

@@ -84,6 +84,11 @@ void parse_range(const char* low, const char* high, Decimal& low_bound, Decimal&
 // answer.
 void interval_around(TestStream& answer, const ValueName& name, const Decimal& a, const Tolerance& tolerance,
                      Decimal& low, Decimal& high);
+// The end of a wrong answer's message on the output's value outside
+// `tolerance` of the answer's (both as held, `output_more` as for
+// compare_prefix): the difference, the tolerance and the bound it makes
+// here, as difference_text (runtime/reals/interval.h) gives them.
+ShortText beyond_tolerance(const Decimal& output, bool output_more, const Decimal& answer, const Tolerance& tolerance);
 // The double nearest to the value whose first digits `prefix` holds, ties to
 // even; `more` as for compare_prefix; a zero of the sign written,
 // `negative`.

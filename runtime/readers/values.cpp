@@ -7,6 +7,7 @@
 #include "runtime/streams/excerpts.h"
 #include "runtime/streams/span_step.h"
 #include "runtime/readers.h"
+#include "runtime/readers/reading_rules.h"
 #include "runtime/readers/toolbox.h"
 #include "runtime/reals/decimal.h"
 #include "runtime/texts.h"
@@ -37,6 +38,10 @@ void keep_value(TestStream& stream, std::int64_t start, const ValueName& name, R
     }
     into.stream = &stream;
     into.start = start;
+    // Strict reading has just noted where the value began.
+    const ReadLine line = last_read_line();
+    into.line = line.line;
+    into.line_start = line.line_start;
     into.name = name;
     into.cut = cut;
     into.negative = scan.scanner.negative;
@@ -64,6 +69,13 @@ std::int64_t first_differing_byte(const NumberValue& output, const NumberValue& 
         if ((i < o.count ? o.digits[i] : 0) != (i < a.count ? a.digits[i] : 0)) return lead + i + 1;
     }
     return lead + places + 1;
+}
+
+// A value outside a range fails at the place where it was read, not at the
+// last read's.
+[[noreturn]] void fail_value_out_of_range(const NumberValue& value, const ShortText& low, const ShortText& high) {
+    note_read_start_at(*value.stream, ReadLine{value.line, value.line_start}, value.start);
+    fail_out_of_range(*value.stream, value.name, value.quoted, low, high);
 }
 
 // The decimal text of the jury's, a checker error when it is no real.
@@ -132,7 +144,10 @@ bool value_within(const NumberValue& output, const NumberValue& answer, const To
 }
 
 void expect_close_value(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance) {
-    if (!value_within(output, answer, tolerance)) fail_differ(output.name, output.quoted, answer.quoted, ShortText{});
+    if (!value_within(output, answer, tolerance)) {
+        fail_differ(output.name, output.quoted, answer.quoted,
+                    beyond_tolerance(output.value, output.cut, answer.value, tolerance));
+    }
 }
 
 void expect_value_in_range(const NumberValue& value, const char* low, const char* high) {
@@ -140,7 +155,7 @@ void expect_value_in_range(const NumberValue& value, const char* low, const char
     Decimal high_bound;
     parse_range(low, high, low_bound, high_bound);
     if (!within_bounds(value.value, value.cut, low_bound, high_bound)) {
-        fail_out_of_range(*value.stream, value.name, value.quoted, outside_text(low), outside_text(high));
+        fail_value_out_of_range(value, outside_text(low), outside_text(high));
     }
 }
 
@@ -157,7 +172,7 @@ std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int6
     std::uint64_t limit = v.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
     std::int64_t number = static_cast<std::int64_t>(v.negative ? 0 - magnitude : magnitude);
     if (!whole || magnitude > limit || number < low || number > high) {
-        fail_out_of_range(*value.stream, value.name, value.quoted, decimal_text(low), decimal_text(high));
+        fail_value_out_of_range(value, decimal_text(low), decimal_text(high));
     }
     return number;
 }

@@ -6,6 +6,25 @@
 #include "runtime/texts.h"
 
 namespace runtime_detail {
+namespace {
+
+// The tolerance as difference_text names it.
+ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound) {
+    // With no bound given, only the answer's value itself is within.
+    if (!tolerance.has_absolute && !tolerance.has_relative) return real_value_text(bound);
+    const bool both = tolerance.has_absolute && tolerance.has_relative;
+    const bool alike = both && compare_values(tolerance.absolute, tolerance.relative) == 0;
+    const Decimal& given = tolerance.has_absolute ? tolerance.absolute : tolerance.relative;
+    ShortText text = real_value_text(given);
+    if (both && !alike) text = text + text_and + real_value_text(tolerance.relative);
+    // An absolute bound, alone or the same as the relative one, that is the
+    // bound here says all; a relative one alone is a ratio, whose bound here
+    // is told beside it.
+    if ((!tolerance.has_relative || alike) && compare_values(given, bound) == 0) return text;
+    return text + text_for_this_answer + real_value_text(bound) + text_closing_parenthesis;
+}
+
+}  // namespace
 
 bool tolerance_interval(const Decimal& answer, const Tolerance& tolerance, Decimal& bound, Decimal& low,
                         Decimal& high) {
@@ -47,17 +66,6 @@ int interval_digits(const Decimal& a, const Tolerance& tolerance) {
     return digits >= Decimal::capacity ? Decimal::capacity : static_cast<int>(digits);
 }
 
-ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound) {
-    const bool both = tolerance.has_absolute && tolerance.has_relative;
-    const bool alike = both && compare_values(tolerance.absolute, tolerance.relative) == 0;
-    const Decimal& given = tolerance.has_absolute ? tolerance.absolute : tolerance.relative;
-    ShortText text = real_value_text(tolerance.has_absolute || tolerance.has_relative ? given : bound);
-    if (both && !alike) text = text + text_and + real_value_text(tolerance.relative);
-    const bool same_bound = (!tolerance.has_relative || alike) && compare_values(given, bound) == 0;
-    if (same_bound || (!tolerance.has_absolute && !tolerance.has_relative)) return text;
-    return text + text_for_this_answer + real_value_text(bound) + text_closing_parenthesis;
-}
-
 ShortText real_value_text(const Decimal& value) {
     constexpr int shown_digits = 12;
     ShortText text;
@@ -78,6 +86,20 @@ ShortText real_value_text(const Decimal& value) {
         text = text + decimal_text(exponent);
     }
     return text;
+}
+
+ShortText difference_text(const Decimal& output, bool output_more, const Decimal& answer,
+                          const Tolerance& tolerance, const Decimal& bound) {
+    // Static: each holds some 2 KB.
+    static Decimal minus_answer;
+    static Decimal difference;
+    assign(minus_answer, answer);
+    minus_answer.negative = !answer.negative;
+    if (output_more || !exponent_in_limit(output) || !add(output, minus_answer, difference)) {
+        return text_difference_over + tolerance_text(tolerance, bound);
+    }
+    difference.negative = false;
+    return text_difference + real_value_text(difference) + text_over_tolerance + tolerance_text(tolerance, bound);
 }
 
 }  // namespace runtime_detail

@@ -28,11 +28,15 @@ int interval_digits(const Decimal& a, const Tolerance& tolerance);
 // "1.25e-7", and "..." when more digits follow.
 ShortText real_value_text(const Decimal& value);
 
-// The tolerance as a message names it after "больше допуска ": the bound the
-// jury or the flags gave ("1e-6"; "1e-3 и 1e-6", absolute and relative, when
-// they differ), then the bound on the distance that tolerance_interval
-// found for this answer where it is another value, " (для этого ответа
-// 1.5e-6)".
-ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound);
+// The end of a message on an output's value `output` (`output_more`: digits
+// other than zero follow those held) outside `tolerance` of the answer's:
+// the difference, then the tolerance as the jury or the flags gave it
+// ("1e-6"; "1e-3 и 1e-6", absolute and relative, when they differ), and the
+// bound on the difference that tolerance_interval found for this answer
+// where that is another value: ", разность 2e-6 больше допуска 1e-6 (для
+// этого ответа 1.5e-6)". Without the difference where the output's value is
+// not held whole or the exact difference does not fit.
+ShortText difference_text(const Decimal& output, bool output_more, const Decimal& answer,
+                          const Tolerance& tolerance, const Decimal& bound);
 
 }  // namespace runtime_detail

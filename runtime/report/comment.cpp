@@ -7,21 +7,25 @@ bool continues_character(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
 // The bytes of the UTF-8 character that `lead` begins; 1 for any other byte.
 int character_length(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1; }
 
-// The comment is full and `refused` is the first byte it could not take:
-// when that byte continues an outside character begun in the comment, the
-// part of the character that was kept goes too. The program's own bytes
-// (code page 866) are each a character; so is an outside byte that is not
-// UTF-8.
-void cut_between_characters(Comment& comment, unsigned char refused, bool from_outside) {
-    comment.cut = true;
-    if (!from_outside || !continues_character(refused)) return;
-    int lead = comment.length - 1;
-    while (lead > 0 && comment.length - lead < 4 && is_outside(comment, lead) &&
-           continues_character(comment.bytes[lead])) {
+// The length that the first `length` bytes of the comment keep when the
+// byte after them, `refused`, is cut: when that byte continues an outside
+// character begun within them, the part of the character before it goes
+// too. The program's own bytes (code page 866) are each a character; so is
+// an outside byte that is not UTF-8.
+int length_between_characters(const Comment& comment, int length, unsigned char refused, bool from_outside) {
+    if (length == 0 || !from_outside || !continues_character(refused)) return length;
+    int lead = length - 1;
+    while (lead > 0 && length - lead < 4 && is_outside(comment, lead) && continues_character(comment.bytes[lead])) {
         --lead;
     }
-    if (!is_outside(comment, lead)) return;
-    if (character_length(comment.bytes[lead]) > comment.length - lead) comment.length = lead;
+    if (!is_outside(comment, lead)) return length;
+    return character_length(comment.bytes[lead]) > length - lead ? lead : length;
+}
+
+// The comment is full and `refused` is the first byte it could not take.
+void cut_between_characters(Comment& comment, unsigned char refused, bool from_outside) {
+    comment.cut = true;
+    comment.length = length_between_characters(comment, comment.length, refused, from_outside);
 }
 
 // Takes one byte; false, the comment then cut, when it has no room.
@@ -74,11 +78,11 @@ Comment operator+(Comment left, const Comment& right) {
     return left;
 }
 
-ShortText short_head(const Comment& comment) {
+ShortText short_head(const Comment& comment, int most) {
+    int length = comment.length;
+    if (length > most) length = length_between_characters(comment, most, comment.bytes[most], is_outside(comment, most));
     ShortText head;
-    for (int i = 0; i < comment.length && head.length < ShortText::capacity; ++i) {
-        append(head, comment.bytes[i], is_outside(comment, i));
-    }
+    for (int i = 0; i < length; ++i) append(head, comment.bytes[i], is_outside(comment, i));
     for (int n = 0; n < comment.name_count; ++n) {
         const platform::NameSpan& name = comment.names[n];
         if (name.start >= head.length) continue;

@@ -30,7 +30,9 @@ void report_on_console(const Verdict& verdict) {
     if (verdict.code == verdict_checker_error) {
         platform::console_tone(checker_error_tone_hertz, checker_error_tone_milliseconds);
     }
-    console_write(colour_light_grey, text_blank + short_head(verdict.comment) + text_blank + text_line_end);
+    // The line is one text, whose end is kept: the comment gives way.
+    constexpr int comment_room = ShortText::capacity - 2 * text_blank.length - text_line_end.length;
+    console_write(colour_light_grey, text_blank + short_head(verdict.comment, comment_room) + text_blank + text_line_end);
 }
 
 bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std::size_t count,

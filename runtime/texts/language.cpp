@@ -60,7 +60,7 @@ ShortText checker_pieces::choose_language(const JudgeFlags& flags) {
     // The flag decides; a fault in it is told in the environment's language.
     if (in_environment) take_language(environment);
     const ShortText name = outside_text(language_flag_name);
-    if (at + 1 == flags.count) return text_bad_flag_value + name;
+    if (at + 1 == flags.count) return text_flag_without_value + name;
     JudgeFlags rest{flags.first_argument + at + 2, flags.count - at - 2};
     if (language_flag(rest) >= 0) return text_flag_twice + name;
     return take_language(platform::argument(flags.first_argument + at + 1));

@@ -43,8 +43,10 @@ const Texts english_texts = {
     .name_with_blank = ascii("A value name for the constraints file holds a blank: "),
     .line = ascii("line "),
     .column = ascii(", column "),
+    .at_end_of_file = ascii("at the end of file: "),
 
     .bad_flag_value = ascii("Bad value of flag "),
+    .flag_without_value = ascii("No value of flag "),
     .flag_twice = ascii("Flag given twice: "),
     .flag_beside_tolerance = ascii("Flag float_tolerance given with flag "),
     .unknown_flag = ascii("Unknown flag "),

@@ -40,8 +40,10 @@ const Texts russian_texts = {
     .name_with_blank = cp866("В имени значения для файла ограничений пробельный символ: "),
     .line = cp866("строка "),
     .column = cp866(", столбец "),
+    .at_end_of_file = cp866("в конце файла: "),
 
     .bad_flag_value = cp866("Неверное значение флага "),
+    .flag_without_value = cp866("Нет значения флага "),
     .flag_twice = cp866("Флаг задан дважды: "),
     .flag_beside_tolerance = cp866("Флаг float_tolerance задан вместе с флагом "),
     .unknown_flag = cp866("Неизвестный флаг "),

@@ -162,18 +162,18 @@ std::vector<Case> rows_of_the_comparison() {
          .status = 5,
          .console = console_line(checker_error, named(long_line, answer_name))},
 
-        // Comments and the 255-byte comment line.
+        // Comments and the 255-byte comment line, whose end is kept.
         {.name = "comment_of_251_bytes_fills_console_line",
          .output = file(std::string(200, '1')),
          .answer = file(std::string(43, '2')),
          .status = 1,
          .console = console_line(wrong_answer, std::string(200, '1') + instead + std::string(43, '2'))},
-        {.name = "comment_of_252_bytes_loses_line_feed",
+        {.name = "comment_of_252_bytes_cut_keeping_the_line_end",
          .output = file(std::string(200, '1')),
          .answer = file(std::string(44, '2')),
          .status = 1,
          .console = console_line(wrong_answer, std::string(200, '1') + instead + std::string(44, '2'))},
-        {.name = "comment_cut_at_255_bytes",
+        {.name = "comment_cut_keeping_the_line_end",
          .output = file(std::string(200, '1')),
          .answer = file(std::string(200, '2')),
          .status = 1,

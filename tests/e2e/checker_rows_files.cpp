@@ -50,7 +50,8 @@ std::vector<Case> rows_of_opening_files() {
          .status = 5,
          .console = usage_error("chk")},
         // The comment line is one 255-byte text: a blank, the 66 bytes of the
-        // first usage line, CR LF, and 186 bytes of the program's name.
+        // first usage line, CR LF, 182 bytes of the program's name, a blank
+        // and CR LF.
         {.name = "usage_line_cut_at_255_bytes",
          .arguments = {},
          .argument0 = std::string(200, 'p'),

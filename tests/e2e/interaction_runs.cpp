@@ -130,6 +130,10 @@ std::vector<Row> rows() {
         // fails at once, and is not passed over to wait for the next line.
         {"empty_query_line", Interactor::guess, "10 7\n", {}, {"hear:10", "say:", "drain"}, wa, code(43), code(0),
          {{judge_message, "PE Неверный формат вывода query[1]: ожидалось целое число вместо конца строки"}}},
+        // A slow solution, well within the wait of 60 seconds, is waited for,
+        // on every system.
+        {"solution_slow_to_answer", Interactor::guess, "10 7\n", {}, {"hear:10", "pause:300", "say:7", "hear:="}, ok,
+         code(42), code(0), {{judge_message, queries}}},
         {"query_outside_1_to_n", Interactor::guess, "10 7\n", {}, {"hear:10", "say:11", "drain"}, wa, code(43), code(0),
          {{judge_message, "WA Неверный ответ query[1]: \"11\" вне диапазона [1, 10]"}}},
         {"garbage", Interactor::guess, "10 7\n", {}, {"hear:10", "say:guess", "drain"}, wa, code(43), code(0),
@@ -176,10 +180,12 @@ std::vector<Row> rows() {
          "\x8E\x98\x88\x81\x8A\x80 \x90\xA5\xE8\xA5\xAD\xA8\xA5 \xAD\xA8\xE7\xA5\xA3\xAE \xAD\xA5 \xAF\xA8\xE8\xA5\xE2 "
          "\xA4\xAE\xAB\xEC\xE8\xA5 50 \xAC\xE1, \xAE\xA6\xA8\xA4\xA0\xAB\xE1\xEF \xAF\xA5\xE0\xA2\xEB\xA9 \xA1\xA0\xA9\xE2 "
          "\xA5\xA3\xAE \xA2\xEB\xA2\xAE\xA4\xA0 \r\n"},
-        {"solution_silent_within_a_token", Interactor::pieces, "", {"wait", "50"}, {"put:o", "drain"}, je, code(1),
-         code(0), {{"judgeerror.txt", "ОШИБКА Решение ничего не пишет дольше 50 мс, ожидался вывод после \"o\""}},
+        // Its first byte comes well within the wait, on a busy machine too;
+        // the next never does.
+        {"solution_silent_within_a_token", Interactor::pieces, "", {"wait", "2000"}, {"put:o", "drain"}, je, code(1),
+         code(0), {{"judgeerror.txt", "ОШИБКА Решение ничего не пишет дольше 2000 мс, ожидался вывод после \"o\""}},
          "\x8E\x98\x88\x81\x8A\x80 \x90\xA5\xE8\xA5\xAD\xA8\xA5 \xAD\xA8\xE7\xA5\xA3\xAE \xAD\xA5 \xAF\xA8\xE8\xA5\xE2 "
-         "\xA4\xAE\xAB\xEC\xE8\xA5 50 \xAC\xE1, \xAE\xA6\xA8\xA4\xA0\xAB\xE1\xEF \xA2\xEB\xA2\xAE\xA4 \xAF\xAE\xE1\xAB\xA5 "
+         "\xA4\xAE\xAB\xEC\xE8\xA5 2000 \xAC\xE1, \xAE\xA6\xA8\xA4\xA0\xAB\xE1\xEF \xA2\xEB\xA2\xAE\xA4 \xAF\xAE\xE1\xAB\xA5 "
          "\"o\" \r\n"},
         // The flag pair among the interactor's flags beats the environment,
         // and the flags after it are the main body's.

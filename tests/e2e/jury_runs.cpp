@@ -137,7 +137,7 @@ std::vector<Case> cases() {
          cp866("p[1]: ожидалось целое число вместо \"-1.0\"")},
 
         {&polygon_area, "within", "", "0.5000004\n", "0.5\n", ok},
-        {&polygon_area, "outside", "", "0.500002\n", "0.5\n", wrong_answer, cp866("area: \"0.500002\" вместо \"0.5\"")},
+        {&polygon_area, "outside", "", "0.500002\n", "0.5\n", wrong_answer, cp866("area: \"0.500002\" вместо \"0.5\", разность 2e-6 больше допуска 1e-6")},
         {&polygon_area, "none_accepted", "", "-1.0\n", "-1\n", ok},
         {&polygon_area, "claims_none", "", "-1\n", "0.5\n", wrong_answer, cp866("area: \"-1\" вместо \"0.5\"")},
         {&polygon_area, "area_for_none", "", "0.5\n", "-1\n", wrong_answer, cp866("area: \"0.5\" вместо \"-1\"")},

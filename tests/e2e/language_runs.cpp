@@ -147,7 +147,7 @@ std::vector<Row> rows() {
         {.name = "validator_unknown_language_in_flag", .program = validator, .environment = "en",
          .flags = {"language", "xx"}, .said = en, .fault = unknown + "xx"},
         {.name = "validator_language_flag_without_value", .program = validator, .flags = {"language"},
-         .fault = cp866("Неверное значение флага language")},
+         .fault = cp866("Нет значения флага language")},
         {.name = "validator_language_flag_twice", .program = validator, .flags = {"language", "en", "language", "en"},
          .fault = cp866("Флаг задан дважды: language")},
         // The main body's flags are the others, before and after the pair.

@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,31 @@ TEST(Launcher, EachOptionReachesTheProgram) {
         EXPECT_PRED_FORMAT2(same_bytes, row.output, run.standard_output) << row.name;
         EXPECT_PRED_FORMAT2(same_bytes, row.error, run.standard_error) << row.name;
     }
+}
+
+// A time-out ends what the program started too: the shell's background
+// sleep, whose id it wrote, is gone or a zombie soon after.
+TEST(Launcher, TimeOutEndsTheProgramsGroup) {
+    const RunResult run = run_checker({.arguments = {"-c", "sleep 377 & echo $!; wait"},
+                                       .wrapper = std::vector<std::string>{},
+                                       .program = "/bin/sh",
+                                       .time_limit = std::chrono::milliseconds(500)});
+    ASSERT_EQ("still running after the time limit", run.status());
+    // The shell may not have come so far on a busy machine: then nothing
+    // outlives it.
+    if (run.standard_output.empty()) return;
+    const std::string stat = "/proc/" + std::to_string(std::stol(run.standard_output)) + "/stat";
+    auto running = [&] {
+        std::optional<std::string> line = read_file(stat);
+        if (!line) return false;
+        const std::size_t state = line->rfind(')') + 2;
+        return state < line->size() && (*line)[state] != 'Z';
+    };
+    // SIGKILL ends a process at its next scheduling: waited for, within a
+    // bound far past any machine's.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (running() && std::chrono::steady_clock::now() < deadline) ::usleep(10000);
+    EXPECT_FALSE(running()) << "the background sleep outlived the time-out";
 }
 
 TEST(Launcher, ProgramThatCannotStartIsSaidSo) {

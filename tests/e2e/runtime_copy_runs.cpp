@@ -1,10 +1,12 @@
 // The table of checker-runtime-copy: each row a program folder as a jury
 // left it, one command line, and what the copy must leave in the folder, its
 // exit status and its message. The files it writes must be the build's
-// carried files byte for byte (CARRIED_DIR, the build's carried/ folder).
-// CHECKER_RUNTIME_COPY_EXE overrides the program's path.
+// carried files byte for byte (those of the build's carried/ folder, or of
+// the folder $CARRIED_DIR). CHECKER_RUNTIME_COPY_EXE overrides the
+// program's path.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "support/folder.h"
 #include "support/launcher.h"
 #include "support/same_bytes.h"
+#include "support/vocabulary.h"
 
 namespace {
 
@@ -27,7 +30,9 @@ std::string copy_program() { return test_support::program_path("CHECKER_RUNTIME_
 
 // The build's carried file `leaf` of `protocol`.
 std::string carried(const std::string& protocol, const std::string& leaf) {
-    return read_file(std::string(CARRIED_DIR) + "/" + protocol + "/" + leaf).value_or("(not built)");
+    const char* folder = std::getenv("CARRIED_DIR");
+    const std::string carried_dir = folder != nullptr && folder[0] != '\0' ? folder : CARRIED_DIR;
+    return read_file(carried_dir + "/" + protocol + "/" + leaf).value_or("(not built)");
 }
 std::string carried_source(const std::string& protocol) {
     return carried(protocol, "checker_runtime_" + protocol + ".cpp");
@@ -43,7 +48,8 @@ const std::string protocols =
 struct Row {
     const char* name;
     std::map<std::string, std::string> before;  // the folder's files, by their names in it
-    // The arguments; "FOLDER" stands for the folder's path.
+    // The arguments; "FOLDER" stands for the folder's path, and in the
+    // message "PROGRAM" for the program's name.
     std::vector<std::string> arguments;
     int status;
     std::string message;  // in UTF-8; "FOLDER" as above
@@ -54,11 +60,18 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-std::string with_folder(std::string text, const std::string& folder) {
-    for (std::size_t at = text.find("FOLDER"); at != std::string::npos; at = text.find("FOLDER", at + folder.size())) {
-        text.replace(at, 6, folder);
+std::string with_word(std::string text, const std::string& word, const std::string& value) {
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + value.size())) {
+        text.replace(at, word.size(), value);
     }
     return text;
+}
+std::string with_folder(const std::string& text, const std::string& folder) { return with_word(text, "FOLDER", folder); }
+
+// The program's name in its usage: a Windows program's is its file's.
+std::string program_name() {
+    const bool windows = test_support::system_of(copy_program()) == test_support::System::windows;
+    return windows ? "checker-runtime-copy.exe" : "checker-runtime-copy";
 }
 
 const std::vector<Row> rows = {
@@ -134,7 +147,7 @@ const std::vector<Row> rows = {
      {},
      {"classic"},
      1,
-     "Программа должна вызываться со следующими параметрами:\nchecker-runtime-copy <protocol> <program folder>\n",
+     "Программа должна вызываться со следующими параметрами:\nPROGRAM <protocol> <program folder>\n",
      {}},
 };
 
@@ -156,7 +169,8 @@ TEST_P(RuntimeCopyRun, LeavesTheFolderAsExpected) {
     if (row.environment.empty()) options.unset = {"CHECKER_LANGUAGE"};
     const test_support::RunResult run = test_support::run_checker(options);
     EXPECT_EQ(run.status(), test_support::exit_status(row.status));
-    EXPECT_PRED_FORMAT2(same_bytes, cp866(with_folder(row.message, path)), run.standard_error);
+    const std::string message = with_word(with_folder(row.message, path), "PROGRAM", program_name());
+    EXPECT_PRED_FORMAT2(same_bytes, cp866(message), run.standard_error);
     EXPECT_PRED_FORMAT2(same_bytes, "", run.standard_output);
     for (const auto& [name, bytes] : row.after) {
         EXPECT_PRED_FORMAT2(same_file, bytes, read_file(folder / name)) << name;

@@ -356,7 +356,7 @@ std::vector<Row> rows() {
         // The flags: every one that cannot be used is a judge error naming it.
         judge_error_row("unknown_flag", {"case_sensitive", "float_tolerence", "1e-6"}, "Неизвестный флаг float_tolerence"),
         judge_error_row("tolerance_without_value", {"float_absolute_tolerance"},
-                        "Неверное значение флага float_absolute_tolerance"),
+                        "Нет значения флага float_absolute_tolerance"),
         judge_error_row("tolerance_malformed", {"float_relative_tolerance", "1e-6x"},
                         "Неверное значение флага float_relative_tolerance"),
         judge_error_row("tolerance_negative", {"float_tolerance", "-1e-6"}, "Неверное значение флага float_tolerance"),

@@ -128,6 +128,26 @@ TEST(FinishWithScore, ReportsPointsUnlessTheOutputGoesOn) {
     }
 }
 
+// A comment past the console line's room: the line keeps its closing blank
+// and CR LF, and the comment is cut before the character that the cut would
+// split; the result file keeps it whole.
+TEST(FinishWithLongComment, KeepsTheLineEndAndWholeCharacters) {
+    const std::string comment = std::string(250, 'a') + "\u00E9x";
+    Folder folder;
+    write_file(folder / input_name, "1\n");
+    write_file(folder / output_name, comment + "\n");
+    RunOptions options{.arguments = {input_name, output_name, answer_name},
+                       .folder = folder.path(),
+                       .program = verdict_checker()};
+    const RunResult console = run_checker(options);
+    EXPECT_EQ(exit_status(1), console.status());
+    EXPECT_PRED_FORMAT2(same_bytes, in_table_language(wrong_answer) + " " + std::string(250, 'a') + " \r\n",
+                        console.standard_error);
+    options.arguments.push_back(result_name);
+    EXPECT_EQ(exit_status(0), run_checker(options).status());
+    EXPECT_PRED_FORMAT2(same_file, result_file(1, wrong_answer, comment), read_file(folder / result_name));
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, Finish, ::testing::ValuesIn(rows),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 

@@ -15,6 +15,8 @@
 //     close-in     closes standard input
 //     close-out    closes standard output
 //     block        waits for ever, on a pipe that nothing writes to
+//     pause:N      sleeps N milliseconds: a slow program, never a
+//                  handshake
 //     exit:N       exits with status N
 //     signal:N     is killed by signal N (POSIX only)
 //     stop-runner  sends SIGTERM to the process that started it (POSIX only)
@@ -25,12 +27,15 @@
 //                  (POSIX only)
 //
 // It waits only on what the other side does (a line, an end of input, its
-// end), never for a while: `pid`, `peer` and `await` let a row say which
+// end), never for a while but in `pause`, which plays a slow program and
+// decides no order: `pid`, `peer` and `await` let a row say which
 // side ends first, since a side that learns of the other's end from its
 // input may otherwise end before the system has told of the other's.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #ifdef _WIN32
@@ -66,6 +71,7 @@ void block() {
     std::exit(6);
 }
 void die_by_signal(int) { std::exit(7); }
+void pause_for(unsigned long milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
 void stop_runner() { std::exit(7); }
 void spawn_holder() { std::exit(7); }
 int descriptors_beyond_three() { std::exit(7); }
@@ -97,6 +103,11 @@ void block() {
     std::exit(6);
 }
 void stop_runner() { ::kill(::getppid(), SIGTERM); }
+void pause_for(unsigned long milliseconds) {
+    timespec left{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000};
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
 void spawn_holder() {
     const pid_t pid = ::fork();
     if (pid < 0) std::exit(6);
@@ -189,6 +200,8 @@ int main(int argc, char** argv) {
             close_fd(1);
         } else if (std::strcmp(step, "block") == 0) {
             block();
+        } else if (starts(step, "pause:", rest)) {
+            pause_for(std::strtoul(rest, nullptr, 10));
         } else if (starts(step, "exit:", rest)) {
             return std::atoi(rest);
         } else if (std::strcmp(step, "stop-runner") == 0) {

@@ -103,6 +103,8 @@ inline const std::vector<std::pair<std::string, std::string>> phrases = {
     {"строка ", "line "},
     {", столбец ", ", column "},
     {"Неверное значение флага ", "Bad value of flag "},
+    {"Нет значения флага ", "No value of flag "},
+    {"в конце файла: ", "at the end of file: "},
     {"Флаг задан дважды: ", "Flag given twice: "},
     {"Флаг float_tolerance задан вместе с флагом ", "Flag float_tolerance given with flag "},
     {"Неизвестный флаг ", "Unknown flag "},

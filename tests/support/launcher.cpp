@@ -162,11 +162,12 @@ struct ChildPlan {
     int report;  // the child writes {step, errno} here when a step fails
 };
 
-enum ChildStep { step_descriptors = 1, step_folder, step_limits, step_user, step_trace, step_exec };
+enum ChildStep { step_descriptors = 1, step_group, step_folder, step_limits, step_user, step_trace, step_exec };
 
 const char* step_name(int step) {
     switch (step) {
         case step_descriptors: return "set descriptors 0-2";
+        case step_group: return "lead a process group";
         case step_folder: return "enter the working folder";
         case step_limits: return "set the resource limits";
         case step_user: return "drop to uid 65534";
@@ -194,6 +195,9 @@ int start_child(void* argument) {
     // its exec.
     if (plan.report > 3) ::syscall(SYS_close_range, 3, plan.report - 1, 0);
     ::syscall(SYS_close_range, plan.report + 1, ~0U, 0);
+    // What the program starts stays in its group, which a time-out ends
+    // whole: a shell's background party blocked on a FIFO would outlive it.
+    if (::setpgid(0, 0) != 0) fail_in_child(plan, step_group);
     if (plan.folder != nullptr && ::chdir(plan.folder) != 0) fail_in_child(plan, step_folder);
     // Handlers end at exec, but ignored signals would stay ignored.
     struct sigaction default_action {};
@@ -365,7 +369,7 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
         if (!ended && (watch.feed_held || (watch.drain_held && !watch.drain_stalled))) {
             const int waiting = waits_in_poll(watch.child, result.why);
             if (waiting < 0) {
-                ::kill(watch.child, SIGKILL);
+                ::kill(-watch.child, SIGKILL);
                 ::waitpid(watch.child, &wait_status, 0);
                 return;
             }
@@ -383,7 +387,7 @@ void watch_child(Watch& watch, const RunOptions& options, RunResult& result) {
         // holds is read no longer than the time limit.
         if (ended && (watch.drain.fd() < 0 || left.count() < 0)) break;
         if (left.count() < 0) {
-            ::kill(watch.child, SIGKILL);
+            ::kill(-watch.child, SIGKILL);
             ::waitpid(watch.child, &wait_status, 0);
             result.ending = Ending::timed_out;
             return;

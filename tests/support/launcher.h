@@ -86,7 +86,8 @@ struct RunOptions {
     // (needs ptrace; where it is refused, the run does not start).
     bool list_descriptors = false;
     // Longer than any honest run, Wine's start-up included; the program is
-    // then killed and the run reported as timed out.
+    // then killed with its process group, which it leads, and the run
+    // reported as timed out.
     std::chrono::milliseconds time_limit = std::chrono::seconds(30);
 };
 

@@ -46,12 +46,14 @@ inline constexpr std::size_t text_capacity = 255;
 inline std::string first_255(const std::string& text) { return text.substr(0, text_capacity); }
 
 // The console's second write after the verdict's text: a blank, the comment,
-// a blank and CR LF, as one text of at most 255 bytes.
+// a blank and CR LF, as one text of at most 255 bytes, whose end is kept:
+// the comment keeps its first 251 bytes (cut between characters, which a
+// row whose cut falls inside one writes out).
 inline std::string comment_line(const std::string& comment) {
     std::string line = " ";
-    line += in_table_language(comment);
+    line += in_table_language(comment).substr(0, text_capacity - 4);
     line += " \r\n";
-    return first_255(line);
+    return line;
 }
 
 // The console after a verdict, without colour: its text, then the comment line.

@@ -30,6 +30,9 @@ struct Row {
 class InteractionEnd : public test_support::FolderTest {};
 
 TEST_F(InteractionEnd, SendsTheLastPiecesAndWritesTheCheckersFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the files are named by arguments, and Windows reads a process's own command line";
+#endif
     const std::vector<Row> rows = {
         {"last_pieces_sent_at_the_end", [] { put("7 ", -2, ' ', 'c'); }, "7 -2 c", "ok\n"},
         {"a_message_sent_then_pieces", [] { send_line("a"); put("b"); }, "a\nb", "ok\n"},

@@ -9,6 +9,7 @@ using namespace test_support::texts;
 using test_support::bytes_of;
 using test_support::cp866;
 using test_support::named;
+using test_support::twin;
 
 // ---- Reals ----
 
@@ -93,9 +94,16 @@ TEST_F(ReadersTest, MalformedRealsFollowTheRole) {
 TEST_F(ReadersTest, CloseRealFailures) {
     const Tolerance six = tolerance("1e-6", "1e-6");
     const std::vector<PairFailure> rows = {
-        {"outside", "0.2", "0.1", 1, "x[2]: \"0.2\"" + instead + "\"0.1\"", false},
+        {"outside", "0.2", "0.1", 1, "x[2]: \"0.2\"" + instead + "\"0.1\"" + twin(", разность 1e-1 больше допуска 1e-6"),
+         false},
         {"a_speck_outside_past_the_digits_kept", followed("0.100001", 3000, '0') + "1", "0.1", 1,
-         "x[2]: \"0.100001" + std::string(24, '0') + "...\"" + instead + "\"0.1\"", false},
+         "x[2]: \"0.100001" + std::string(24, '0') + "...\"" + instead + "\"0.1\"" +
+             twin(", разность больше допуска 1e-6"),
+         false},
+        {"outside_the_bound_made_for_the_answer", "-2000.0021", "-2000", 1,
+         "x[2]: \"-2000.0021\"" + instead + "\"-2000\"" +
+             twin(", разность 2.1e-3 больше допуска 1e-6 (для этого ответа 2e-3)"),
+         false},
         {"output_missing", "  ", "0.1", 2, "x[2]: " + expected_real + instead + end_of_file, false},
         {"answer_too_long", "1", followed("0.", 3000, '1'), 5, "x[2]: " + long_number, true},
         {"answer_exponent_too_large", "1", "1e9999999999999999999", 5, "x[2]: " + long_number, true},

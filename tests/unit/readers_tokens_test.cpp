@@ -8,6 +8,7 @@ using namespace test_support::texts;
 using test_support::bytes_of;
 using test_support::cp866;
 using test_support::named;
+using test_support::twin;
 
 // ---- Tokens and lines ----
 

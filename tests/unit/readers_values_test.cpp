@@ -9,6 +9,7 @@ using namespace test_support::texts;
 using test_support::bytes_of;
 using test_support::cp866;
 using test_support::named;
+using test_support::twin;
 
 // ---- Texts, flags, a score ----
 

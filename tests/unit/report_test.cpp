@@ -24,19 +24,14 @@ TEST(Report, ResultFilePinnedToBytes) {
                         result_file(0, accepted, long_comment).substr(46));
 }
 
-// The comment line is one text of 255 bytes: a comment of 251 bytes fills
-// it, one of 252 loses the line feed, a longer one is cut.
-TEST(Report, ConsoleLineCutAt255Bytes) {
-    struct Row {
-        std::size_t comment;
-        std::string line_end;
-    };
-    const Row rows[] = {{251, " \r\n"}, {252, " \r"}, {253, " "}, {254, ""}, {400, ""}};
-    for (const Row& row : rows) {
-        const std::string comment(row.comment, 'c');
-        const std::string kept = comment.substr(0, 254);
-        EXPECT_PRED_FORMAT2(same_bytes, wrong_answer + " " + kept + row.line_end, console_line(wrong_answer, comment))
-            << row.comment << " bytes";
+// The comment line is one text of 255 bytes whose end is kept: a comment of
+// 251 bytes fills it, a longer one is cut to 251.
+TEST(Report, ConsoleLineKeepsItsEnd) {
+    for (const std::size_t length : {250, 251, 252, 254, 400}) {
+        const std::string comment(length, 'c');
+        const std::string kept = comment.substr(0, 251);
+        EXPECT_PRED_FORMAT2(same_bytes, wrong_answer + " " + kept + " \r\n", console_line(wrong_answer, comment))
+            << length << " bytes";
     }
     EXPECT_PRED_FORMAT2(same_bytes, "ok  \r\n", console_line(accepted, ""));
     EXPECT_PRED_FORMAT2(same_bytes, "\x1B[92mok\x1B[39m 7 (a) \r\n",

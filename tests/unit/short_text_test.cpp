@@ -81,6 +81,13 @@ TEST(ShortText, OwnTextsAreCodePage866Bytes) {
     EXPECT_EQ(bytes_of(text_line_end), "\r\n");
 }
 
+// A comment of outside bytes, as the jury's texts and a test file's make.
+Comment outside(const std::string& bytes) {
+    Comment comment;
+    append_outside(comment, bytes.c_str());
+    return comment;
+}
+
 // A comment holds 4096 bytes and is cut between characters: the outside
 // bytes of a UTF-8 character that the cut would split go with the rest of
 // it, while the program's own bytes, and outside bytes that are no UTF-8,
@@ -91,11 +98,6 @@ TEST(Comment, IsCutAt4096BytesBetweenCharacters) {
         const char* name;
         Comment text;
         std::string bytes;
-    };
-    auto outside = [](const std::string& bytes) {
-        Comment comment;
-        append_outside(comment, bytes.c_str());
-        return comment;
     };
     const Row rows[] = {
         {"longer_than_a_short_text", outside(std::string(300, 'a')), std::string(300, 'a')},
@@ -112,6 +114,31 @@ TEST(Comment, IsCutAt4096BytesBetweenCharacters) {
         {"short_text_joined", outside(filler) + (text_blank + outside_string("xyz")), filler + " xy"},
     };
     for (const Row& row : rows) EXPECT_EQ(bytes_of(row.text), row.bytes) << row.name;
+}
+
+// A head is cut between characters as a comment is: an outside UTF-8
+// character that the cut would split goes whole, a program's byte and an
+// outside byte that is no UTF-8 are each a character.
+TEST(Comment, ShortHeadIsCutBetweenCharacters) {
+    const std::string filler(253, 'a');
+    struct Row {
+        const char* name;
+        Comment text;
+        int most;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {"character_that_fits_whole", outside(filler + "\u00E9b"), 255, filler + "\u00E9"},
+        {"two_byte_character_split", outside(filler + "a\u00E9"), 255, filler + "a"},
+        {"three_byte_character_split", outside(filler + "\u2264"), 255, filler},
+        {"four_byte_character_split", outside(filler.substr(1) + "\U0001F600"), 255, filler.substr(1)},
+        {"no_utf8_byte_kept", outside(filler + "a\xC3" "b"), 255, filler + "a\xC3"},
+        {"program_byte_before_a_continuation_byte", outside(filler + "a") + cp866("т") + outside("\x89"), 255,
+         filler + "a\xE2"},
+        {"console_room", outside(filler.substr(3) + "\u00E9"), 251, filler.substr(3)},
+        {"shorter_than_the_room", outside("ab\u00E9"), 251, "ab\u00E9"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(bytes_of(short_head(row.text, row.most)), row.bytes) << row.name;
 }
 
 // The classic checker's 255 bytes of a comment are a ShortText's: the bytes,

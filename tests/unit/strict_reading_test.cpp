@@ -208,6 +208,27 @@ TEST_F(StrictReading, Table) {
          "строка 1, столбец 1: x[1]: ожидалось вещественное число вместо \"+1\""},
         {"real_value_decimals", "1.50 2.5\n", real_values(two_decimals), 43,
          "строка 1, столбец 6: x[2]: ожидалось вещественное число (знаков после точки: 2) вместо \"2.5\""},
+        // A value read first and judged after a later read names its own place.
+        {"value_judged_later_names_its_place", "5\n7\n",
+         [] {
+             static NumberValue value;
+             read_integer_value(input_stream, "a", value);
+             expect_line_end(input_stream);
+             read_integer(input_stream, "b", 0, 10);
+             value_integer(value, 0, 3);
+         },
+         43, "строка 1, столбец 1: a: \"5\" вне диапазона [0, 3]"},
+        {"real_value_judged_later_names_its_place", "1 2.5\n",
+         [] {
+             static NumberValue value;
+             read_integer(input_stream, "n", 0, 10);
+             expect_blank(input_stream);
+             read_real_value(input_stream, "x", value);
+             expect_line_end(input_stream);
+             expect_end(input_stream);
+             expect_value_in_range(value, "0", "2");
+         },
+         43, "строка 1, столбец 3: x: \"2.5\" вне диапазона [0, 2]"},
         {"keywords", "YES\nNO\n", two_keywords, 42},
         {"keyword_after_empty_line", "YES\n\nNO\n", two_keywords, 43,
          "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"\\x0ANO\\x0A\""},
@@ -217,6 +238,15 @@ TEST_F(StrictReading, Table) {
          "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"\\x09NO\\x0A\""},
         {"keyword_after_cr_lf", "\r\nYES\nNO\n", two_keywords, 43,
          "строка 1, столбец 1: k[1]: ожидалось YES или NO вместо \"\\x0D\\x0AYES\\x0ANO\\x0A\""},
+        // A read after the last line feed is at the end, on no line; a byte
+        // 26 there is a byte of a line of its own, and an empty file a first
+        // line.
+        {"keyword_missing_at_the_end", "YES\n", two_keywords, 43,
+         "в конце файла: k[2]: ожидалось YES или NO вместо конца файла"},
+        {"keyword_missing_before_a_byte_26", "YES\n\x1A", two_keywords, 43,
+         "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"\\x1A\""},
+        {"keyword_missing_from_an_empty_file", "", two_keywords, 43,
+         "строка 1, столбец 1: k[1]: ожидалось YES или NO вместо конца файла"},
         {"keyword_wrong_names_its_place", "YES\nYEX\n", two_keywords, 43,
          "строка 2, столбец 1: k[2]: ожидалось YES или NO вместо \"YEX\""},
         {"integer_lenient_asked", "007\n",

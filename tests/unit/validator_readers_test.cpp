@@ -64,7 +64,7 @@ TEST_F(ValidatorReaders, ToleranceFlags) {
 
     struct Row { const char* name; std::vector<std::string> flags; std::string error; };  // UTF-8
     const Row rows[] = {
-        {"value_missing", {"float_absolute_tolerance"}, std::string("Неверное значение флага ") + "float_absolute_tolerance"},
+        {"value_missing", {"float_absolute_tolerance"}, std::string("Нет значения флага ") + "float_absolute_tolerance"},
         {"value_malformed", {"float_tolerance", "1e-6x"}, std::string("Неверное значение флага ") + "float_tolerance"},
         {"value_negative", {"float_relative_tolerance", "-1"}, std::string("Неверное значение флага ") + "float_relative_tolerance"},
         {"given_twice", {"float_absolute_tolerance", "1", "float_absolute_tolerance", "2"},

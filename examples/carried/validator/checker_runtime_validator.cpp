@@ -1,9 +1,13 @@
 // Carried checker runtime 1.0.0, protocol validator.
 // Made by the build from the runtime's sources (packaging/carry.cmake) and
 // written into a program's folder by checker-runtime-copy; never edit it,
-// copy it again. The folder of a program builds with any C++20 compiler as
+// copy it again. With checker_runtime_validator.cpp and
+// runtime/checker_runtime.h beside the program's source, its folder builds
+// with any C++20 compiler, as
 //     g++ -O2 -std=c++20 -o program *.cpp
-// with this file and runtime/checker_runtime.h beside the program's source.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
 #include "runtime/checker_runtime.h"
 
 // platform/blank_scan.cpp
@@ -1506,6 +1510,11 @@ void parse_range(const char* low, const char* high, Decimal& low_bound, Decimal&
 // answer.
 void interval_around(TestStream& answer, const ValueName& name, const Decimal& a, const Tolerance& tolerance,
                      Decimal& low, Decimal& high);
+// The end of a wrong answer's message on the output's value outside
+// `tolerance` of the answer's (both as held, `output_more` as for
+// compare_prefix): the difference, the tolerance and the bound it makes
+// here, as difference_text (runtime/reals/interval.h) gives them.
+ShortText beyond_tolerance(const Decimal& output, bool output_more, const Decimal& answer, const Tolerance& tolerance);
 // The double nearest to the value whose first digits `prefix` holds, ties to
 // even; `more` as for compare_prefix; a zero of the sign written,
 // `negative`.
@@ -1607,6 +1616,17 @@ inline void start_value_at_hand(TestStream& stream) {
     std::int64_t lines = 0;
     skip_at_hand(stream, *reading_rules.skipped_before_value, lines);
 }
+// Where the last read of a stream began, by line, for a value read first
+// and judged after: its line and where that line starts, as strict reading
+// counts them for the judged stream.
+struct ReadLine {
+    std::int64_t line = 1;
+    std::int64_t line_start = 0;
+};
+ReadLine last_read_line();
+// Notes that the read of `stream` whose failure is reported next began at
+// `offset`, on `line`: a value read earlier.
+void note_read_start_at(const TestStream& stream, ReadLine line, std::int64_t offset);
 // Says that the failure about to be reported has no place in a stream.
 void forget_read_place();
 
@@ -1803,7 +1823,9 @@ bool runtime_detail::take_tolerance_flag(const JudgeFlags& flags, int& at, Toler
     Decimal check;
     if (taken.values[kind] != nullptr) {
         keep_fault(taken, text_flag_twice + flag_text);
-    } else if (at == flags.count || !parse_bound(judge_flag(flags, at), check)) {
+    } else if (at == flags.count) {
+        keep_fault(taken, text_flag_without_value + flag_text);
+    } else if (!parse_bound(judge_flag(flags, at), check)) {
         keep_fault(taken, text_bad_flag_value + flag_text);
     } else {
         taken.values[kind] = judge_flag(flags, at);
@@ -2150,6 +2172,10 @@ void note_end_reached(const TestStream&) {}
 
 void forget_read_place() {}
 
+ReadLine last_read_line() { return ReadLine{}; }
+
+void note_read_start_at(const TestStream&, ReadLine, std::int64_t) {}
+
 void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm&) {
     scan_real_token(stream, keep, scan);
 }
@@ -2202,12 +2228,16 @@ int interval_digits(const Decimal& a, const Tolerance& tolerance);
 // "1.25e-7", and "..." when more digits follow.
 ShortText real_value_text(const Decimal& value);
 
-// The tolerance as a message names it after "больше допуска ": the bound the
-// jury or the flags gave ("1e-6"; "1e-3 и 1e-6", absolute and relative, when
-// they differ), then the bound on the distance that tolerance_interval
-// found for this answer where it is another value, " (для этого ответа
-// 1.5e-6)".
-ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound);
+// The end of a message on an output's value `output` (`output_more`: digits
+// other than zero follow those held) outside `tolerance` of the answer's:
+// the difference, then the tolerance as the jury or the flags gave it
+// ("1e-6"; "1e-3 и 1e-6", absolute and relative, when they differ), and the
+// bound on the difference that tolerance_interval found for this answer
+// where that is another value: ", разность 2e-6 больше допуска 1e-6 (для
+// этого ответа 1.5e-6)". Without the difference where the output's value is
+// not held whole or the exact difference does not fit.
+ShortText difference_text(const Decimal& output, bool output_more, const Decimal& answer,
+                          const Tolerance& tolerance, const Decimal& bound);
 
 }  // namespace runtime_detail
 // runtime/reals/short_reals.h
@@ -2435,6 +2465,16 @@ double runtime_detail::nearest_double(const Decimal& value, bool more, bool nega
     return result;
 }
 
+ShortText runtime_detail::beyond_tolerance(const Decimal& output, bool output_more, const Decimal& answer,
+                                          const Tolerance& tolerance) {
+    // Only a wrong answer comes here, whose answer's interval was found.
+    static Decimal bound;
+    static Decimal low;
+    static Decimal high;
+    tolerance_interval(answer, tolerance, bound, low, high);
+    return difference_text(output, output_more, answer, tolerance, bound);
+}
+
 bool runtime_detail::parse_bound(const char* text, Decimal& into) { return parse_decimal(text, into) && !into.negative; }
 
 Tolerance tolerance(const char* absolute, const char* relative) {
@@ -2460,7 +2500,8 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
     RealScan output_scan;
     RealScan answer_scan;
     if (!within(output, answer, name, tolerance, output_scan, answer_scan)) {
-        fail_differ(name, quoted(output_scan.head), quoted(answer_scan.head), ShortText{});
+        fail_differ(name, quoted(output_scan.head), quoted(answer_scan.head),
+                    beyond_tolerance(output_scan.value, output_scan.scanner.more, answer_scan.value, tolerance));
     }
 }
 
@@ -2938,6 +2979,10 @@ void keep_value(TestStream& stream, std::int64_t start, const ValueName& name, R
     }
     into.stream = &stream;
     into.start = start;
+    // Strict reading has just noted where the value began.
+    const ReadLine line = last_read_line();
+    into.line = line.line;
+    into.line_start = line.line_start;
     into.name = name;
     into.cut = cut;
     into.negative = scan.scanner.negative;
@@ -2965,6 +3010,13 @@ std::int64_t first_differing_byte(const NumberValue& output, const NumberValue& 
         if ((i < o.count ? o.digits[i] : 0) != (i < a.count ? a.digits[i] : 0)) return lead + i + 1;
     }
     return lead + places + 1;
+}
+
+// A value outside a range fails at the place where it was read, not at the
+// last read's.
+[[noreturn]] void fail_value_out_of_range(const NumberValue& value, const ShortText& low, const ShortText& high) {
+    note_read_start_at(*value.stream, ReadLine{value.line, value.line_start}, value.start);
+    fail_out_of_range(*value.stream, value.name, value.quoted, low, high);
 }
 
 // The decimal text of the jury's, a checker error when it is no real.
@@ -3033,7 +3085,10 @@ bool value_within(const NumberValue& output, const NumberValue& answer, const To
 }
 
 void expect_close_value(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance) {
-    if (!value_within(output, answer, tolerance)) fail_differ(output.name, output.quoted, answer.quoted, ShortText{});
+    if (!value_within(output, answer, tolerance)) {
+        fail_differ(output.name, output.quoted, answer.quoted,
+                    beyond_tolerance(output.value, output.cut, answer.value, tolerance));
+    }
 }
 
 void expect_value_in_range(const NumberValue& value, const char* low, const char* high) {
@@ -3041,7 +3096,7 @@ void expect_value_in_range(const NumberValue& value, const char* low, const char
     Decimal high_bound;
     parse_range(low, high, low_bound, high_bound);
     if (!within_bounds(value.value, value.cut, low_bound, high_bound)) {
-        fail_out_of_range(*value.stream, value.name, value.quoted, outside_text(low), outside_text(high));
+        fail_value_out_of_range(value, outside_text(low), outside_text(high));
     }
 }
 
@@ -3058,7 +3113,7 @@ std::int64_t value_integer(const NumberValue& value, std::int64_t low, std::int6
     std::uint64_t limit = v.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
     std::int64_t number = static_cast<std::int64_t>(v.negative ? 0 - magnitude : magnitude);
     if (!whole || magnitude > limit || number < low || number > high) {
-        fail_out_of_range(*value.stream, value.name, value.quoted, decimal_text(low), decimal_text(high));
+        fail_value_out_of_range(value, decimal_text(low), decimal_text(high));
     }
     return number;
 }
@@ -3251,6 +3306,25 @@ bool within_bounds(const Decimal& prefix, bool more, const Decimal& low, const D
 
 
 namespace runtime_detail {
+namespace {
+
+// The tolerance as difference_text names it.
+ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound) {
+    // With no bound given, only the answer's value itself is within.
+    if (!tolerance.has_absolute && !tolerance.has_relative) return real_value_text(bound);
+    const bool both = tolerance.has_absolute && tolerance.has_relative;
+    const bool alike = both && compare_values(tolerance.absolute, tolerance.relative) == 0;
+    const Decimal& given = tolerance.has_absolute ? tolerance.absolute : tolerance.relative;
+    ShortText text = real_value_text(given);
+    if (both && !alike) text = text + text_and + real_value_text(tolerance.relative);
+    // An absolute bound, alone or the same as the relative one, that is the
+    // bound here says all; a relative one alone is a ratio, whose bound here
+    // is told beside it.
+    if ((!tolerance.has_relative || alike) && compare_values(given, bound) == 0) return text;
+    return text + text_for_this_answer + real_value_text(bound) + text_closing_parenthesis;
+}
+
+}  // namespace
 
 bool tolerance_interval(const Decimal& answer, const Tolerance& tolerance, Decimal& bound, Decimal& low,
                         Decimal& high) {
@@ -3292,17 +3366,6 @@ int interval_digits(const Decimal& a, const Tolerance& tolerance) {
     return digits >= Decimal::capacity ? Decimal::capacity : static_cast<int>(digits);
 }
 
-ShortText tolerance_text(const Tolerance& tolerance, const Decimal& bound) {
-    const bool both = tolerance.has_absolute && tolerance.has_relative;
-    const bool alike = both && compare_values(tolerance.absolute, tolerance.relative) == 0;
-    const Decimal& given = tolerance.has_absolute ? tolerance.absolute : tolerance.relative;
-    ShortText text = real_value_text(tolerance.has_absolute || tolerance.has_relative ? given : bound);
-    if (both && !alike) text = text + text_and + real_value_text(tolerance.relative);
-    const bool same_bound = (!tolerance.has_relative || alike) && compare_values(given, bound) == 0;
-    if (same_bound || (!tolerance.has_absolute && !tolerance.has_relative)) return text;
-    return text + text_for_this_answer + real_value_text(bound) + text_closing_parenthesis;
-}
-
 ShortText real_value_text(const Decimal& value) {
     constexpr int shown_digits = 12;
     ShortText text;
@@ -3323,6 +3386,20 @@ ShortText real_value_text(const Decimal& value) {
         text = text + decimal_text(exponent);
     }
     return text;
+}
+
+ShortText difference_text(const Decimal& output, bool output_more, const Decimal& answer,
+                          const Tolerance& tolerance, const Decimal& bound) {
+    // Static: each holds some 2 KB.
+    static Decimal minus_answer;
+    static Decimal difference;
+    assign(minus_answer, answer);
+    minus_answer.negative = !answer.negative;
+    if (output_more || !exponent_in_limit(output) || !add(output, minus_answer, difference)) {
+        return text_difference_over + tolerance_text(tolerance, bound);
+    }
+    difference.negative = false;
+    return text_difference + real_value_text(difference) + text_over_tolerance + tolerance_text(tolerance, bound);
 }
 
 }  // namespace runtime_detail
@@ -4524,21 +4601,25 @@ bool continues_character(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
 // The bytes of the UTF-8 character that `lead` begins; 1 for any other byte.
 int character_length(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1; }
 
-// The comment is full and `refused` is the first byte it could not take:
-// when that byte continues an outside character begun in the comment, the
-// part of the character that was kept goes too. The program's own bytes
-// (code page 866) are each a character; so is an outside byte that is not
-// UTF-8.
-void cut_between_characters(Comment& comment, unsigned char refused, bool from_outside) {
-    comment.cut = true;
-    if (!from_outside || !continues_character(refused)) return;
-    int lead = comment.length - 1;
-    while (lead > 0 && comment.length - lead < 4 && is_outside(comment, lead) &&
-           continues_character(comment.bytes[lead])) {
+// The length that the first `length` bytes of the comment keep when the
+// byte after them, `refused`, is cut: when that byte continues an outside
+// character begun within them, the part of the character before it goes
+// too. The program's own bytes (code page 866) are each a character; so is
+// an outside byte that is not UTF-8.
+int length_between_characters(const Comment& comment, int length, unsigned char refused, bool from_outside) {
+    if (length == 0 || !from_outside || !continues_character(refused)) return length;
+    int lead = length - 1;
+    while (lead > 0 && length - lead < 4 && is_outside(comment, lead) && continues_character(comment.bytes[lead])) {
         --lead;
     }
-    if (!is_outside(comment, lead)) return;
-    if (character_length(comment.bytes[lead]) > comment.length - lead) comment.length = lead;
+    if (!is_outside(comment, lead)) return length;
+    return character_length(comment.bytes[lead]) > length - lead ? lead : length;
+}
+
+// The comment is full and `refused` is the first byte it could not take.
+void cut_between_characters(Comment& comment, unsigned char refused, bool from_outside) {
+    comment.cut = true;
+    comment.length = length_between_characters(comment, comment.length, refused, from_outside);
 }
 
 // Takes one byte; false, the comment then cut, when it has no room.
@@ -4591,11 +4672,11 @@ Comment operator+(Comment left, const Comment& right) {
     return left;
 }
 
-ShortText short_head(const Comment& comment) {
+ShortText short_head(const Comment& comment, int most) {
+    int length = comment.length;
+    if (length > most) length = length_between_characters(comment, most, comment.bytes[most], is_outside(comment, most));
     ShortText head;
-    for (int i = 0; i < comment.length && head.length < ShortText::capacity; ++i) {
-        append(head, comment.bytes[i], is_outside(comment, i));
-    }
+    for (int i = 0; i < length; ++i) append(head, comment.bytes[i], is_outside(comment, i));
     for (int n = 0; n < comment.name_count; ++n) {
         const platform::NameSpan& name = comment.names[n];
         if (name.start >= head.length) continue;
@@ -4701,7 +4782,9 @@ void report_on_console(const Verdict& verdict) {
     if (verdict.code == verdict_checker_error) {
         platform::console_tone(checker_error_tone_hertz, checker_error_tone_milliseconds);
     }
-    console_write(colour_light_grey, text_blank + short_head(verdict.comment) + text_blank + text_line_end);
+    // The line is one text, whose end is kept: the comment gives way.
+    constexpr int comment_room = ShortText::capacity - 2 * text_blank.length - text_line_end.length;
+    console_write(colour_light_grey, text_blank + short_head(verdict.comment, comment_room) + text_blank + text_line_end);
 }
 
 bool write_report_file(platform::JudgeName name, const unsigned char* bytes, std::size_t count,
@@ -5326,7 +5409,7 @@ ShortText checker_pieces::choose_language(const JudgeFlags& flags) {
     // The flag decides; a fault in it is told in the environment's language.
     if (in_environment) take_language(environment);
     const ShortText name = outside_text(language_flag_name);
-    if (at + 1 == flags.count) return text_bad_flag_value + name;
+    if (at + 1 == flags.count) return text_flag_without_value + name;
     JudgeFlags rest{flags.first_argument + at + 2, flags.count - at - 2};
     if (language_flag(rest) >= 0) return text_flag_twice + name;
     return take_language(platform::argument(flags.first_argument + at + 1));
@@ -5449,8 +5532,10 @@ const Texts english_texts = {
     .name_with_blank = ascii("A value name for the constraints file holds a blank: "),
     .line = ascii("line "),
     .column = ascii(", column "),
+    .at_end_of_file = ascii("at the end of file: "),
 
     .bad_flag_value = ascii("Bad value of flag "),
+    .flag_without_value = ascii("No value of flag "),
     .flag_twice = ascii("Flag given twice: "),
     .flag_beside_tolerance = ascii("Flag float_tolerance given with flag "),
     .unknown_flag = ascii("Unknown flag "),
@@ -5555,8 +5640,10 @@ const Texts russian_texts = {
     .name_with_blank = cp866("В имени значения для файла ограничений пробельный символ: "),
     .line = cp866("строка "),
     .column = cp866(", столбец "),
+    .at_end_of_file = cp866("в конце файла: "),
 
     .bad_flag_value = cp866("Неверное значение флага "),
+    .flag_without_value = cp866("Нет значения флага "),
     .flag_twice = cp866("Флаг задан дважды: "),
     .flag_beside_tolerance = cp866("Флаг float_tolerance задан вместе с флагом "),
     .unknown_flag = cp866("Неизвестный флаг "),

@@ -1,9 +1,10 @@
 // Carried checker runtime 1.0.0, protocol answer_validator.
 // Made by the build from the runtime's sources (packaging/carry.cmake) and
 // written into a program's folder by checker-runtime-copy; never edit it,
-// copy it again. The folder of a program builds with any C++20 compiler as
+// copy it again. With checker_runtime_answer_validator.cpp and
+// runtime/checker_runtime.h beside the program's source, its folder builds
+// with any C++20 compiler, as
 //     g++ -O2 -std=c++20 -o program *.cpp
-// with this file and runtime/checker_runtime.h beside the program's source.
 // The interface, as the installed runtime/checker_runtime.h gives it.
 #pragma once
 // The checker runtime: what a checker's main body is built on, and with it
@@ -389,7 +390,8 @@ struct ReadWatch {
 // whatever form is asked for, a token or a line ends at a control byte, and
 // the end is only the end of the file, never a byte 26. A missing or
 // malformed value, and any byte where a layout reader expects another, is
-// invalid data; the message begins with the line and column.
+// invalid data; the message begins with the line and column, or with "в
+// конце файла" for a read that began after the last line feed at the end.
 
 #include <cstdint>
 #include <initializer_list>
@@ -409,8 +411,9 @@ struct ReadWatch {
 // whose rest is cut are cut too, and once cut a comment takes nothing more.
 // Like a ShortText it remembers which bytes came from outside the program
 // and where it shows a judge's names. A ShortText is a comment as it stands;
-// the classic checker's console and result file show a comment's first 255
-// bytes, as the ShortText they make (short_head).
+// the classic checker's result file shows a comment's first 255 bytes, and
+// its console what leaves room for the line's closing blank and line end,
+// as the ShortText they make (short_head).
 
 // runtime/short_text.h
 // ShortText: a byte string of 0 to 255 bytes, held by value. Every text of
@@ -560,8 +563,9 @@ void append_outside(Comment& comment, const char* utf8);
 // as a comment, while two ShortTexts join as ShortTexts do.
 Comment operator+(Comment left, const Comment& right);
 
-// The comment's first 255 bytes as a ShortText, origins and names kept.
-ShortText short_head(const Comment& comment);
+// The comment's first `most` bytes (at most 255) as a ShortText, origins
+// and names kept, cut between characters as append cuts.
+ShortText short_head(const Comment& comment, int most = ShortText::capacity);
 // runtime/judge_flags.h
 // What the judge gave beside the test files and what a main body gives back
 // beside the verdict (runtime/readers.h includes it): the judge's flags, the
@@ -1282,7 +1286,10 @@ Tolerance tolerance(const char* absolute, const char* relative);
 // interval [a - bound, a + bound] that spans more places than a Decimal
 // holds is a checker error. The output's may be of any length and exponent.
 bool real_within(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
-// The same, a value outside a wrong answer quoting both.
+// The same, a value outside a wrong answer quoting both, with the difference
+// (where the output's value is held whole) and the tolerance: ", разность
+// 2e-6 больше допуска 1e-6", the bound it makes for this answer after it
+// where that is another value, " (для этого ответа 1.5e-6)".
 void expect_close_real(TestStream& output, TestStream& answer, ValueName name, const Tolerance& tolerance);
 // What strict reading asks of a real's form beyond the strict one
 // (runtime/reals/strict_form.h): whether an exponent is allowed, the number
@@ -1331,8 +1338,12 @@ struct NumberValue {
     bool signed_text = false;
     std::int64_t leading_zeros = -1;
     runtime_detail::Decimal value;
-    // Where its read began on the stream, for value_integer's range.
+    // Where its read began on the stream, for value_integer's range, and in
+    // strict reading its line and where that line starts, for the place
+    // that a failure of the value found later names.
     std::int64_t start = 0;
+    std::int64_t line = 1;
+    std::int64_t line_start = 0;
 };
 // An integer in the given form, of any length.
 void read_integer_value(TestStream& stream, ValueName name, NumberValue& into, IntegerForm form = integer_strict);
@@ -1350,7 +1361,7 @@ int compare_value(const NumberValue& output, const NumberValue& answer);
 // the quotes.
 void expect_same_value(const NumberValue& output, const NumberValue& answer);
 // Whether the output's value lies within `tolerance` of the answer's; and
-// the same, a value outside a wrong answer quoting both.
+// the same, a value outside a wrong answer as expect_close_real gives it.
 bool value_within(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
 void expect_close_value(const NumberValue& output, const NumberValue& answer, const Tolerance& tolerance);
 // The value lies in [low, high], decimal texts; else it is out of range on
@@ -1564,8 +1575,10 @@ struct Texts {
     ShortText name_with_blank;
     ShortText line;
     ShortText column;
+    ShortText at_end_of_file;
     // The judge's flags and a score.
     ShortText bad_flag_value;
+    ShortText flag_without_value;
     ShortText flag_twice;
     ShortText flag_beside_tolerance;
     ShortText unknown_flag;
@@ -1777,8 +1790,10 @@ inline constexpr RuntimeText text_too_many_names{&Texts::too_many_names};
 inline constexpr RuntimeText text_name_with_blank{&Texts::name_with_blank};
 inline constexpr RuntimeText text_line{&Texts::line};
 inline constexpr RuntimeText text_column{&Texts::column};
+inline constexpr RuntimeText text_at_end_of_file{&Texts::at_end_of_file};
 // The judge's flags and a score.
 inline constexpr RuntimeText text_bad_flag_value{&Texts::bad_flag_value};
+inline constexpr RuntimeText text_flag_without_value{&Texts::flag_without_value};
 inline constexpr RuntimeText text_flag_twice{&Texts::flag_twice};
 inline constexpr RuntimeText text_flag_beside_tolerance{&Texts::flag_beside_tolerance};
 inline constexpr RuntimeText text_unknown_flag{&Texts::unknown_flag};

@@ -1,9 +1,10 @@
 // Carried checker runtime 1.0.0, protocol generator.
 // Made by the build from the runtime's sources (packaging/carry.cmake) and
 // written into a program's folder by checker-runtime-copy; never edit it,
-// copy it again. The folder of a program builds with any C++20 compiler as
+// copy it again. With checker_runtime_generator.cpp and
+// runtime/generator.h beside the program's source, its folder builds
+// with any C++20 compiler, as
 //     g++ -O2 -std=c++20 -o program *.cpp
-// with this file and runtime/generator.h beside the program's source.
 // The interface, as the installed runtime/generator.h gives it.
 #pragma once
 // The generator of a problem's test data: a random source fixed forever, the

@@ -1,0 +1,1 @@
+../../../../carried/input_validator/checker_runtime_input_validator.cpp

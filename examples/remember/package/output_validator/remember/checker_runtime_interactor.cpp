@@ -1,0 +1,1 @@
+../../../../carried/interactor/checker_runtime_interactor.cpp
