@@ -115,6 +115,7 @@ const Program generators[] = {
     {"factors", "GENERATOR_FACTORS_EXE", GENERATOR_FACTORS_PATH},
     {"values", "GENERATOR_VALUES_EXE", GENERATOR_VALUES_PATH},
     {"secret", "GENERATOR_SECRET_EXE", GENERATOR_SECRET_PATH},
+    {"number", "GENERATOR_NUMBER_EXE", GENERATOR_NUMBER_PATH},
 };
 
 struct Package {
@@ -129,6 +130,7 @@ const Package packages[] = {
     {"problem_package", {"product", "EXAMPLE_PRODUCT_INPUT_EXE", EXAMPLE_PRODUCT_INPUT_PATH}},
     {"tokens_package", {"tokens", "EXAMPLE_TOKENS_INPUT_EXE", EXAMPLE_TOKENS_INPUT_PATH}},
     {"guess/package", {"guess", "EXAMPLE_GUESS_INPUT_EXE", EXAMPLE_GUESS_INPUT_PATH}},
+    {"remember/package", {"remember", "EXAMPLE_REMEMBER_INPUT_EXE", EXAMPLE_REMEMBER_INPUT_PATH}},
 };
 
 fs::path examples_folder() {
