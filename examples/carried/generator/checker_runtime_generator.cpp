@@ -7010,18 +7010,14 @@ bool start_watch() {
         ::pthread_cond_init(&watch.woken, &clock) != 0) {
         return false;
     }
-    pthread_attr_t small;
-    ::pthread_attr_init(&small);
-    // The watch's call ends the run through the report, whose frames hold
-    // whole verdicts; under the sanitizers they take several times as much,
-    // and 64 KiB overflowed. The stack is only reserved, not used.
-    ::pthread_attr_setstacksize(&small, 1 << 20);
-    // Every signal blocked in the watch, so that they reach the reader.
+    // The system's stack for the thread, reserved and not yet used: the
+    // report that the watch may make needs what the reader's would. Every
+    // signal blocked in the watch, so that they reach the reader.
     sigset_t all, kept;
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &kept);
     pthread_t thread;
-    const bool started = ::pthread_create(&thread, &small, keep_watch, nullptr) == 0;
+    const bool started = ::pthread_create(&thread, nullptr, keep_watch, nullptr) == 0;
     ::pthread_sigmask(SIG_SETMASK, &kept, nullptr);
     if (started) ::pthread_detach(thread);
     return started;
