@@ -14,6 +14,10 @@
 #include "runtime/generator.h"
 #include "support/cp866.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Texts drawn in their order, joined: the arguments of a call, and the
@@ -368,5 +372,22 @@ TEST(GeneratorRefusals, AnImpossibleRequestNamesTheCallAndItsValues) {
             << row.name;
     }
 }
+
+#ifndef _WIN32
+// A pipe whose reader has gone: the write fails, and the generator ends
+// with its failure, never as if its test were whole.
+TEST(GeneratorWriter, AClosedPipeIsAFailure) {
+    auto write_into_a_closed_pipe = [] {
+        int ends[2];
+        if (::pipe(ends) != 0) return;
+        ::close(ends[0]);
+        ::dup2(ends[1], 1);
+        write_line(1, 2, 3);
+        flush_output();
+    };
+    EXPECT_EXIT(write_into_a_closed_pipe(), ::testing::ExitedWithCode(generator_failed),
+                ::testing::Eq(test_support::cp866("Невозможно записать тест в стандартный вывод\n")));
+}
+#endif
 
 }  // namespace
