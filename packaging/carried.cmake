@@ -2,13 +2,24 @@
 # jury copies beside its program (packaging/carry.cmake makes them), in
 # carried/<protocol>/ of the build tree. The sources are the protocol's
 # library's own, as the target lists them, and both systems' platform files,
-# so that what is carried follows the runtime's sources by itself.
+# so that what is carried follows the runtime's sources by itself. The
+# generator is carried the same way, its library's sources beside its header
+# runtime/generator.h (packaging/carried_interface.cmake): carried_kinds
+# lists every kind that checker-runtime-copy knows.
+include(${CMAKE_CURRENT_LIST_DIR}/carried_interface.cmake)
+set(carried_kinds ${runtime_protocols} generator)
 set(carried_targets)
-foreach(protocol IN LISTS runtime_protocols)
-  checker_runtime_library(${protocol} library)
-  get_target_property(shared_sources checker_runtime_shared SOURCES)
+foreach(protocol IN LISTS carried_kinds)
   get_target_property(pieces_sources checker_pieces SOURCES)
-  get_target_property(own_sources ${library} SOURCES)
+  if(protocol STREQUAL "generator")
+    set(shared_sources)
+    get_target_property(own_sources checker_runtime_generator SOURCES)
+  else()
+    checker_runtime_library(${protocol} library)
+    get_target_property(shared_sources checker_runtime_shared SOURCES)
+    get_target_property(own_sources ${library} SOURCES)
+  endif()
+  carried_interface(${protocol} interface)
   set(sources ${platform_neutral_sources})
   foreach(source IN LISTS shared_sources pieces_sources own_sources)
     if(source MATCHES "\\.cpp$" AND NOT source MATCHES "^\\$<")
@@ -19,12 +30,12 @@ foreach(protocol IN LISTS runtime_protocols)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/runtime/*.h ${PROJECT_SOURCE_DIR}/platform/*.h)
   set(folder ${CMAKE_BINARY_DIR}/carried/${protocol})
-  set(outputs ${folder}/runtime/checker_runtime.h ${folder}/checker_runtime_${protocol}.cpp)
+  set(outputs ${folder}/${interface} ${folder}/checker_runtime_${protocol}.cpp)
   list(JOIN sources "|" sources_argument)
   list(JOIN platform_posix_sources "|" posix_argument)
   list(JOIN platform_windows_sources "|" windows_argument)
   add_custom_command(OUTPUT ${outputs}
-    COMMAND ${CMAKE_COMMAND} -DPROTOCOL=${protocol} -DVERSION=${PROJECT_VERSION}
+    COMMAND ${CMAKE_COMMAND} -DPROTOCOL=${protocol} -DINTERFACE=${interface} -DVERSION=${PROJECT_VERSION}
       -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DSOURCES=${sources_argument}
       -DPOSIX_SOURCES=${posix_argument} -DWINDOWS_SOURCES=${windows_argument}
       -DOUTPUT=${folder} -P ${CMAKE_CURRENT_LIST_DIR}/carry.cmake

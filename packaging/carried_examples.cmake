@@ -1,12 +1,14 @@
 # The carried runtime committed in examples/: every checker_runtime_<protocol>.cpp
-# there that is a file (not a link), with the runtime/checker_runtime.h
-# beside it, against what the build made from today's sources.
+# there that is a file (not a link), with the header beside it
+# (runtime/checker_runtime.h, or a generator's runtime/generator.h),
+# against what the build made from today's sources.
 #
 #     cmake -DMODE=check|update -DSOURCE_DIR=<tree> -DBUILD_DIR=<build> -P carried_examples.cmake
 #
 # check fails, naming each copy that differs, and says how to make them
 # again; update writes the build's files over them.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/carried_interface.cmake)
 
 set(CARRIED ${BUILD_DIR}/carried)
 set(update_command "cmake --build ${BUILD_DIR} --target update_carried_runtime")
@@ -18,7 +20,8 @@ foreach(source IN LISTS carried_sources)
   endif()
   get_filename_component(folder ${source} DIRECTORY)
   string(REGEX REPLACE "^.*/checker_runtime_(.+)\\.cpp$" "\\1" protocol ${source})
-  foreach(leaf IN ITEMS checker_runtime_${protocol}.cpp runtime/checker_runtime.h)
+  carried_interface(${protocol} interface)
+  foreach(leaf IN ITEMS checker_runtime_${protocol}.cpp ${interface})
     set(made ${CARRIED}/${protocol}/${leaf})
     if(NOT EXISTS ${made})
       message(FATAL_ERROR "${source}: the build makes no carried runtime for ${protocol}")

@@ -2,11 +2,12 @@
 # jury copies beside its own source, so that any judge builds the program
 # with its own compile line and nothing of ours installed.
 #
-#     cmake -DPROTOCOL=<protocol> -DVERSION=<version> -DSOURCE_DIR=<tree>
+#     cmake -DPROTOCOL=<protocol> -DINTERFACE=<header> -DVERSION=<version> -DSOURCE_DIR=<tree>
 #           -DSOURCES=<a|b|...> -DPOSIX_SOURCES=<...> -DWINDOWS_SOURCES=<...>
 #           -DOUTPUT=<folder> -P carry.cmake
 #
-# writes <folder>/runtime/checker_runtime.h, the installed headers in one,
+# writes <folder>/<header> (runtime/checker_runtime.h, or a generator's
+# runtime/generator.h), the installed headers in one,
 # which a jury's source includes as it includes the installed header, and
 # <folder>/checker_runtime_<protocol>.cpp, every source of the protocol's
 # library (SOURCES, as the build lists them) and of both systems' platform
@@ -79,7 +80,7 @@ set(head "${carried_mark} ${VERSION}, protocol ${PROTOCOL}.
 // Made by the build from the runtime's sources (packaging/carry.cmake) and
 // written into a program's folder by checker-runtime-copy; never edit it,
 // copy it again. With checker_runtime_${PROTOCOL}.cpp and
-// runtime/checker_runtime.h beside the program's source, its folder builds
+// ${INTERFACE} beside the program's source, its folder builds
 // with any C++20 compiler, as
 //     g++ -O2 -std=c++20 -o program *.cpp
 ")
@@ -93,10 +94,10 @@ set(optimize "#if defined(__GNUC__) && !defined(__clang__)
 #endif
 ")
 
-set_property(GLOBAL PROPERTY carry_written runtime/checker_runtime.h)
-carry_expand(runtime/checker_runtime.h header)
-file(WRITE ${OUTPUT}/runtime/checker_runtime.h
-  "${head}// The interface, as the installed runtime/checker_runtime.h gives it.\n#pragma once\n${header}")
+set_property(GLOBAL PROPERTY carry_written ${INTERFACE})
+carry_expand(${INTERFACE} header)
+file(WRITE ${OUTPUT}/${INTERFACE}
+  "${head}// The interface, as the installed ${INTERFACE} gives it.\n#pragma once\n${header}")
 
 foreach(list IN ITEMS SOURCES POSIX_SOURCES WINDOWS_SOURCES)
   string(REPLACE "|" ";" ${list} "${${list}}")
@@ -110,7 +111,7 @@ carry_sources("${posix}" posix_body)
 set_property(GLOBAL PROPERTY carry_written ${before_systems})
 carry_sources("${windows}" windows_body)
 file(WRITE ${OUTPUT}/checker_runtime_${PROTOCOL}.cpp
-  "${head}${optimize}#include \"runtime/checker_runtime.h\"\n${body}
+  "${head}${optimize}#include \"${INTERFACE}\"\n${body}
 #if defined(_WIN32)
 ${windows_body}
 #else

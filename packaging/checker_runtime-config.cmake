@@ -8,6 +8,8 @@ set(checker_runtime_protocols "@checker_protocols@")
 # The interactors' protocols, checker_runtime::<protocol>: interactor for the
 # problem-package judges, ejudge_interactor and cms_interactor.
 set(checker_runtime_interactor_protocols "@interactor_protocols@")
+# A generator of test data links checker_runtime::generator
+# (runtime/generator.h).
 include(${CMAKE_CURRENT_LIST_DIR}/checker_runtime-targets.cmake)
 
 # A program on the runtime is linked statically where the system allows it,

@@ -13,7 +13,8 @@ struct CarriedFile {
 };
 
 // A protocol's files: its source, checker_runtime_<protocol>.cpp, and the
-// header runtime/checker_runtime.h that the jury's source includes.
+// header that the jury's source includes, runtime/checker_runtime.h (a
+// generator's: runtime/generator.h).
 struct CarriedProtocol {
     const char* name;
     CarriedFile files[2];

@@ -2,6 +2,7 @@
 # files, each file one raw string literal:
 #     cmake -DPROTOCOLS=<a|b|...> -DCARRIED=<build>/carried -DOUTPUT=<file> -P embed.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/carried_interface.cmake)
 
 string(REPLACE "|" ";" PROTOCOLS "${PROTOCOLS}")
 set(delimiter carried)
@@ -9,7 +10,8 @@ set(literals "")
 set(table "")
 foreach(protocol IN LISTS PROTOCOLS)
   set(entries "")
-  foreach(leaf IN ITEMS checker_runtime_${protocol}.cpp runtime/checker_runtime.h)
+  carried_interface(${protocol} interface)
+  foreach(leaf IN ITEMS checker_runtime_${protocol}.cpp ${interface})
     file(READ ${CARRIED}/${protocol}/${leaf} content)
     string(FIND "${content}" ")${delimiter}\"" clash)
     if(NOT clash EQUAL -1)

@@ -43,7 +43,7 @@ const std::string header = "runtime/checker_runtime.h";
 const std::string old_carried = "// Carried checker runtime 0.9.0, protocol validator.\nold\n";
 const std::string jury_source = "#include \"runtime/checker_runtime.h\"\nint main() {}\n";
 const std::string protocols =
-    "classic validator ejudge cms input_validator answer_validator interactor ejudge_interactor cms_interactor";
+    "classic validator ejudge cms input_validator answer_validator interactor ejudge_interactor cms_interactor generator";
 
 struct Row {
     const char* name;
@@ -83,6 +83,14 @@ const std::vector<Row> rows = {
      {{"sum.cpp", jury_source},
       {"checker_runtime_validator.cpp", carried_source("validator")},
       {header, carried_header("validator")}}},
+    {"writes_a_generators_files_beside_its_source",
+     {{"gen.cpp", "#include \"runtime/generator.h\"\nint main() {}\n"}},
+     {"generator", "FOLDER"},
+     0,
+     "",
+     {{"gen.cpp", "#include \"runtime/generator.h\"\nint main() {}\n"},
+      {"checker_runtime_generator.cpp", carried_source("generator")},
+      {"runtime/generator.h", carried("generator", "runtime/generator.h")}}},
     {"overwrites_what_it_wrote",
      {{"checker_runtime_validator.cpp", old_carried}, {header, old_carried}},
      {"validator", "FOLDER"},

@@ -1,0 +1,1 @@
+../../../carried/generator/checker_runtime_generator.cpp
