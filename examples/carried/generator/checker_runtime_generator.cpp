@@ -2436,7 +2436,8 @@ struct RealForm {
 double read_real(TestStream& stream, ValueName name, RealForm form = {});
 // The same for a real in [low, high], the ends decimal texts compared
 // exactly with the value as written; a well-formed one outside is out of
-// range. An end that is no real is a checker error.
+// range. An end that is no real is a checker error. The ends are parsed on
+// their first use and kept by their texts, so a loop pays for them once.
 double read_real(TestStream& stream, ValueName name, const char* low, const char* high, RealForm form = {});
 
 // --- Values read first and judged after ----------------------------------------
