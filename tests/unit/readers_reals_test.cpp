@@ -266,7 +266,7 @@ TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
 // the sign, and a token out of the grammar or the range ends the run alike.
 TEST_F(ReadersTest, RealAtHandGivesWhatTheExactWayGives) {
     std::vector<std::string> tokens = real_tokens::edges();
-    for (const std::string& token : real_tokens::random_tokens(2000, 42)) tokens.push_back(token);
+    for (const std::string& token : real_tokens::random_tokens(2000 / real_tokens::random_share, 42)) tokens.push_back(token);
     static runtime_detail::Decimal value;
     static runtime_detail::Decimal low;
     static runtime_detail::Decimal high;
@@ -288,9 +288,9 @@ TEST_F(ReadersTest, RealAtHandGivesWhatTheExactWayGives) {
                 double at_hand = read_real(quick, "x", real_tokens::low, real_tokens::high);
                 double read_exactly = read_real(exact, "x", real_tokens::low, real_tokens::high);
                 EXPECT_EQ(std::memcmp(&at_hand, &read_exactly, sizeof at_hand), 0) << at_hand << " " << read_exactly;
-            } else if (!real && refused++ < 40) {
+            } else if (!real && refused++ < real_tokens::ending_runs) {
                 EXPECT_EXIT(read_real(quick, "x", real_tokens::low, real_tokens::high), ::testing::ExitedWithCode(2), "");
-            } else if (real && outside++ < 40) {
+            } else if (real && outside++ < real_tokens::ending_runs) {
                 EXPECT_EXIT(read_real(quick, "x", real_tokens::low, real_tokens::high), ::testing::ExitedWithCode(1), "");
             }
             if (real) {

@@ -54,7 +54,7 @@ class RealAtHand : public test_support::FolderTest {};
 TEST_F(RealAtHand, StrictReadingGivesWhatTheExactWayGives) {
     const RealForm forms[] = {{}, {.decimals = 6}, {.most_decimals = 3, .trailing_zeros = false}, {.exponent = true}};
     std::vector<std::string> tokens = real_tokens::edges();
-    for (const std::string& token : real_tokens::random_tokens(3000, 43)) tokens.push_back(token);
+    for (const std::string& token : real_tokens::random_tokens(3000 / real_tokens::random_share, 43)) tokens.push_back(token);
     for (const QuickRealKernel& kernel : test_support::usable_kernels(quick_real_kernels())) {
         for (const RealForm& form : forms) {
             SCOPED_TRACE(std::string(kernel.name) + ", decimals " + std::to_string(form.decimals));
@@ -92,7 +92,7 @@ TEST_F(RealAtHand, StrictReadingGivesWhatTheExactWayGives) {
             EXPECT_EXIT(validate_all(), ::testing::ExitedWithCode(42), "^$");
             // A run for each refused token, of the first few: it ends as
             // invalid data however far the quick way read it.
-            for (std::size_t i = 0; i < invalid.size() && i < 40; ++i) {
+            for (std::size_t i = 0; i < invalid.size() && i < static_cast<std::size_t>(real_tokens::ending_runs); ++i) {
                 const std::string one = fixture(invalid[i] + "\n");
                 auto validate_one = [&] {
                     if (std::freopen(one.c_str(), "rb", stdin) == nullptr || !force_quick_reals(kernel.name)) std::abort();

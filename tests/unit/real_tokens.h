@@ -14,6 +14,20 @@ namespace real_tokens {
 inline constexpr const char* low = "-1000";
 inline constexpr const char* high = "999.5";
 
+// How many tokens of each kind are judged in a run that ends the process.
+// Each is a process of its own, which costs far more to start on Windows
+// (under Wine most of all), where the same kernels read the same tokens: a
+// few show there what forty show here.
+// The random tokens a table reads are fewer there for the same reason: a
+// death test's process reads again all that came before it.
+#ifdef _WIN32
+inline constexpr int ending_runs = 4;
+inline constexpr int random_share = 10;
+#else
+inline constexpr int ending_runs = 40;
+inline constexpr int random_share = 1;
+#endif
+
 inline std::vector<std::string> edges() {
     return {"-1000", "-1000.000000", "-1000.000001", "-999.999999", "999.5", "999.500000", "999.500001",
             "999.499999", "1000", "0", "0.000000", "-0.000000", "-0", "0.5", "00.5", "-01.5", ".5", "5.", "+5",
