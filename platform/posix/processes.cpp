@@ -75,15 +75,21 @@ bool has_ended(const Party& party) { return party.ended || party.output_ended_ex
 
 // Notes the ends learnt of since the last time, the first noted being
 // first. Two learnt of at once did not cause each other, for neither was
-// passed on yet: the order in which the system told of them decides.
+// passed on yet: the order in which the system told of them decides. A
+// program whose end is not seen yet may be on its way out all the same,
+// the end of its output still behind bytes not yet read: then its end too
+// is learnt of now. Only the other's end could have made it end after the
+// other, and that end has not been passed on.
 void note_ends(Run& run) {
     Party& interactor = party_of(run, Side::interactor);
     Party& solution = party_of(run, Side::solution);
-    const bool interactor_now = !interactor.done && has_ended(interactor);
-    const bool solution_now = !solution.done && has_ended(solution);
+    bool interactor_now = !interactor.done && has_ended(interactor);
+    bool solution_now = !solution.done && has_ended(solution);
     interactor.done = interactor.done || interactor_now;
     solution.done = solution.done || solution_now;
     if (run.first != EndedFirst::neither || (!interactor_now && !solution_now)) return;
+    if (!interactor_now && !interactor.done) interactor_now = exiting(interactor.pid);
+    if (!solution_now && !solution.done) solution_now = exiting(solution.pid);
     bool solution_first = solution_now && !interactor_now;
     // A program that has ended has been told of before the other has
     // closed its ends after it: the handler has run by then.

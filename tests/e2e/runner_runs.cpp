@@ -128,6 +128,16 @@ std::vector<Row> rows() {
         {"solution_closes_its_input", {"pid", "hear:closed", "say:more", "exit:42"},
          {"peer", "close-in", "say:closed", "await"}, ok, code(42), code(0), interactor, "<pid\n>closed\n",
          long_limit, {}, "", Systems::posix},
+        // The interactor's last bytes and its end, and the solution's end
+        // that came of it, all wait while the runner is stopped: the end of
+        // the interactor's output is still behind those bytes when the
+        // runner sees the solution's.
+        {"interactor_ends_behind_its_last_bytes", {"pid", "hear:closed", "freeze-runner", "say:more", "exit:42"},
+         {"peer", "close-in", "say:closed", "thaw-runner-at-end", "await"}, ok, code(42), code(0), interactor,
+         "<pid\n>closed\n", long_limit, {}, "", Systems::posix},
+        {"solution_crashes_behind_its_last_bytes", {"peer", "close-in", "say:closed", "thaw-runner-at-end", "await", "exit:43"},
+         {"pid", "hear:closed", "freeze-runner", "say:more", "exit:3"}, re, code(43), code(3), solution,
+         ">pid\n<closed\n", long_limit, {}, "", Systems::posix},
         {"solution_closes_its_input_on_windows", {"pid", "hear:closed", "say:more", "exit:42"},
          {"peer", "close-in", "say:closed", "await"}, je, code(5), code(0), interactor, "<pid\n>closed\n",
          long_limit, {}, "", Systems::windows, false},

@@ -20,6 +20,14 @@
 //     exit:N       exits with status N
 //     signal:N     is killed by signal N (POSIX only)
 //     stop-runner  sends SIGTERM to the process that started it (POSIX only)
+//     freeze-runner
+//                  stops the process that started it with SIGSTOP (POSIX
+//                  only)
+//     thaw-runner-at-end
+//                  starts a process of its own that continues the process
+//                  that started this one once this one and its peer have
+//                  both ended (POSIX only): what they did while it was
+//                  stopped, it learns of all at once
 //     spawn-holder starts a process of its own that keeps its standard
 //                  input and output open and waits for ever (POSIX only)
 //     fds          writes "fds" and how many descriptors beyond the
@@ -73,6 +81,8 @@ void block() {
 void die_by_signal(int) { std::exit(7); }
 void pause_for(unsigned long milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
 void stop_runner() { std::exit(7); }
+void freeze_runner() { std::exit(7); }
+void thaw_runner_at_end(long) { std::exit(7); }
 void spawn_holder() { std::exit(7); }
 int descriptors_beyond_three() { std::exit(7); }
 #else
@@ -103,6 +113,20 @@ void block() {
     std::exit(6);
 }
 void stop_runner() { ::kill(::getppid(), SIGTERM); }
+void freeze_runner() { ::kill(::getppid(), SIGSTOP); }
+void thaw_runner_at_end(long peer) {
+    const pid_t runner = ::getppid();
+    const long self = own_id();
+    const pid_t pid = ::fork();
+    if (pid < 0) std::exit(6);
+    if (pid != 0) return;
+    ::close(0);
+    ::close(1);
+    await_end(self);
+    await_end(peer);
+    ::kill(runner, SIGCONT);
+    std::_Exit(0);
+}
 void pause_for(unsigned long milliseconds) {
     timespec left{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000};
     while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
@@ -206,6 +230,11 @@ int main(int argc, char** argv) {
             return std::atoi(rest);
         } else if (std::strcmp(step, "stop-runner") == 0) {
             stop_runner();
+        } else if (std::strcmp(step, "freeze-runner") == 0) {
+            freeze_runner();
+        } else if (std::strcmp(step, "thaw-runner-at-end") == 0) {
+            if (peer < 0) return 8;
+            thaw_runner_at_end(peer);
         } else if (std::strcmp(step, "spawn-holder") == 0) {
             spawn_holder();
         } else if (std::strcmp(step, "fds") == 0) {
