@@ -1,8 +1,8 @@
 // The operating system, as the checker sees it: the command line, files, the
 // console, the tone and the end of the process, the part of the platform
 // that a jury's program is built on and that is installed with the runtime.
-// The pipes of an interactor (pipes.h) and the programs of an interaction
-// (processes.h) are the platform's too, beside it. Everything here is a
+// The pipes of an interactor (pipes.h) and a pair of programs run together
+// (program_pair.h) are the platform's too, beside it. Everything here is a
 // free function over plain values; nothing else in the program includes a
 // system header.
 //

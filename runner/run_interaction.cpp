@@ -17,8 +17,9 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "platform/processes.h"
+#include "platform/program_pair.h"
 #include "runner/runner_texts.h"
+#include "runner/sides.h"
 #include "runner/transcript.h"
 #include "runner/verdict.h"
 #include "runtime/texts/pieces.h"
@@ -135,17 +136,17 @@ ShortText end_text(platform::ProcessEnd end) {
     return text_runner_stopped;
 }
 
-const ShortText& first_text(platform::EndedFirst first) {
+const ShortText& first_text(EndedFirst first) {
     switch (first) {
-        case platform::EndedFirst::interactor: return text_runner_first_interactor;
-        case platform::EndedFirst::solution: return text_runner_first_solution;
-        case platform::EndedFirst::neither: break;
+        case EndedFirst::interactor: return text_runner_first_interactor;
+        case EndedFirst::solution: return text_runner_first_solution;
+        case EndedFirst::neither: break;
     }
     return text_runner_first_neither;
 }
 
 // The report's lines, in UTF-8, as a script reads them; true when written.
-bool report(const platform::Interaction& run, RunVerdict verdict) {
+bool report(const Interaction& run, RunVerdict verdict) {
     const ShortText lines[] = {
         verdict_text(verdict) + text_runner_line_end,
         text_runner_interactor + end_text(run.interactor) + text_runner_line_end,
@@ -176,6 +177,54 @@ bool write_transcript(Transcript& transcript, int argument) {
     return true;
 }
 
+// What the pair's watch is told of: the record, when one is asked for, and
+// which side ended first.
+struct Watching {
+    Transcript* transcript = nullptr;
+    EndedFirst first = EndedFirst::neither;
+};
+
+void passed(void* context, int from, const unsigned char* bytes, std::size_t count) {
+    record(*static_cast<Watching*>(context)->transcript, side_of(from), bytes, count);
+}
+
+void output_ended(void* context, int from) { end_side(*static_cast<Watching*>(context)->transcript, side_of(from)); }
+
+void ended(void* context, int program) {
+    Watching& watching = *static_cast<Watching*>(context);
+    if (watching.first != EndedFirst::neither) return;
+    watching.first = side_of(program) == Side::interactor ? EndedFirst::interactor : EndedFirst::solution;
+}
+
+// Runs the two sides, ending the process on a run that did not finish.
+Interaction run_sides(const Options& options, Transcript& transcript) {
+    Watching watching;
+    platform::PairWatch watch;
+    if (options.interaction != 0) {
+        watching.transcript = &transcript;
+        watch.passed = passed;
+        watch.output_ended = output_ended;
+    }
+    watch.ended = ended;
+    watch.context = &watching;
+    const platform::Command programs[platform::pair_size] = {options.interactor, options.solution};
+    const platform::PairRules rules{options.limit_milliseconds, accepting_exit(options.codes)};
+    const platform::PairRun run = platform::run_pair(programs, rules, watch);
+    switch (run.status) {
+        case platform::PairStatus::finished: break;
+        case platform::PairStatus::not_started:
+            say(text_runner_cannot_start + argument_name(programs[run.not_started].first) + text_runner_line_end);
+            platform::end_process(exit_failure);
+        case platform::PairStatus::failed:
+            say(text_runner_system_failure + text_runner_line_end);
+            platform::end_process(exit_failure);
+        case platform::PairStatus::interrupted:
+            say(text_runner_interrupted + text_runner_line_end);
+            platform::end_process(exit_failure);
+    }
+    return {run.ends[program_of(Side::interactor)], run.ends[program_of(Side::solution)], watching.first};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,24 +237,7 @@ int main(int argc, char** argv) {
     }
     const Options options = read_options();
     Transcript transcript;
-    const platform::RelayWatch watch = options.interaction != 0 ? transcript_watch(transcript) : platform::RelayWatch{};
-    const platform::InteractionRules rules{options.limit_milliseconds, accepting_exit(options.codes)};
-    const platform::Interaction run = platform::run_interaction(options.interactor, options.solution, rules, watch);
-    switch (run.status) {
-        case platform::InteractionStatus::finished: break;
-        case platform::InteractionStatus::not_started: {
-            const platform::Command& failed =
-                run.failed_side == platform::Side::interactor ? options.interactor : options.solution;
-            say(text_runner_cannot_start + argument_name(failed.first) + text_runner_line_end);
-            platform::end_process(exit_failure);
-        }
-        case platform::InteractionStatus::failed:
-            say(text_runner_system_failure + text_runner_line_end);
-            platform::end_process(exit_failure);
-        case platform::InteractionStatus::interrupted:
-            say(text_runner_interrupted + text_runner_line_end);
-            platform::end_process(exit_failure);
-    }
+    const Interaction run = run_sides(options, transcript);
     const bool reported = report(run, judge_interaction(run, options.codes));
     const bool recorded = options.interaction == 0 || write_transcript(transcript, options.interaction);
     platform::end_process(reported && recorded ? exit_judged : exit_failure);

@@ -2,9 +2,9 @@
 
 namespace {
 
-constexpr char mark(platform::Side side) { return side == platform::Side::interactor ? '<' : '>'; }
+constexpr char mark(Side side) { return side == Side::interactor ? '<' : '>'; }
 
-void add_line(Transcript& transcript, platform::Side side, const std::string& line) {
+void add_line(Transcript& transcript, Side side, const std::string& line) {
     if (transcript.text.size() + 2 + line.size() > Transcript::capacity) {
         transcript.cut = true;
         return;
@@ -14,8 +14,9 @@ void add_line(Transcript& transcript, platform::Side side, const std::string& li
     transcript.text += '\n';
 }
 
-void record(void* context, platform::Side from, const unsigned char* bytes, std::size_t count) {
-    Transcript& transcript = *static_cast<Transcript*>(context);
+}  // namespace
+
+void record(Transcript& transcript, Side from, const unsigned char* bytes, std::size_t count) {
     std::string& open = transcript.open_lines[static_cast<int>(from)];
     for (std::size_t i = 0; i < count; ++i) {
         if (bytes[i] != '\n') {
@@ -30,17 +31,12 @@ void record(void* context, platform::Side from, const unsigned char* bytes, std:
 
 // A side's last line without a line feed takes its place as its output
 // ends, before what the other side sends after.
-void end_side(void* context, platform::Side from) {
-    Transcript& transcript = *static_cast<Transcript*>(context);
+void end_side(Transcript& transcript, Side from) {
     std::string& open = transcript.open_lines[static_cast<int>(from)];
     if (!open.empty()) add_line(transcript, from, open);
     open.clear();
 }
 
-}  // namespace
-
-platform::RelayWatch transcript_watch(Transcript& transcript) { return {record, end_side, &transcript}; }
-
 void close_transcript(Transcript& transcript) {
-    for (platform::Side side : {platform::Side::interactor, platform::Side::solution}) end_side(&transcript, side);
+    for (Side side : {Side::interactor, Side::solution}) end_side(transcript, side);
 }

@@ -8,8 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/platform.h"
-#include "platform/processes.h"
+#include "runner/sides.h"
 
 struct Transcript {
     // The record is held whole until the run ends, up to this many bytes;
@@ -17,11 +16,13 @@ struct Transcript {
     static constexpr std::size_t capacity = std::size_t{256} << 20;
 
     std::string text;
-    std::string open_lines[2];  // by platform::Side: the line that has not ended yet
+    std::string open_lines[2];  // by Side: the line that has not ended yet
     bool cut = false;
 };
 
-// The watch that records into `transcript` what passes.
-platform::RelayWatch transcript_watch(Transcript& transcript);
+// Records bytes that `from` sent, as they pass.
+void record(Transcript& transcript, Side from, const unsigned char* bytes, std::size_t count);
+// Ends the line of `from` that has not ended, as its output ends.
+void end_side(Transcript& transcript, Side from);
 // Ends the lines that have not ended: the interactor's, then the solution's.
 void close_transcript(Transcript& transcript);

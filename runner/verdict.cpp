@@ -33,7 +33,7 @@ bool crashed(ProcessEnd solution) {
 
 std::int64_t accepting_exit(ExitCodes codes) { return codes == ExitCodes::package ? 42 : 0; }
 
-RunVerdict judge_interaction(const platform::Interaction& run, ExitCodes codes) {
+RunVerdict judge_interaction(const Interaction& run, ExitCodes codes) {
     const RunVerdict interactor = interactor_verdict(run.interactor, codes);
     // The jury's program failed: nothing the solution did is judged by it.
     if (interactor == RunVerdict::judge_error) return interactor;
@@ -44,7 +44,7 @@ RunVerdict judge_interaction(const platform::Interaction& run, ExitCodes codes) 
     // A rejection that came first stands: the solution may have crashed only
     // for the input it lost. After the solution's own crash it does not, for
     // the interactor then judged an output cut short.
-    if (rejected && run.first == platform::EndedFirst::interactor) return interactor;
+    if (rejected && run.first == EndedFirst::interactor) return interactor;
     if (crashed(run.solution)) return RunVerdict::run_time_error;
     if (stopped) return RunVerdict::time_limit;
     if (rejected) return interactor;

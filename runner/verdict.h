@@ -2,8 +2,9 @@
 // rules of the judges whose exit codes the interactor speaks.
 #pragma once
 
-#include "platform/platform.h"
-#include "platform/processes.h"
+#include <cstdint>
+
+#include "runner/sides.h"
 
 // Whose exit codes the interactor uses: the problem-package judges' (42
 // accepts, 43 rejects, anything else is a judge error) or ejudge's (0
@@ -31,4 +32,4 @@ std::int64_t accepting_exit(ExitCodes codes);
 // solution's crash; then its time limit; then the interactor's own
 // verdict. An interactor stopped at the limit after the solution had ended
 // is a judge error.
-RunVerdict judge_interaction(const platform::Interaction& run, ExitCodes codes);
+RunVerdict judge_interaction(const Interaction& run, ExitCodes codes);

@@ -1,4 +1,4 @@
-// The programs of an interaction on POSIX systems (programs.h): started
+// The programs of a pair on POSIX systems (programs.h): started
 // with fork and execvp, each in a process group of its own so that what it
 // starts is stopped with it, and told of through a pipe that the signal
 // handlers write to.
@@ -63,7 +63,7 @@ bool set_handlers() {
     struct sigaction ignored {};
     ignored.sa_handler = SIG_IGN;
     sigemptyset(&ignored.sa_mask);
-    // Whatever started the runner may have blocked them: a SIGCHLD held
+    // Whatever started this process may have blocked them: a SIGCHLD held
     // back would leave the wait asleep until the limit.
     sigset_t wanted;
     sigemptyset(&wanted);
@@ -88,7 +88,7 @@ ssize_t read_retrying(int fd, void* into, std::size_t count) {
 namespace {
 
 // Every descriptor but the standard three is closed by the exec, whatever
-// the runner's caller left open: a program gets only its own ends.
+// this process's caller left open: a program gets only its own ends.
 void close_the_rest_on_exec() {
 #ifdef CLOSE_RANGE_CLOEXEC
     if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
@@ -103,7 +103,7 @@ void close_the_rest_on_exec() {
 
 // In the child, between fork and exec: its own process group, its ends as
 // standard input and output, every signal at its default and none blocked,
-// as a judge starts a program; then it waits at the gate until the runner
+// as a judge starts a program; then it waits at the gate until this process
 // has closed its copies of those ends, so that the program never runs
 // while another reader or writer of them is left. An exec that fails says
 // why on `report`.

@@ -1,18 +1,18 @@
-// The programs of an interaction on POSIX systems, one at a time: started on
-// two pipe ends in a process group of their own, told of by the handlers'
-// pipe as they end, collected, and stopped with everything they started.
-// Only the interaction's relay (processes.cpp) includes it.
+// The programs of a pair on POSIX systems, one at a time: started on two
+// pipe ends in a process group of their own, told of by the handlers' pipe
+// as they end, collected, and stopped with everything they started. Only
+// the pair's relay (program_pair.cpp) includes it.
 #pragma once
 
 #include <csignal>
 #include <sys/types.h>
 
-#include "platform/processes.h"
+#include "platform/program_pair.h"
 
 namespace platform::programs {
 
 // The handlers' pipe: SIGCHLD writes the pid that its information names,
-// and a signal that asks the runner to stop writes 0 (set_handlers).
+// and a signal that asks this process to stop writes 0 (set_handlers).
 extern int wake_reader;
 extern volatile sig_atomic_t stop_requested;
 // Sets the handlers and their pipe; false when the system refuses.
@@ -30,7 +30,7 @@ pid_t start(Command command, int& input, int& output);
 // Whether the program is on its way out (see programs.cpp).
 bool exiting(pid_t pid);
 
-// One program of the interaction and what became of it.
+// One program of the pair and what became of it.
 struct Party {
     pid_t pid = -1;
     bool ended = false;    // collected
@@ -38,7 +38,7 @@ struct Party {
     int status = 0;
     // For the order of ends: its output came to its end as it was exiting.
     bool output_ended_exiting = false;
-    bool done = false;  // ended for the interaction, and noted
+    bool done = false;  // ended for the pair, and told of
     int exit_told = 0;  // the place of its SIGCHLD among the two; 0: none yet
 };
 

@@ -1,18 +1,19 @@
-// The relay of an interaction on POSIX systems: the two programs
+// A pair of programs on POSIX systems (program_pair.h): the two programs
 // (programs.h) joined through this process, which passes on the bytes each
 // way, and waited for with poll over the handlers' pipe.
 //
-// Which program ended first is decided by cause, not by the order in which
-// the system reports the ends. Every byte and every end of a flow passes
+// The ends are told of in the order of cause, not in the order in which
+// the system reports them. Every byte and every end of a flow passes
 // through here, so neither program can learn of the other's end before
 // this process has noted it:
-// - a program has ended for the interaction once its output has come to its
-//   end as it exits, or once it has been collected;
+// - a program has ended for the pair once its output has come to its end
+//   as it exits, or once it has been collected;
 // - the end of a program's output is passed on only after that is noted;
 // - a program whose reader has gone gets no broken pipe: what it writes is
-//   read and dropped. The solution's output is closed only once the
-//   interactor has been collected with anything but its accepting code, so
-//   a solution that dies of the broken pipe always ended after it.
+//   read and dropped. Program 1's output is closed only once program 0 has
+//   been collected with an exit code other than the one after which it is
+//   read on, so that program 1, dying of the broken pipe, always ended
+//   after program 0.
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -23,24 +24,23 @@
 
 #include "platform/platform.h"
 #include "platform/posix/programs.h"
-#include "platform/processes.h"
+#include "platform/program_pair.h"
 
 namespace platform {
 namespace {
 
 using namespace programs;
 
-// What a pipe is asked to hold, as the judges' runners ask: a solution may
+// What a pipe is asked to hold, as the judges' runners ask: a program may
 // send this much before it reads.
 constexpr int pipe_capacity = 1 << 20;
-
 
 // The bytes on their way from one program to the other, through this
 // process: read only when the last were all passed on, so that a program
 // that does not read holds up the writer much as a pipe would. Once the
 // reader has gone, what the writer sends is read and dropped.
 struct Flow {
-    Side from_side = Side::interactor;
+    int from_program = 0;
     int from = -1;  // the writer's output, read here
     int to = -1;    // the reader's input, written here
     bool dropping = false;
@@ -51,15 +51,12 @@ struct Flow {
 };
 
 struct Run {
-    Party parties[2];  // by Side
-    Flow flows[2];     // by the writer's Side
-    EndedFirst first = EndedFirst::neither;
+    Party parties[pair_size];
+    Flow flows[pair_size];  // by the writer
     int exits_told = 0;
-    std::int64_t accepting_exit = 0;
-    RelayWatch watch;
+    std::int64_t reads_on_after_exit = 0;
+    PairWatch watch;
 };
-
-Party& party_of(Run& run, Side side) { return run.parties[static_cast<int>(side)]; }
 
 // Reads the handlers' pipe: the order in which the system told of ends.
 void read_wakes(Run& run) {
@@ -73,31 +70,37 @@ void read_wakes(Run& run) {
 
 bool has_ended(const Party& party) { return party.ended || party.output_ended_exiting; }
 
-// Notes the ends learnt of since the last time, the first noted being
-// first. Two learnt of at once did not cause each other, for neither was
-// passed on yet: the order in which the system told of them decides. A
-// program whose end is not seen yet may be on its way out all the same,
-// the end of its output still behind bytes not yet read: then its end too
-// is learnt of now. Only the other's end could have made it end after the
-// other, and that end has not been passed on.
+void tell_end(Run& run, int program) {
+    if (run.watch.ended != nullptr) run.watch.ended(run.watch.context, program);
+}
+
+// Tells of the ends learnt of since the last time, in the order learnt.
+// Two learnt of at once did not cause each other, for neither was passed
+// on yet: the order in which the system told of them decides. A program
+// whose end is not seen yet may be on its way out all the same, the end of
+// its output still behind bytes not yet read: then its end too is learnt
+// of now. Only the other's end could have made it end after the other, and
+// that end has not been passed on.
 void note_ends(Run& run) {
-    Party& interactor = party_of(run, Side::interactor);
-    Party& solution = party_of(run, Side::solution);
-    bool interactor_now = !interactor.done && has_ended(interactor);
-    bool solution_now = !solution.done && has_ended(solution);
-    interactor.done = interactor.done || interactor_now;
-    solution.done = solution.done || solution_now;
-    if (run.first != EndedFirst::neither || (!interactor_now && !solution_now)) return;
-    if (!interactor_now && !interactor.done) interactor_now = exiting(interactor.pid);
-    if (!solution_now && !solution.done) solution_now = exiting(solution.pid);
-    bool solution_first = solution_now && !interactor_now;
-    // A program that has ended has been told of before the other has
-    // closed its ends after it: the handler has run by then.
-    if (interactor_now && solution_now) read_wakes(run);
-    if (interactor_now && solution_now && solution.exit_told != 0) {
-        solution_first = interactor.exit_told == 0 || solution.exit_told < interactor.exit_told;
+    bool now[pair_size];
+    for (int i = 0; i < pair_size; ++i) now[i] = !run.parties[i].done && has_ended(run.parties[i]);
+    if (!now[0] && !now[1]) return;
+    for (int i = 0; i < pair_size; ++i) {
+        if (!now[i] && !run.parties[i].done) now[i] = exiting(run.parties[i].pid);
     }
-    run.first = solution_first ? EndedFirst::solution : EndedFirst::interactor;
+    int earlier = now[0] ? 0 : 1;
+    if (now[0] && now[1]) {
+        // A program that has ended has been told of before the other has
+        // closed its ends after it: the handler has run by then.
+        read_wakes(run);
+        const int told[pair_size] = {run.parties[0].exit_told, run.parties[1].exit_told};
+        if (told[1] != 0 && (told[0] == 0 || told[1] < told[0])) earlier = 1;
+    }
+    for (int i : {earlier, 1 - earlier}) {
+        if (!now[i]) continue;
+        run.parties[i].done = true;
+        tell_end(run, i);
+    }
 }
 
 // The reader of the flow is gone: what it holds and what comes is dropped.
@@ -121,7 +124,7 @@ bool take(Run& run, Flow& flow) {
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return true;
     if (got < 0 && errno != EPIPE && errno != ECONNRESET) return false;
     close_end(flow.from);
-    Party& writer = party_of(run, flow.from_side);
+    Party& writer = run.parties[flow.from_program];
     writer.output_ended_exiting = writer.ended || exiting(writer.pid);
     return true;
 }
@@ -154,31 +157,33 @@ bool give(Run& run, Flow& flow) {
         }
         if (put < 0) return false;
         if (run.watch.passed != nullptr) {
-            run.watch.passed(run.watch.context, flow.from_side, flow.bytes + flow.start, static_cast<std::size_t>(put));
+            run.watch.passed(run.watch.context, flow.from_program, flow.bytes + flow.start, static_cast<std::size_t>(put));
         }
         flow.start += static_cast<std::size_t>(put);
     }
     if (flow.pending() || flow.from >= 0) return true;
     close_end(flow.to);
-    if (run.watch.ended != nullptr && !flow.dropping) run.watch.ended(run.watch.context, flow.from_side);
+    if (run.watch.output_ended != nullptr && !flow.dropping) {
+        run.watch.output_ended(run.watch.context, flow.from_program);
+    }
     flow.dropping = true;  // told once
     return true;
 }
 
 // Collects what has ended. What a program left behind goes with it, so
-// that a stray process of its own holds no end open. The solution's
-// output is closed after an interactor that did not accept.
+// that a stray process of its own holds no end open. Program 1's output is
+// closed after program 0 has ended but by the exit that reads it on.
 void collect_both(Run& run) {
     read_wakes(run);
-    for (Side side : {Side::interactor, Side::solution}) {
-        Party& party = party_of(run, side);
+    for (int i = 0; i < pair_size; ++i) {
+        Party& party = run.parties[i];
         if (party.ended || !collect(party)) continue;
         stop_group(party);
-        const bool accepted = WIFEXITED(party.status) && WEXITSTATUS(party.status) == run.accepting_exit;
-        if (side == Side::interactor && !accepted) {
-            Flow& solution_output = run.flows[static_cast<int>(Side::solution)];
-            close_end(solution_output.from);
-            solution_output.start = solution_output.end = 0;
+        const bool reads_on = WIFEXITED(party.status) && WEXITSTATUS(party.status) == run.reads_on_after_exit;
+        if (i == 0 && !reads_on) {
+            Flow& output = run.flows[1];
+            close_end(output.from);
+            output.start = output.end = 0;
         }
     }
 }
@@ -235,36 +240,34 @@ bool wait_for_both(Run& run, std::int64_t deadline) {
     }
 }
 
-Interaction ended(Run& run, InteractionStatus status) {
-    Interaction result;
+PairRun ended(Run& run, PairStatus status) {
+    PairRun result;
     result.status = status;
-    result.interactor = end_of(party_of(run, Side::interactor));
-    result.solution = end_of(party_of(run, Side::solution));
-    result.first = run.first;
+    for (int i = 0; i < pair_size; ++i) result.ends[i] = end_of(run.parties[i]);
     for (const Party& party : run.parties) stop_group(party);
     return result;
 }
 
-Interaction not_started(Side side) {
-    Interaction result;
-    result.status = InteractionStatus::not_started;
-    result.failed_side = side;
+PairRun not_started(int program) {
+    PairRun result;
+    result.status = PairStatus::not_started;
+    result.not_started = program;
     return result;
 }
 
-// The pipes of a run, [0] the end read, [1] the end written: each program
-// has its own two, and this process joins them.
+// The pipes of a run, [0] the end read, [1] the end written, by program:
+// each has its own two, and this process joins them.
 struct Pipes {
-    int to_solution[2] = {-1, -1};
-    int to_interactor[2] = {-1, -1};
-    int from_interactor[2] = {-1, -1};
-    int from_solution[2] = {-1, -1};
+    int to[pair_size][2] = {{-1, -1}, {-1, -1}};
+    int from[pair_size][2] = {{-1, -1}, {-1, -1}};
 };
 
 void close_all(Pipes& pipes) {
-    for (int* ends : {pipes.to_solution, pipes.to_interactor, pipes.from_interactor, pipes.from_solution}) {
-        close_end(ends[0]);
-        close_end(ends[1]);
+    for (int i = 0; i < pair_size; ++i) {
+        for (int* ends : {pipes.to[i], pipes.from[i]}) {
+            close_end(ends[0]);
+            close_end(ends[1]);
+        }
     }
 }
 
@@ -279,8 +282,8 @@ bool open_pipe(int* ends) {
 }
 
 bool open_pipes(Pipes& pipes) {
-    const bool piped = open_pipe(pipes.to_solution) && open_pipe(pipes.to_interactor) &&
-                       open_pipe(pipes.from_interactor) && open_pipe(pipes.from_solution);
+    const bool piped = open_pipe(pipes.to[1]) && open_pipe(pipes.to[0]) && open_pipe(pipes.from[0]) &&
+                       open_pipe(pipes.from[1]);
     if (!piped) close_all(pipes);
     return piped;
 }
@@ -289,43 +292,38 @@ bool open_pipes(Pipes& pipes) {
 // blocking (the programs' ends are other open files, which stay as they
 // were).
 void take_ends(Pipes& pipes, Run& run) {
-    Flow* flows = run.flows;
-    flows[0].from_side = Side::interactor;
-    flows[0].from = std::exchange(pipes.from_interactor[0], -1);
-    flows[0].to = std::exchange(pipes.to_solution[1], -1);
-    flows[1].from_side = Side::solution;
-    flows[1].from = std::exchange(pipes.from_solution[0], -1);
-    flows[1].to = std::exchange(pipes.to_interactor[1], -1);
-    for (int i = 0; i < 2; ++i) {
-        flows[i].start = flows[i].end = 0;
-        flows[i].dropping = false;
-        ::fcntl(flows[i].from, F_SETFL, O_NONBLOCK);
-        ::fcntl(flows[i].to, F_SETFL, O_NONBLOCK);
+    for (int i = 0; i < pair_size; ++i) {
+        Flow& flow = run.flows[i];
+        flow.from_program = i;
+        flow.from = std::exchange(pipes.from[i][0], -1);
+        flow.to = std::exchange(pipes.to[1 - i][1], -1);
+        flow.start = flow.end = 0;
+        flow.dropping = false;
+        ::fcntl(flow.from, F_SETFL, O_NONBLOCK);
+        ::fcntl(flow.to, F_SETFL, O_NONBLOCK);
     }
 }
 
 }  // namespace
 
-Interaction run_interaction(Command interactor, Command solution, InteractionRules rules, RelayWatch watch) {
-    if (wake_reader < 0 && !set_handlers()) return Interaction{};
+PairRun run_pair(const Command (&programs)[pair_size], PairRules rules, PairWatch watch) {
+    if (wake_reader < 0 && !set_handlers()) return PairRun{};
     const std::int64_t deadline = clock_nanoseconds() + rules.limit_milliseconds * 1000000;
     Pipes pipes;
-    if (!open_pipes(pipes)) return Interaction{};
+    if (!open_pipes(pipes)) return PairRun{};
     static Run run;
     run = Run{};
-    run.accepting_exit = rules.accepting_exit;
+    run.reads_on_after_exit = rules.reads_on_after_exit;
     run.watch = watch;
-    party_of(run, Side::interactor).pid = start(interactor, pipes.to_interactor[0], pipes.from_interactor[1]);
-    if (party_of(run, Side::interactor).pid < 0) {
+    for (int i = 0; i < pair_size; ++i) {
+        run.parties[i].pid = start(programs[i], pipes.to[i][0], pipes.from[i][1]);
+        if (run.parties[i].pid >= 0) continue;
         close_all(pipes);
-        return not_started(Side::interactor);
-    }
-    party_of(run, Side::solution).pid = start(solution, pipes.to_solution[0], pipes.from_solution[1]);
-    if (party_of(run, Side::solution).pid < 0) {
-        close_all(pipes);
-        stop_both(run);
-        ended(run, InteractionStatus::failed);
-        return not_started(Side::solution);
+        if (i > 0) {
+            stop_both(run);
+            ended(run, PairStatus::failed);
+        }
+        return not_started(i);
     }
     take_ends(pipes, run);
     close_all(pipes);
@@ -335,8 +333,8 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         close_end(flow.from);
         close_end(flow.to);
     }
-    if (!waited) return ended(run, InteractionStatus::failed);
-    return ended(run, stop_requested != 0 ? InteractionStatus::interrupted : InteractionStatus::finished);
+    if (!waited) return ended(run, PairStatus::failed);
+    return ended(run, stop_requested != 0 ? PairStatus::interrupted : PairStatus::finished);
 }
 
 }  // namespace platform

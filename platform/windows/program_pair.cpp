@@ -1,4 +1,4 @@
-// The programs of an interaction on Windows: started with CreateProcessW
+// A pair of programs on Windows (program_pair.h): started with CreateProcessW
 // from the arguments' own UTF-16 forms, joined by anonymous pipes of which
 // each program inherits only its own two ends, waited for with
 // WaitForMultipleObjects and ended at the limit with TerminateProcess.
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/processes.h"
+#include "platform/program_pair.h"
 #include "platform/windows/command_line.h"
 
 namespace platform {
@@ -104,11 +104,12 @@ HANDLE start(Command command, HANDLE& input, HANDLE& output) {
     return process.hProcess;
 }
 
-// One program of the interaction and what became of it.
+// One program of the pair and what became of it.
 struct Party {
     HANDLE process = nullptr;
     bool ended = false;
     bool stopped = false;
+    bool told = false;  // its end told of
 };
 
 ProcessEnd end_of(const Party& party) {
@@ -131,10 +132,10 @@ bool has_ended(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_
 // under one lock for both ways, so that an answer is never recorded before
 // what it answers.
 struct Flow {
-    Side from_side = Side::interactor;
+    int from_program = 0;
     HANDLE from = nullptr;
     HANDLE to = nullptr;
-    RelayWatch watch;
+    PairWatch watch;
     CRITICAL_SECTION* lock = nullptr;
     HANDLE thread = nullptr;
 };
@@ -148,15 +149,15 @@ DWORD WINAPI pass_on(void* context) {
             // The writer closed its output or ended: so does the flow.
             close_handle(flow.from);
             close_handle(flow.to);
-            if (flow.watch.ended != nullptr) {
+            if (flow.watch.output_ended != nullptr) {
                 EnterCriticalSection(flow.lock);
-                flow.watch.ended(flow.watch.context, flow.from_side);
+                flow.watch.output_ended(flow.watch.context, flow.from_program);
                 LeaveCriticalSection(flow.lock);
             }
             return 0;
         }
         EnterCriticalSection(flow.lock);
-        flow.watch.passed(flow.watch.context, flow.from_side, bytes, got);
+        flow.watch.passed(flow.watch.context, flow.from_program, bytes, got);
         LeaveCriticalSection(flow.lock);
         for (DWORD done = 0; done < got;) {
             DWORD put = 0;
@@ -171,15 +172,26 @@ DWORD WINAPI pass_on(void* context) {
     }
 }
 
-// Waits for both programs within the limit; sets which ended first.
-void wait_for_both(Party* parties, EndedFirst& first, std::int64_t deadline, bool& interrupted) {
+// Tells of a program's end, once.
+void tell_end(Party* parties, int program, const PairWatch& watch, CRITICAL_SECTION* lock) {
+    if (parties[program].told) return;
+    parties[program].told = true;
+    if (watch.ended == nullptr) return;
+    EnterCriticalSection(lock);
+    watch.ended(watch.context, program);
+    LeaveCriticalSection(lock);
+}
+
+// Waits for both programs within the limit, telling of their ends.
+void wait_for_both(Party* parties, std::int64_t deadline, bool& interrupted, const PairWatch& watch,
+                   CRITICAL_SECTION* lock) {
     while (!parties[0].ended || !parties[1].ended) {
         HANDLE waited[3];
         int owner[3];
         DWORD count = 0;
         waited[count] = stop_requested;
         owner[count++] = -1;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < pair_size; ++i) {
             if (parties[i].ended) continue;
             waited[count] = parties[i].process;
             owner[count++] = i;
@@ -196,7 +208,6 @@ void wait_for_both(Party* parties, EndedFirst& first, std::int64_t deadline, boo
             return;
         }
         parties[index].ended = true;
-        if (first != EndedFirst::neither) continue;
         int earlier = index;
         Party& other = parties[1 - index];
         // Both ended before this wait: the system's exit times tell which first.
@@ -204,14 +215,16 @@ void wait_for_both(Party* parties, EndedFirst& first, std::int64_t deadline, boo
             other.ended = true;
             if (exit_time(other.process) < exit_time(parties[index].process)) earlier = 1 - index;
         }
-        first = earlier == 0 ? EndedFirst::interactor : EndedFirst::solution;
+        for (int i : {earlier, 1 - earlier}) {
+            if (parties[i].ended) tell_end(parties, i, watch, lock);
+        }
     }
 }
 
 }  // namespace
 
-Interaction run_interaction(Command interactor, Command solution, InteractionRules rules, RelayWatch watch) {
-    Interaction failure;
+PairRun run_pair(const Command (&programs)[pair_size], PairRules rules, PairWatch watch) {
+    PairRun failure;
     if (stop_requested == nullptr) {
         stop_requested = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         if (stop_requested == nullptr) return failure;
@@ -219,59 +232,55 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
     }
     const std::int64_t deadline = clock_nanoseconds() + rules.limit_milliseconds * 1000000;
     const bool relayed = watch.passed != nullptr;
-    // [0] reads, [1] writes. Without a relay: to the solution, to the
-    // interactor. With one, each program has pipes of its own, and this
-    // process joins them.
-    HANDLE to_solution[2] = {}, to_interactor[2] = {}, from_interactor[2] = {}, from_solution[2] = {};
+    // [0] reads, [1] writes, by program. Without a relay, each program
+    // writes into the other's input; with one, each has pipes of its own,
+    // and this process joins them.
+    HANDLE to[pair_size][2] = {}, from[pair_size][2] = {};
     auto close_all = [&] {
-        for (HANDLE* ends : {to_solution, to_interactor, from_interactor, from_solution}) {
-            close_handle(ends[0]);
-            close_handle(ends[1]);
+        for (int i = 0; i < pair_size; ++i) {
+            for (HANDLE* ends : {to[i], from[i]}) {
+                close_handle(ends[0]);
+                close_handle(ends[1]);
+            }
         }
     };
-    bool piped = CreatePipe(&to_solution[0], &to_solution[1], nullptr, 0) &&
-                 CreatePipe(&to_interactor[0], &to_interactor[1], nullptr, 0);
+    bool piped = CreatePipe(&to[1][0], &to[1][1], nullptr, 0) && CreatePipe(&to[0][0], &to[0][1], nullptr, 0);
     if (relayed) {
-        piped = piped && CreatePipe(&from_interactor[0], &from_interactor[1], nullptr, 0) &&
-                CreatePipe(&from_solution[0], &from_solution[1], nullptr, 0);
+        piped = piped && CreatePipe(&from[0][0], &from[0][1], nullptr, 0) &&
+                CreatePipe(&from[1][0], &from[1][1], nullptr, 0);
     }
     if (!piped) {
         close_all();
         return failure;
     }
-    Party parties[2];
-    HANDLE& interactor_output = relayed ? from_interactor[1] : to_solution[1];
-    HANDLE& solution_output = relayed ? from_solution[1] : to_interactor[1];
-    parties[0].process = start(interactor, to_interactor[0], interactor_output);
-    if (parties[0].process == nullptr) {
+    Party parties[pair_size];
+    for (int i = 0; i < pair_size; ++i) {
+        HANDLE& output = relayed ? from[i][1] : to[1 - i][1];
+        parties[i].process = start(programs[i], to[i][0], output);
+        if (parties[i].process != nullptr) continue;
         close_all();
-        failure.status = InteractionStatus::not_started;
-        failure.failed_side = Side::interactor;
-        return failure;
-    }
-    parties[1].process = start(solution, to_solution[0], solution_output);
-    if (parties[1].process == nullptr) {
-        close_all();
-        TerminateProcess(parties[0].process, 1);
-        WaitForSingleObject(parties[0].process, INFINITE);
-        CloseHandle(parties[0].process);
-        failure.status = InteractionStatus::not_started;
-        failure.failed_side = Side::solution;
+        if (i > 0) {
+            TerminateProcess(parties[0].process, 1);
+            WaitForSingleObject(parties[0].process, INFINITE);
+            CloseHandle(parties[0].process);
+        }
+        failure.status = PairStatus::not_started;
+        failure.not_started = i;
         return failure;
     }
     CRITICAL_SECTION lock;
     InitializeCriticalSection(&lock);
-    Flow flows[2];
+    Flow flows[pair_size];
     if (relayed) {
-        flows[0] = {Side::interactor, from_interactor[0], to_solution[1], watch, &lock, nullptr};
-        flows[1] = {Side::solution, from_solution[0], to_interactor[1], watch, &lock, nullptr};
-        from_interactor[0] = to_solution[1] = from_solution[0] = to_interactor[1] = nullptr;
+        for (int i = 0; i < pair_size; ++i) {
+            flows[i] = {i, from[i][0], to[1 - i][1], watch, &lock, nullptr};
+            from[i][0] = to[1 - i][1] = nullptr;
+        }
         for (Flow& flow : flows) flow.thread = CreateThread(nullptr, 0, pass_on, &flow, 0, nullptr);
     }
     close_all();
-    EndedFirst first = EndedFirst::neither;
     bool interrupted = false;
-    wait_for_both(parties, first, deadline, interrupted);
+    wait_for_both(parties, deadline, interrupted, watch, &lock);
     // Which are still running is settled for both before either is ended:
     // the other may end of the first one's end.
     for (Party& party : parties) party.stopped = !party.ended && !has_ended(party.process);
@@ -279,8 +288,10 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         if (party.stopped) TerminateProcess(party.process, 1);
     }
     for (Party& party : parties) WaitForSingleObject(party.process, INFINITE);
-    if (first == EndedFirst::neither && parties[0].stopped != parties[1].stopped) {
-        first = parties[0].stopped ? EndedFirst::solution : EndedFirst::interactor;
+    // One that ended as the limit came, beside one stopped then, ended
+    // first.
+    if (!parties[0].told && !parties[1].told && parties[0].stopped != parties[1].stopped) {
+        tell_end(parties, parties[0].stopped ? 1 : 0, watch, &lock);
     }
     // With both programs gone, every relay's read or write fails at once,
     // unless something they started holds an end: that one is cut short.
@@ -295,11 +306,9 @@ Interaction run_interaction(Command interactor, Command solution, InteractionRul
         close_handle(flow.to);
     }
     DeleteCriticalSection(&lock);
-    Interaction result;
-    result.status = interrupted ? InteractionStatus::interrupted : InteractionStatus::finished;
-    result.interactor = end_of(parties[0]);
-    result.solution = end_of(parties[1]);
-    result.first = first;
+    PairRun result;
+    result.status = interrupted ? PairStatus::interrupted : PairStatus::finished;
+    for (int i = 0; i < pair_size; ++i) result.ends[i] = end_of(parties[i]);
     for (Party& party : parties) CloseHandle(party.process);
     return result;
 }
