@@ -55,9 +55,9 @@ Comment message(const Pieces&... pieces) {
 // --- A message to the team ------------------------------------------------------
 
 // A message for the team, beside the verdict, where the protocol carries one:
-// an output validator writes it, in UTF-8, to "teammessage.txt" of the
-// feedback directory with any verdict but a checker error (the comment goes
-// to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
-// or CMS calls, has no place for it: it is not shown. The last one given
-// stands.
+// an output validator, and an interactor of the problem-package judges,
+// writes it, in UTF-8, to "teammessage.txt" of the feedback directory
+// with any verdict but a checker error (the comment goes to the jury's
+// "judgemessage.txt" as ever). A checker, and one that ejudge or CMS calls,
+// has no place for it: it is not shown. The last one given stands.
 void tell_team(const Comment& message);

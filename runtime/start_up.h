@@ -30,8 +30,9 @@ void start_up(int argc, char** argv);
 void start_up();
 
 // The feedback directory as the command line gave it, for a file of the
-// main body's own beside the report: an output validator's once start-up
-// has found that it is a directory, null before. The other protocols have
-// none and always give null, so one main body links with any protocol and
-// can tell whether it was built for an output validator.
+// main body's own beside the report: an output validator's, or an
+// interactor's of the problem-package judges, once start-up has found that
+// it is a directory, null before. The other protocols have none and always
+// give null, so one main body links with any protocol and can tell whether
+// it was built for a judge with a feedback directory.
 const char* feedback_directory();

@@ -14,7 +14,7 @@ enum Language : unsigned char { language_russian, language_english };
 // Chooses the language of the runtime's texts, for a main body's first line,
 // before start_up: the program's own default, which the judge's
 // CHECKER_LANGUAGE environment variable and a "language" flag then override
-// (README.md: "Languages"). A main body's own texts are its own: they are not
+// (docs/languages.md). A main body's own texts are its own: they are not
 // translated.
 void use_language(Language language);
 

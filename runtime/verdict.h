@@ -24,8 +24,8 @@ inline constexpr VerdictCode verdict_partial_credit = 6;
 // interactor of the problem-package judges, the standard streams of a
 // checker or an interactor of ejudge or CMS, the two standard streams of a
 // validator of test data), closes the test streams and ends the process with
-// the exit status that protocol gives the verdict (README.md: "The four
-// protocols side by side", "Interactive problems", "Validators").
+// the exit status that protocol gives the verdict (docs/judges.md,
+// docs/interactive.md, docs/validators.md).
 [[noreturn]] void finish(VerdictCode code, const Comment& comment);
 // The same with a ShortText as the comment, none when it is left out: made a
 // Comment (runtime/comment.h) here, so that no caller's frame holds one.

@@ -1126,7 +1126,7 @@ enum Language : unsigned char { language_russian, language_english };
 // Chooses the language of the runtime's texts, for a main body's first line,
 // before start_up: the program's own default, which the judge's
 // CHECKER_LANGUAGE environment variable and a "language" flag then override
-// (README.md: "Languages"). A main body's own texts are its own: they are not
+// (docs/languages.md). A main body's own texts are its own: they are not
 // translated.
 void use_language(Language language);
 
@@ -1879,11 +1879,11 @@ Comment message(const Pieces&... pieces) {
 // --- A message to the team ------------------------------------------------------
 
 // A message for the team, beside the verdict, where the protocol carries one:
-// an output validator writes it, in UTF-8, to "teammessage.txt" of the
-// feedback directory with any verdict but a checker error (the comment goes
-// to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
-// or CMS calls, has no place for it: it is not shown. The last one given
-// stands.
+// an output validator, and an interactor of the problem-package judges,
+// writes it, in UTF-8, to "teammessage.txt" of the feedback directory
+// with any verdict but a checker error (the comment goes to the jury's
+// "judgemessage.txt" as ever). A checker, and one that ejudge or CMS calls,
+// has no place for it: it is not shown. The last one given stands.
 void tell_team(const Comment& message);
 // runtime/test_stream.h
 // TestStream: one of the three files of a test, read by characters with one
@@ -2021,8 +2021,8 @@ inline constexpr VerdictCode verdict_partial_credit = 6;
 // interactor of the problem-package judges, the standard streams of a
 // checker or an interactor of ejudge or CMS, the two standard streams of a
 // validator of test data), closes the test streams and ends the process with
-// the exit status that protocol gives the verdict (README.md: "The four
-// protocols side by side", "Interactive problems", "Validators").
+// the exit status that protocol gives the verdict (docs/judges.md,
+// docs/interactive.md, docs/validators.md).
 [[noreturn]] void finish(VerdictCode code, const Comment& comment);
 // The same with a ShortText as the comment, none when it is left out: made a
 // Comment (runtime/comment.h) here, so that no caller's frame holds one.

@@ -9,11 +9,11 @@
 #pragma once
 // The checker runtime: what a checker's main body is built on, and with it
 // an output validator's, a validator's of the jury's test data and an
-// interactor's, each linked with the runtime of its protocol.
-//
-// A checker is run once per test as
-//     checker <input file> <output file> <answer file> [<result file>]
-// and its main reads as the story of the run:
+// interactor's, each linked with the runtime of its protocol
+// (checker_runtime::checker_runtime, ::validator, ::ejudge, ::cms,
+// ::input_validator, ::answer_validator, ::interactor, ::ejudge_interactor,
+// ::cms_interactor). A main body includes this header alone and reads as
+// the story of the run:
 //
 //     int main(int argc, char** argv) {
 //         start_up(argc, argv);
@@ -23,89 +23,35 @@
 //         finish(verdict_wrong_answer, output_line + text_instead + answer_line);
 //     }
 //
-// What the main body may call:
-// - use_language(language_english), before start_up: the runtime's texts in
-//   English by default, which the judge's CHECKER_LANGUAGE and a "language"
-//   flag still override (README.md: "Languages").
-// - start_up(argc, argv), first: keeps main's command line for the runtime,
-//   checks it and opens input_stream, output_stream and answer_stream, in
-//   that order, each with its first character loaded. A missing input or
-//   answer file reads as empty; a missing output file is a presentation error.
-// - The streams' reading operations: at_end, peek, advance, skip_over,
-//   only_blanks_left, to_next_line, read_until, read_line, with the character
-//   sets blank_chars, line_break_chars, no_chars or one made by char_set().
-//   A byte 26 ends a file like its physical end under the classic checker;
-//   under every other protocol only as the file's last byte.
-// - The typed readers of runtime/readers.h: tokens and lines of any length
-//   (expect_same_token, expect_same_line, read_token, read_line into a
-//   LongText), layout (at_line_end, expect_blank, expect_line_end,
-//   expect_end), integers (read_integer, compare_integer,
-//   expect_same_integer), reals (real_within, expect_close_real, read_real,
-//   with a Tolerance), texts for messages (integer_text, real_text,
-//   jury_text), the judge's flags (judge_flags, judge_tolerance) and a score
-//   (finish_with_score). Each takes what is missing or malformed in the
-//   output as a presentation error, a value outside the jury's range as a
-//   wrong answer, and either in the input or the answer as a checker error.
-// - finish(code, comment) with a verdict code: verdict_ok,
-//   verdict_wrong_answer, verdict_presentation_error, verdict_checker_error,
-//   verdict_partial_credit (6, no number) or any code from 7 to 127 or -128
-//   to -1 (partial credit numbered code - 6). 3 and 4 are not valid and end
-//   the run as a checker error.
-// - feedback_directory(): an output validator's feedback directory, null
-//   under every other protocol, for a file of the main body's own beside
-//   the report.
-// - ShortText for every text: outside_text() for bytes from the test files
-//   or the command line, cp866("...") for the checker's own texts (written in
-//   UTF-8, held as code page 866), + to join, == to compare; texts are cut at
-//   255 bytes without notice. The runtime's own texts (text_instead, ...) may
-//   be reused in comments. A comment, and a message to the team, is a
-//   Comment (runtime/comment.h) of up to 4096 bytes, which message(...)
-//   builds and a ShortText is as it stands; the console and the classic
-//   result file show its first 255 bytes.
+// Every way out of a run passes through finish, which never returns: the
+// main body's verdict, a stream's failure and a wrong command line alike.
+// On the output a missing or malformed value is a presentation error and a
+// value outside the jury's range a wrong answer; on the input or the answer
+// either is a checker error; in a validator of test data, invalid data.
 //
-// What the runtime promises:
-// - Every way out of the run passes through finish, and finish never returns:
-//   the main body's verdict, a stream's failure and a wrong command line
-//   alike. The main body needs no error handling of its own.
-// - finish(verdict_ok, ...) accepts only if nothing but blanks (tab, LF, CR,
-//   space) is left in the output stream; otherwise it reports a presentation
-//   error for extra output.
-// - A failure in the output file is reported with the verdict its reader
-//   chose (a line over 255 bytes is a presentation error); a failure in the
-//   input or answer file is a checker error that names the file. Reading
-//   with peek or advance past the end is a checker error.
-// - The report goes to the console (standard error) or, when a result file is
-//   named, into that file; the exit status is the verdict code's low 8 bits
-//   on the console, 0 with a result file, and always 5 for a checker error.
+// The index, by header; the reference, with what each bad input gets, is
+// docs/runtime.md in the source:
+//   verdict.h, start_up.h  verdict_ok, verdict_wrong_answer,
+//                          verdict_presentation_error, verdict_checker_error,
+//                          verdict_partial_credit; finish; start_up,
+//                          feedback_directory
+//   test_stream.h          input_stream, output_stream, answer_stream and
+//                          their reading by characters; CharSet, char_set
+//   readers.h              tokens, lines, keywords, layout, integers, reals,
+//                          values read first; read_by_lines for interactors
+//   tolerance.h            Tolerance
+//   judge_flags.h          judge_flags, judge_tolerance, finish_with_score,
+//                          finish_with_fraction
+//   messages.h             integer_text, real_text, jury_text, message,
+//                          tell_team
+//   short_text.h, comment.h  ShortText (255 bytes), cp866, Comment (4096)
+//   texts.h                use_language and the runtime's own texts
+//   interaction.h          put, send, send_line, tell_checker,
+//                          tell_next_pass, set_solution_wait
+//   value_checks.h         expect_sorted, expect_distinct, expect_one_of
 //
 // Everything in the namespace runtime_detail is the runtime's own plumbing,
 // not for a main body.
-//
-// The same main body linked with checker_runtime::validator instead is an
-// output validator, run as
-//     validator <input file> <answer file> <feedback directory> [<flags>...] < <output file>
-// start_up reads the output from standard input; the flags are the main
-// body's (platform::argument(4) on). Accepted is exit status 42 and any
-// other verdict 43, with the verdict text, a blank and the comment in
-// "judgemessage.txt" of the feedback directory, in UTF-8; a checker error is
-// exit status 1, with its text in "judgeerror.txt" and on the console.
-// Linked with checker_runtime::ejudge or checker_runtime::cms, it is a
-// checker as those judges call one (README.md: "Under ejudge", "Under
-// CMS").
-//
-// A validator of the jury's test data links checker_runtime::input_validator
-// or checker_runtime::answer_validator: start_up reads the file it judges on
-// standard input, strictly (README.md: "Strict reading"), and the checks of
-// runtime/value_checks.h judge the values read; valid data is exit status
-// 42, invalid 43, the jury's own fault 1 (README.md: "Validators").
-//
-// An interactor links checker_runtime::interactor,
-// checker_runtime::ejudge_interactor or checker_runtime::cms_interactor: the
-// solution's output is output_stream, read without looking ahead, and
-// put(), send(), send_line(), tell_checker() and tell_next_pass() of
-// runtime/interaction.h write to the solution, to the problem's checker and
-// to the next pass; "ok" closes the solution's input and reads its output to
-// the end (README.md: "Interactive problems").
 
 // platform/platform.h
 // The operating system, as the checker sees it: the command line, files, the
@@ -756,11 +702,11 @@ Comment message(const Pieces&... pieces) {
 // --- A message to the team ------------------------------------------------------
 
 // A message for the team, beside the verdict, where the protocol carries one:
-// an output validator writes it, in UTF-8, to "teammessage.txt" of the
-// feedback directory with any verdict but a checker error (the comment goes
-// to the jury's "judgemessage.txt" as ever). A checker, and one that ejudge
-// or CMS calls, has no place for it: it is not shown. The last one given
-// stands.
+// an output validator, and an interactor of the problem-package judges,
+// writes it, in UTF-8, to "teammessage.txt" of the feedback directory
+// with any verdict but a checker error (the comment goes to the jury's
+// "judgemessage.txt" as ever). A checker, and one that ejudge or CMS calls,
+// has no place for it: it is not shown. The last one given stands.
 void tell_team(const Comment& message);
 // runtime/test_stream.h
 // TestStream: one of the three files of a test, read by characters with one
@@ -898,8 +844,8 @@ inline constexpr VerdictCode verdict_partial_credit = 6;
 // interactor of the problem-package judges, the standard streams of a
 // checker or an interactor of ejudge or CMS, the two standard streams of a
 // validator of test data), closes the test streams and ends the process with
-// the exit status that protocol gives the verdict (README.md: "The four
-// protocols side by side", "Interactive problems", "Validators").
+// the exit status that protocol gives the verdict (docs/judges.md,
+// docs/interactive.md, docs/validators.md).
 [[noreturn]] void finish(VerdictCode code, const Comment& comment);
 // The same with a ShortText as the comment, none when it is left out: made a
 // Comment (runtime/comment.h) here, so that no caller's frame holds one.
@@ -1512,10 +1458,11 @@ void start_up(int argc, char** argv);
 void start_up();
 
 // The feedback directory as the command line gave it, for a file of the
-// main body's own beside the report: an output validator's once start-up
-// has found that it is a directory, null before. The other protocols have
-// none and always give null, so one main body links with any protocol and
-// can tell whether it was built for an output validator.
+// main body's own beside the report: an output validator's, or an
+// interactor's of the problem-package judges, once start-up has found that
+// it is a directory, null before. The other protocols have none and always
+// give null, so one main body links with any protocol and can tell whether
+// it was built for a judge with a feedback directory.
 const char* feedback_directory();
 // runtime/texts.h
 // The checker's own texts. The words of a message come from the table of the
@@ -1532,7 +1479,7 @@ enum Language : unsigned char { language_russian, language_english };
 // Chooses the language of the runtime's texts, for a main body's first line,
 // before start_up: the program's own default, which the judge's
 // CHECKER_LANGUAGE environment variable and a "language" flag then override
-// (README.md: "Languages"). A main body's own texts are its own: they are not
+// (docs/languages.md). A main body's own texts are its own: they are not
 // translated.
 void use_language(Language language);
 

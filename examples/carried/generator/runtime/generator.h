@@ -10,10 +10,73 @@
 // The generator of a problem's test data: a random source fixed forever, the
 // draws that a jury writes by hand, the program's typed arguments and a
 // writer of its test on standard output. A generator is a program of no
-// judge's protocol; it links checker_runtime::generator (pkg-config
-// checker-runtime-generator), and starts with
+// judge's protocol; it includes this header alone, links
+// checker_runtime::generator (pkg-config checker-runtime-generator), and
+// starts with
 //
 //     Random random(argc, argv);
+//
+// The parts, by job:
+//   runtime/generator/random.h     the source, its promise that no later
+//                                  version changes an existing draw, and
+//                                  every draw (numbers, texts, structures)
+//   runtime/generator/values.h     what the draws give: FixedReal, Edge,
+//                                  Point, TreeShape, GraphRules
+//   runtime/generator/refusal.h    a request that cannot be met, and
+//                                  generator_failed
+//   runtime/generator/arguments.h  argument<T>(), argument_text(),
+//                                  argument_count()
+//   runtime/generator/writer.h     write(), write_line(), write_items(),
+//                                  write_lines(), write_fixed()
+//
+// The reference, with examples, is docs/generators.md in the source.
+
+// runtime/generator/arguments.h
+// The generator's command line: its arguments as typed values.
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+
+// Argument `index` (1 is the first after the program's name) as a value of
+// T, an integer type or double, read as the runtime's readers read one: an
+// integer is an optional "-" and digits, within T; a real is the readers'
+// real, the double nearest to its decimal text. Anything else, or no such
+// argument, ends the generator with a message. Random(argc, argv) must be
+// made first: it keeps the command line.
+template <typename T>
+T argument(int index);
+// The same, an integer that must lie in [low, high].
+std::int64_t argument(int index, std::int64_t low, std::int64_t high);
+// Argument `index` as it was given.
+std::string_view argument_text(int index);
+// The number of arguments, the program's name not counted.
+int argument_count();
+
+namespace generator_detail {
+std::int64_t integer_argument(int index, std::int64_t low, std::int64_t high);
+double real_argument(int index);
+}  // namespace generator_detail
+
+template <typename T>
+T argument(int index) {
+    if constexpr (std::is_same_v<T, double>) {
+        return generator_detail::real_argument(index);
+    } else {
+        static_assert(std::is_integral_v<T> && sizeof(T) <= 8 && !std::is_same_v<T, bool>,
+                      "argument<T>: an integer type of at most 64 bits, or double");
+        using Limits = std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>;
+        constexpr Limits least = std::numeric_limits<T>::min();
+        constexpr Limits most = std::numeric_limits<T>::max();
+        // An unsigned 64-bit argument is read within the signed range.
+        const std::int64_t high = static_cast<std::uint64_t>(most) > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(most);
+        return static_cast<T>(generator_detail::integer_argument(index, static_cast<std::int64_t>(least), high));
+    }
+}
+// runtime/generator/random.h
+// The generator's random source and its draws, of numbers, of texts and of
+// structures (permutations, samples, trees, graphs, points).
 //
 // THE PROMISE. The bytes a generator writes depend on its arguments and its
 // own code alone: never on the compiler, the standard library, the system
@@ -40,28 +103,58 @@
 //     const std::int64_t a = random.integer(1, n);
 //     const std::int64_t b = random.integer(1, n);
 //     write_line(a, b);  // not write_line(random.integer(1, n), random.integer(1, n))
-//
-// A request that cannot be met (a low end above the high end, more distinct
-// values than a range holds, more edges than the vertices allow) ends the
-// generator with a message on standard error that names the call and its
-// values, and the exit status generator_failed. So does a write that fails
-// (a full disk, a closed pipe). What was written before then is not a whole
-// test: a script that makes the tests keeps a file only when the generator
-// ended with 0 (examples/make_tests does so).
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+// runtime/generator/refusal.h
+// A request that a generator cannot meet (a low end above the high end,
+// more distinct values than a range holds, more edges than the vertices
+// allow), or a write that fails, ends the generator: a message on standard
+// error that names the call and its values, and the exit status
+// generator_failed. What was written before then is not a whole test: a
+// script that makes the tests keeps a file only when the generator ended
+// with 0.
+
+#include <initializer_list>
+#include <string_view>
+
 // The exit status of a generator that could not make its test.
 inline constexpr int generator_failed = 1;
+
+namespace generator_detail {
+// Ends the generator: `call` and `values` name the request, `reason` says
+// why it cannot be met (one of the generator's texts, by number).
+enum class Refusal : unsigned char {
+    low_above_high,
+    more_than_the_range,
+    negative_count,
+    empty_list,
+    weights_zero,
+    weights_overflow,
+    weights_not_matching,
+    too_many_decimals,
+    beyond_64_bits,
+    not_an_integer,
+    no_character,
+    bad_pattern,
+    too_many_edges,
+    too_few_edges,
+    no_vertices,
+};
+[[noreturn]] void refuse(const char* call, std::initializer_list<long long> values, Refusal reason);
+[[noreturn]] void refuse_text(const char* call, std::string_view text, Refusal reason);
+}  // namespace generator_detail
+// runtime/generator/values.h
+// The values that the generator's draws give and its writer writes.
+
+#include <cstdint>
 
 // A real with a fixed number of decimals (0 to 18), exactly:
 // units / 10^decimals. The writer writes it with all of its decimals.
@@ -101,30 +194,6 @@ struct GraphRules {
     bool loops = false;          // an edge from a vertex to itself
     bool repeated_edges = false; // two edges between the same two vertices
 };
-
-namespace generator_detail {
-// Ends the generator: `call` and `values` name the request, `reason` says
-// why it cannot be met (one of the generator's texts, by number).
-enum class Refusal : unsigned char {
-    low_above_high,
-    more_than_the_range,
-    negative_count,
-    empty_list,
-    weights_zero,
-    weights_overflow,
-    weights_not_matching,
-    too_many_decimals,
-    beyond_64_bits,
-    not_an_integer,
-    no_character,
-    bad_pattern,
-    too_many_edges,
-    too_few_edges,
-    no_vertices,
-};
-[[noreturn]] void refuse(const char* call, std::initializer_list<long long> values, Refusal reason);
-[[noreturn]] void refuse_text(const char* call, std::string_view text, Refusal reason);
-}  // namespace generator_detail
 
 struct Random {
     // The source's four words.
@@ -256,46 +325,8 @@ struct Random {
     // numbered row by row, shuffled.
     std::vector<Point> points(std::int64_t count, std::int64_t low, std::int64_t high, bool distinct = false);
 };
-
-// ---- The command line ----
-
-// Argument `index` (1 is the first after the program's name) as a value of
-// T, an integer type or double, read as the runtime's readers read one: an
-// integer is an optional "-" and digits, within T; a real is the readers'
-// real, the double nearest to its decimal text. Anything else, or no such
-// argument, ends the generator with a message. Random(argc, argv) must be
-// made first: it keeps the command line.
-template <typename T>
-T argument(int index);
-// The same, an integer that must lie in [low, high].
-std::int64_t argument(int index, std::int64_t low, std::int64_t high);
-// Argument `index` as it was given.
-std::string_view argument_text(int index);
-// The number of arguments, the program's name not counted.
-int argument_count();
-
-namespace generator_detail {
-std::int64_t integer_argument(int index, std::int64_t low, std::int64_t high);
-double real_argument(int index);
-}  // namespace generator_detail
-
-template <typename T>
-T argument(int index) {
-    if constexpr (std::is_same_v<T, double>) {
-        return generator_detail::real_argument(index);
-    } else {
-        static_assert(std::is_integral_v<T> && sizeof(T) <= 8 && !std::is_same_v<T, bool>,
-                      "argument<T>: an integer type of at most 64 bits, or double");
-        using Limits = std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>;
-        constexpr Limits least = std::numeric_limits<T>::min();
-        constexpr Limits most = std::numeric_limits<T>::max();
-        // An unsigned 64-bit argument is read within the signed range.
-        const std::int64_t high = static_cast<std::uint64_t>(most) > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(most);
-        return static_cast<T>(generator_detail::integer_argument(index, static_cast<std::int64_t>(least), high));
-    }
-}
-
-// ---- The writer ----
+// runtime/generator/writer.h
+// The generator's writer: its test on standard output.
 //
 // The test goes to standard output through one buffer, written in large
 // blocks. Integers are written in decimal, a FixedReal with its decimals, a
@@ -304,6 +335,14 @@ T argument(int index) {
 // program ends (main returns or exit() is called) what is left is written;
 // a write that fails ends the generator with generator_failed. Nothing else
 // may write standard output: printf and std::cout have buffers of their own.
+
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
 
 namespace generator_detail {
 void write_integer(long long value);
