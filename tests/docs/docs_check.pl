@@ -243,8 +243,9 @@ sub table {
 }
 
 sub installed {
-    my ($table, $libdir, @trees) = @_;
-    my $rows = table($table);
+    my ($path, $libdir, @trees) = @_;
+    my $rows = table($path);
+    (my $table = $path) =~ s{^.*/(docs/)}{$1};
     my %trees = @trees;
     for my $file (sort keys %$rows) {
         fault("$table: $file: the package $rows->{$file} is not checked") unless exists $trees{$rows->{$file}};
