@@ -844,7 +844,7 @@ inline constexpr VerdictCode verdict_partial_credit = 6;
 // interactor of the problem-package judges, the standard streams of a
 // checker or an interactor of ejudge or CMS, the two standard streams of a
 // validator of test data), closes the test streams and ends the process with
-// the exit status that protocol gives the verdict (docs/judges.md,
+// the exit status that protocol gives the verdict (docs/judges/,
 // docs/interactive.md, docs/validators.md).
 [[noreturn]] void finish(VerdictCode code, const Comment& comment);
 // The same with a ShortText as the comment, none when it is left out: made a
