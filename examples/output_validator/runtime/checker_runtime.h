@@ -50,8 +50,8 @@
 //                          tell_next_pass, set_solution_wait
 //   value_checks.h         expect_sorted, expect_distinct, expect_one_of
 //
-// Everything in the namespace runtime_detail is the runtime's own plumbing,
-// not for a main body.
+// Everything in the namespaces runtime_detail and checker_pieces is the
+// runtime's own plumbing, not for a main body.
 
 // platform/platform.h
 // The operating system, as the checker sees it: the command line, files, the
