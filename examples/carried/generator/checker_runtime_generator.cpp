@@ -1235,6 +1235,9 @@ struct Texts {
     ShortText no_passes;
     ShortText cannot_append;
     ShortText interactor_score;
+    // The programs on these texts without a runtime.
+    ShortText program_usage;
+    ShortText cannot_write_file;
 };
 
 // The tables, one a language.
@@ -1438,6 +1441,12 @@ inline constexpr RuntimeText text_difference_over{&Texts::difference_over};
 inline constexpr RuntimeText text_over_tolerance{&Texts::over_tolerance};
 inline constexpr RuntimeText text_and{&Texts::and_};
 inline constexpr RuntimeText text_for_this_answer{&Texts::for_this_answer};
+// The programs on these texts without a runtime (the interaction runner,
+// checker-runtime-copy): their usage's first line, a file they cannot
+// write, and the line end of their messages, a line feed alone.
+inline constexpr RuntimeText text_program_usage{&Texts::program_usage};
+inline constexpr RuntimeText text_cannot_write_file{&Texts::cannot_write_file};
+inline constexpr ShortText text_line_feed = cp866("\n");
 
 // Every text of the generator's that a language says its own way: a
 // reason for each generator_detail::Refusal, in its order, then the rest.
@@ -3999,6 +4008,9 @@ const Texts english_texts = {
     .no_passes = ascii("This judge has no multi-pass problems"),
     .cannot_append = ascii("Cannot append to file "),
     .interactor_score = ascii("An ejudge interactor gives no points"),
+
+    .program_usage = ascii("The program must be called with these parameters:"),
+    .cannot_write_file = ascii("Cannot write file "),
 };
 // runtime/texts/texts_russian.cpp
 // The Russian texts, the default: code page 866 bytes, written in UTF-8.
@@ -4107,6 +4119,9 @@ const Texts russian_texts = {
     .no_passes = cp866("У этой системы нет многопроходных задач"),
     .cannot_append = cp866("Невозможно дописать файл "),
     .interactor_score = cp866("Интерактор под ejudge не выставляет баллов"),
+
+    .program_usage = cp866("Программа должна вызываться со следующими параметрами:"),
+    .cannot_write_file = cp866("Невозможно записать файл "),
 };
 #if defined(_WIN32)
 

@@ -5977,6 +5977,9 @@ const Texts english_texts = {
     .no_passes = ascii("This judge has no multi-pass problems"),
     .cannot_append = ascii("Cannot append to file "),
     .interactor_score = ascii("An ejudge interactor gives no points"),
+
+    .program_usage = ascii("The program must be called with these parameters:"),
+    .cannot_write_file = ascii("Cannot write file "),
 };
 // runtime/texts/texts_russian.cpp
 // The Russian texts, the default: code page 866 bytes, written in UTF-8.
@@ -6085,6 +6088,9 @@ const Texts russian_texts = {
     .no_passes = cp866("У этой системы нет многопроходных задач"),
     .cannot_append = cp866("Невозможно дописать файл "),
     .interactor_score = cp866("Интерактор под ejudge не выставляет баллов"),
+
+    .program_usage = cp866("Программа должна вызываться со следующими параметрами:"),
+    .cannot_write_file = cp866("Невозможно записать файл "),
 };
 #if defined(_WIN32)
 
