@@ -27,11 +27,11 @@ using namespace short_reals;
 
 namespace {
 
-const unsigned char* read_plain(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+const unsigned char* read_plain(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     return read_in_window<PlainWindow>(span, ends, real);
 }
 
-int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const QuickTolerance& tolerance,
+int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
                 int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
     return pairs_in_spans<PlainWindow>(output, answer, ends, tolerance, most, output_lines, answer_lines);
 }
@@ -39,58 +39,58 @@ int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, con
 #if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
 struct Avx2Window {
     template <typename Ends>
-    QUICK_REALS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
+    SHORT_REALS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
                                                    const UsualBound& bound, const unsigned char*& x_end,
                                                    const unsigned char*& y_end) {
         return usual_pair_avx2(x, y, ends, bound, x_end, y_end);
     }
     template <typename Ends>
-    QUICK_REALS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
-                                                             QuickReal& real) {
+    SHORT_REALS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
+                                                             ShortReal& real) {
         return read_window_avx2(token, ends, real);
     }
 };
 
-QUICK_REALS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
+SHORT_REALS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
                                                                                 const CharSet& ends,
-                                                                                QuickReal& real) {
+                                                                                ShortReal& real) {
     return read_in_window<Avx2Window>(span, ends, real);
 }
 
-QUICK_REALS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
-                                                                const CharSet& ends, const QuickTolerance& tolerance,
+SHORT_REALS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
+                                                                const CharSet& ends, const ShortTolerance& tolerance,
                                                                 int most, std::int64_t& output_lines,
                                                                 std::int64_t& answer_lines) {
     return pairs_in_spans<Avx2Window>(output, answer, ends, tolerance, most, output_lines, answer_lines);
 }
 #endif
 
-const QuickRealKernel kernels[] = {
+const ShortRealKernel kernels[] = {
     {"plain", {read_plain, pairs_plain}, platform::always_usable},
 #if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
     {"avx2", {read_avx2, pairs_avx2}, platform::avx2_usable},
 #endif
 };
 
-// The kernel the quick reals take, chosen on first use.
-QuickRealWays chosen_ways{nullptr, nullptr};
+// The kernel the short reals take, chosen on first use.
+ShortRealWays chosen_ways{nullptr, nullptr};
 
-const QuickRealWays& ways() {
-    if (chosen_ways.read == nullptr) chosen_ways = platform::best_kernel(quick_real_kernels()).scan;
+const ShortRealWays& ways() {
+    if (chosen_ways.read == nullptr) chosen_ways = platform::best_kernel(short_real_kernels()).scan;
     return chosen_ways;
 }
 
 }  // namespace
 
-std::span<const QuickRealKernel> quick_real_kernels() { return kernels; }
+std::span<const ShortRealKernel> short_real_kernels() { return kernels; }
 
-bool force_quick_reals(const char* name) { return platform::force_kernel(quick_real_kernels(), name, chosen_ways); }
+bool force_short_reals(const char* name) { return platform::force_kernel(short_real_kernels(), name, chosen_ways); }
 
-const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+const unsigned char* read_short_real(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     return ways().read(span, ends, real);
 }
 
-int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance,
+int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance,
                      int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
     SpanAtHand o;
     SpanAtHand a;
@@ -101,7 +101,7 @@ int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends
     return pairs;
 }
 
-bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance) {
+bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance) {
     std::int64_t no_lines = 0;
     return take_close_pairs(output, answer, ends, tolerance, 1, no_lines, no_lines) == 1;
 }

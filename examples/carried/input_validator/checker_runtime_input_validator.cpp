@@ -811,7 +811,7 @@ inline std::int64_t current_offset(const TestStream& stream) {
 }
 
 // The bytes at hand in the stream's span, from the current one to the span's
-// end: the quick ways look at a whole token there before they take it, and
+// end: the ways at hand look at a whole token there before they take it, and
 // leave the stream untouched when they cannot decide, for the byte-by-byte
 // way to read the same bytes again.
 struct SpanAtHand {
@@ -862,7 +862,7 @@ inline void skip_blanks_at_hand(TestStream& stream) {
     skip_at_hand(stream, blank_chars, lines);
 }
 
-// The eight bytes at `at` as one word, in the machine's order: the quick
+// The eight bytes at `at` as one word, in the machine's order: the
 // ways read a token eight bytes at a time where the span holds them.
 inline std::uint64_t word_at(const unsigned char* at) {
     std::uint64_t word;
@@ -1035,7 +1035,7 @@ void take_line_end(TestStream& stream);
 void skip_blanks_before_end(TestStream& stream);
 // Notes that the stream was read to its end by expect_end.
 void note_end_reached(const TestStream& stream);
-// What a reader of a value does before it in the quick ways, within the
+// What a reader of a value does before it in the ways at hand, within the
 // span at hand: on a stream that keeps to its lines, no line end is
 // skipped, though the next line's value may be at hand.
 inline void start_value_at_hand(TestStream& stream) {
@@ -1062,7 +1062,7 @@ void forget_read_place();
 // significant digits; a token that is not of `form` where the way of reading
 // checks the form as written is malformed too.
 void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm& form);
-// Whether the token [token, end), which the quick way read as a real of the
+// Whether the token [token, end), which the way at hand read as a real of the
 // readers' grammar (with a digit other than zero: `nonzero`), is of `form`
 // where the way of reading checks the form as written: false leaves it to
 // the exact way, which decides it and says why.
@@ -1603,12 +1603,12 @@ bool end_real(RealScanner& scanner);
 
 }  // namespace runtime_detail
 // runtime/reals/short_reals.h
-// Short reals compared in machine integers: the quick way for an output's
+// Short reals compared in machine integers: the fast way for an output's
 // and an answer's tokens that are both reals of at most 18 significant
 // digits, decided exactly on the decimals as written, as the scanners and
 // Decimal decide. What it cannot tell, it says so, and the exact way judges.
 // The readers and the token comparison take it, each with its own bytes
-// that end a token: take_close_pair is their one quick pair of reals.
+// that end a token: take_close_pair is their one pair of short reals.
 
 #include <cstdint>
 #include <span>
@@ -1617,29 +1617,29 @@ bool end_real(RealScanner& scanner);
 namespace runtime_detail {
 
 // digits × 10^exponent, digits below 10^18; zero is never negative.
-struct QuickReal {
+struct ShortReal {
     bool negative = false;
     std::uint64_t digits = 0;
     std::int64_t exponent = 0;
 };
 
-// A tolerance's bounds as quick reals; not usable when a bound has more
+// A tolerance's bounds as short reals; not usable when a bound has more
 // than 18 significant digits or lies far from 1.
-struct QuickTolerance {
+struct ShortTolerance {
     bool usable = false;
     bool has_absolute = false;
     bool has_relative = false;
-    QuickReal absolute;
-    QuickReal relative;
+    ShortReal absolute;
+    ShortReal relative;
 };
 
-QuickTolerance quick_tolerance(const Tolerance& tolerance);
+ShortTolerance short_tolerance(const Tolerance& tolerance);
 
-// A Decimal as a quick real; false when it has more than 18 significant
+// A Decimal as a short real; false when it has more than 18 significant
 // digits or lies far from 1.
-bool quick_decimal(const Decimal& value, QuickReal& real);
+bool short_real_from(const Decimal& value, ShortReal& real);
 // Whether low <= real <= high, exactly.
-bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high);
+bool short_in_range(const ShortReal& real, const ShortReal& low, const ShortReal& high);
 
 // The token at the span's start read as a real: the place in the span of
 // the byte of `ends` that ends it, or null when none ends it before the
@@ -1647,46 +1647,46 @@ bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal
 // an exponent of more than 5 digits. Where the span holds some 64 bytes, a
 // real of at most 16 bytes is read from its first 16 at once, a longer one
 // eight digits at a time.
-const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
+const unsigned char* read_short_real(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
 
-enum class QuickVerdict : unsigned char { within, outside, unknown };
+enum class ShortRealVerdict : unsigned char { within, outside, unknown };
 
 // Whether `output` lies within the tolerance of `answer`, the ends
 // included; unknown when the two lie more than 20 places apart, or the
 // answer far from 1, where the exact way may differ or say more.
-QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance);
+ShortRealVerdict compare_short(const ShortReal& output, const ShortReal& answer, const ShortTolerance& tolerance);
 
 // The short reals both streams are at, each ended in its span by a byte of
 // `ends`, when the output's lies surely within the tolerance of the
 // answer's: both are taken up to that byte. False, and nothing taken,
 // otherwise, for the exact way to judge the pair.
-bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance);
+bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance);
 
 // take_close_pair over a run of pairs, at most `most` of them, and between
 // them the bytes of `ends` while the spans hold them, their line feeds
 // counted into the lines of each: the number of pairs taken. Where it stops,
 // the streams stand where take_close_pair and skip_at_hand taken by turns
 // would leave them. `ends` holds none of the bytes a real is written with.
-int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance,
+int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance,
                      int most, std::int64_t& output_lines, std::int64_t& answer_lines);
 
-// The quick reals' ways for one instruction set, as read_quick_real and
+// The short reals' ways for one instruction set, as read_short_real and
 // take_close_pairs run them: a real at a span's place, and a run of pairs in
 // two spans, each span's place moved past the pairs taken.
-struct QuickRealWays {
-    const unsigned char* (*read)(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
-    int (*pairs)(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const QuickTolerance& tolerance,
+struct ShortRealWays {
+    const unsigned char* (*read)(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
+    int (*pairs)(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
                  int most, std::int64_t& output_lines, std::int64_t& answer_lines);
 };
 
-using QuickRealKernel = platform::ScanKernel<QuickRealWays>;
+using ShortRealKernel = platform::ScanKernel<ShortRealWays>;
 
 // Every kernel this build holds, plainest first; the best one this
 // processor runs is taken on first use.
-std::span<const QuickRealKernel> quick_real_kernels();
-// Makes the quick reals use the named kernel from now on; false, and
+std::span<const ShortRealKernel> short_real_kernels();
+// Makes the short reals use the named kernel from now on; false, and
 // nothing changes, when this build or this processor lacks it.
-bool force_quick_reals(const char* name);
+bool force_short_reals(const char* name);
 
 }  // namespace runtime_detail
 
@@ -1752,14 +1752,14 @@ void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealSca
 // A real from a text of the jury's; false when it is no real or beyond what
 // is computed with (a range's end must leave room for the digit after it).
 bool parse_decimal(const char* text, Decimal& into);
-// A range's ends as the jury wrote them, and as quick reals where both fit
-// one (`quick`).
+// A range's ends as the jury wrote them, and as short reals where both fit
+// one (`short_ends`).
 struct RealRange {
     Decimal low;
     Decimal high;
-    bool quick = false;
-    QuickReal quick_low;
-    QuickReal quick_high;
+    bool short_ends = false;
+    ShortReal short_low;
+    ShortReal short_high;
 };
 // The range of the jury's texts, parsed on its first use and then kept by
 // its texts: a validator reads a column of values with the same range, and
@@ -1956,7 +1956,7 @@ void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealF
     scan.malformed = !end_real(scan.scanner) || !strict_form_kept(written);
 }
 
-// The quick way's token: a sign, an exponent, a point without digits on
+// The way at hand's token: a sign, an exponent, a point without digits on
 // both sides and a superfluous leading zero go to the exact way, which
 // refuses them or, for an exponent the jury allows, reads it; the rest is
 // judged by the strict form's own end, from the parts it would have seen.
@@ -2277,7 +2277,7 @@ void finish_with_score(long long points, long long maximum, const Comment& comme
 }
 // runtime/readers/integers.cpp
 // The readers of integers: of 64 bits in a range, many of them into the
-// jury's storage, and an output's against an answer's of any length, each with a quick way for the usual case in the
+// jury's storage, and an output's against an answer's of any length, each with a way at hand for the usual case in the
 // stream's span.
 #include <algorithm>
 #include <cstdint>
@@ -2321,7 +2321,7 @@ void end_integer(TestStream& stream, const ValueName& name, IntegerScan& scan, I
     if (malformed) fail_malformed(stream, name, text_expected_integer, scan.head);
 }
 
-// The quick way of the usual case, in the spans: the answer's integer
+// The way at hand of the usual case, in the spans: the answer's integer
 // well-formed and the output's the same bytes, each followed by a blank.
 // Both are then taken; otherwise nothing but blanks is.
 bool same_integer_at_hand(TestStream& output, TestStream& answer, IntegerForm form) {
@@ -2398,7 +2398,7 @@ std::int64_t first_differing_byte(const IntegerScan& output, const IntegerScan& 
     return sign + output.leading_zeros + alike + 1;
 }
 
-// The quick way of read_integer, in the span: a well-formed integer in
+// The way at hand of read_integer, in the span: a well-formed integer in
 // [low, high] followed by a blank there is taken; otherwise nothing but
 // blanks is.
 bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, IntegerForm form, std::int64_t& value) {
@@ -2427,10 +2427,10 @@ bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, In
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
     check_integer_range(stream, current_offset(stream), low, high);
     form = std::min(form, reading_rules.loosest_integer_form);
-    std::int64_t quick = 0;
-    if (integer_at_hand(stream, low, high, form, quick)) {
-        note_bounds(name.name, low, high, quick);
-        return quick;
+    std::int64_t at_hand = 0;
+    if (integer_at_hand(stream, low, high, form, at_hand)) {
+        note_bounds(name.name, low, high, at_hand);
+        return at_hand;
     }
     IntegerScan scan;
     if (!start_integer(stream, scan)) fail_missing(stream, name, text_expected_integer);
@@ -2588,7 +2588,7 @@ void parse_range(const char* low, const char* high, RealRange& into) {
     if (compare_values(into.low, into.high) > 0) {
         finish(verdict_checker_error, text_bad_range + outside_text(low) + text_range_separator + outside_text(high));
     }
-    into.quick = quick_decimal(into.low, into.quick_low) && quick_decimal(into.high, into.quick_high);
+    into.short_ends = short_real_from(into.low, into.short_low) && short_real_from(into.high, into.short_high);
 }
 
 }  // namespace
@@ -2618,7 +2618,7 @@ const RealRange& kept_range(const char* low, const char* high) {
 }  // namespace runtime_detail
 // runtime/readers/reals.cpp
 // The readers of reals: an output's real against an answer's within a
-// tolerance, with a quick way for short reals in the streams' spans, and a
+// tolerance, with a way at hand for short reals in the streams' spans, and a
 // real read as the nearest double, in a range or not.
 #include <algorithm>
 #include <charconv>
@@ -2728,13 +2728,13 @@ double beyond_doubles(bool above, bool negative) {
 // the value off a tie exactly as they do.
 constexpr int double_digits = 800;
 
-// The quick way of the usual case, in the spans: both reals short and whole
+// The way at hand of the usual case, in the spans: both reals short and whole
 // there, and the output's value surely within the tolerance. Both are then
 // taken; otherwise nothing but blanks is.
 bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tolerance) {
     start_value_at_hand(answer);
     start_value_at_hand(output);
-    return take_close_pair(output, answer, blank_chars, quick_tolerance(tolerance));
+    return take_close_pair(output, answer, blank_chars, short_tolerance(tolerance));
 }
 
 // Whether the output's next real is within the tolerance of the answer's.
@@ -2763,7 +2763,7 @@ bool within(TestStream& output, TestStream& answer, const ValueName& name, const
 // both doubles exactly, one product or quotient is that double (IEEE
 // arithmetic rounds each operation correctly); otherwise the token is
 // parsed, which rounds correctly too.
-double quick_double(const unsigned char* token, const unsigned char* end, const QuickReal& real) {
+double short_real_double(const unsigned char* token, const unsigned char* end, const ShortReal& real) {
     static constexpr double exact_powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::int64_t most_exact_power = 22;
@@ -2781,7 +2781,7 @@ double quick_double(const unsigned char* token, const unsigned char* end, const 
     return parsed.ec == std::errc::result_out_of_range ? beyond_doubles(real.exponent > 0, negative) : value;
 }
 
-// The quick way of read_real, in the span: a short real in the form asked
+// The way at hand of read_real, in the span: a short real in the form asked
 // for, followed by a blank there and within the range where one is given,
 // is taken and its double given; otherwise nothing but blanks is, and the
 // exact way reads the real and says what is wrong with it.
@@ -2789,11 +2789,11 @@ bool real_at_hand(TestStream& stream, const RealForm& form, const RealRange* ran
     start_value_at_hand(stream);
     SpanAtHand span;
     if (!span_at_hand(stream, span)) return false;
-    QuickReal real;
-    const unsigned char* end = read_quick_real(span, blank_chars, real);
+    ShortReal real;
+    const unsigned char* end = read_short_real(span, blank_chars, real);
     if (end == nullptr || !real_form_at_hand(span.at, end, real.digits != 0, form)) return false;
-    if (range != nullptr && (!range->quick || !quick_in_range(real, range->quick_low, range->quick_high))) return false;
-    value = quick_double(span.at, end, real);
+    if (range != nullptr && (!range->short_ends || !short_in_range(real, range->short_low, range->short_high))) return false;
+    value = short_real_double(span.at, end, real);
     move_within_span(stream, end);
     return true;
 }
@@ -2883,11 +2883,11 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
     }
 }
 
-// The quick way needs no check of the form: one that allows no number of
+// The way at hand needs no check of the form: one that allows no number of
 // decimals keeps no token, and the exact way reports it.
 double read_real(TestStream& stream, ValueName name, RealForm form) {
-    double quick = 0;
-    if (real_at_hand(stream, form, nullptr, quick)) return quick;
+    double at_hand = 0;
+    if (real_at_hand(stream, form, nullptr, at_hand)) return at_hand;
     RealScan scan;
     read_real_scan(stream, name, double_digits, scan, form);
     return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
@@ -2897,8 +2897,8 @@ double read_real(TestStream& stream, ValueName name, const char* low, const char
     const RealRange& range = kept_range(low, high);
     // A constraints file shows the extreme values exactly.
     const bool noting = recording_constraints();
-    double quick = 0;
-    if (!noting && real_at_hand(stream, form, &range, quick)) return quick;
+    double at_hand = 0;
+    if (!noting && real_at_hand(stream, form, &range, at_hand)) return at_hand;
     RealScan scan;
     const int keep = noting ? Decimal::capacity : std::max({double_digits, range.low.count + 1, range.high.count + 1});
     read_real_scan(stream, name, keep, scan, form);
@@ -3977,14 +3977,14 @@ inline constexpr std::int64_t farthest_apart = 20;
 // after the point.
 inline constexpr int longest_run = 24;
 
-// The quick windows read a zero as it is written, with its sign and an
+// The windows read a zero as it is written, with its sign and an
 // exponent of its own, which no distance minds; elsewhere zero has neither.
-inline QuickReal settled(QuickReal real) {
+inline ShortReal settled(ShortReal real) {
     if (real.digits == 0) real = {};
     return real;
 }
 
-inline bool near_one(const QuickReal& real) {
+inline bool near_one(const ShortReal& real) {
     return real.digits == 0 || (real.exponent >= -farthest_exponent && real.exponent <= farthest_exponent);
 }
 
@@ -4036,14 +4036,14 @@ inline constexpr Powers<Wide, most_places> powers = powers_of_ten<Wide, most_pla
 #endif
 
 // Eight digits at a time: what the word-wise reader may look at from the
-// token's first byte on. A quick real with the byte that ends it takes at most 28
+// token's first byte on. A short real with the byte that ends it takes at most 28
 // bytes, a run of digits at most 24, and each step reads 8 bytes.
 inline constexpr std::int64_t word_wise_reach = 64;
 
 // The usual pair: both written with the same exponent e, which lies at
 // most 19 places below the absolute bound's t, and their distance within
 // the bound T scaled to e, T · 10^(t - e); false leaves the pair to
-// compare_quick, which decides it the same way and the others too. The
+// compare_short, which decides it the same way and the others too. The
 // windows' exponents lie from -15 to 0, near 1. A zero's sign or exponent
 // changes no distance.
 struct UsualBound {
@@ -4052,7 +4052,7 @@ struct UsualBound {
     std::int64_t exponent;
 };
 
-inline UsualBound usual_bound(const QuickTolerance& tolerance) {
+inline UsualBound usual_bound(const ShortTolerance& tolerance) {
     return {tolerance.usable && tolerance.has_absolute, tolerance.absolute.digits, tolerance.absolute.exponent};
 }
 
@@ -4064,7 +4064,7 @@ inline UsualBound usual_bound(const QuickTolerance& tolerance) {
     return true;
 }
 
-[[gnu::always_inline]] inline bool usual_within(const QuickReal& s, const QuickReal& r, const UsualBound& bound) {
+[[gnu::always_inline]] inline bool usual_within(const ShortReal& s, const ShortReal& r, const UsualBound& bound) {
     std::uint64_t scaled;
     if (s.exponent != r.exponent || !usual_scaled(bound, r.exponent, scaled)) return false;
     // Both are below 10^18, so their sum fits.
@@ -4076,7 +4076,7 @@ inline UsualBound usual_bound(const QuickTolerance& tolerance) {
 
 // A real the longer ways (short_readers.cpp), out of the kernels' code: a
 // word at a time within a span, a byte at a time at its end.
-const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
+const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
 
 }  // namespace runtime_detail::short_reals
 
@@ -4094,32 +4094,32 @@ bool scaled_64(std::uint64_t digits, std::int64_t k, std::uint64_t& scaled) {
     return true;
 }
 
-// quick_compare's decision in 64 bits, as the one in 128 bits decides it,
+// compare_short's decision in 64 bits, as the one in 128 bits decides it,
 // where both values brought to the lower exponent, their distance and the
 // bounds fit; unknown elsewhere.
-QuickVerdict compare_64(const QuickReal& output, const QuickReal& answer, std::int64_t output_exponent,
-                        std::int64_t answer_exponent, std::int64_t low, const QuickTolerance& tolerance) {
+ShortRealVerdict compare_64(const ShortReal& output, const ShortReal& answer, std::int64_t output_exponent,
+                        std::int64_t answer_exponent, std::int64_t low, const ShortTolerance& tolerance) {
     std::uint64_t s;
     std::uint64_t a;
     if (!scaled_64(output.digits, output_exponent - low, s) || !scaled_64(answer.digits, answer_exponent - low, a)) {
-        return QuickVerdict::unknown;
+        return ShortRealVerdict::unknown;
     }
     std::uint64_t d = s > a ? s - a : a - s;
-    if (output.negative != answer.negative && __builtin_add_overflow(s, a, &d)) return QuickVerdict::unknown;
+    if (output.negative != answer.negative && __builtin_add_overflow(s, a, &d)) return ShortRealVerdict::unknown;
     if (tolerance.has_absolute && at_most(d, low, tolerance.absolute.digits, tolerance.absolute.exponent, powers_64)) {
-        return QuickVerdict::within;
+        return ShortRealVerdict::within;
     }
-    if (!tolerance.has_relative) return QuickVerdict::outside;
+    if (!tolerance.has_relative) return ShortRealVerdict::outside;
     std::uint64_t bound;
-    if (__builtin_mul_overflow(tolerance.relative.digits, answer.digits, &bound)) return QuickVerdict::unknown;
+    if (__builtin_mul_overflow(tolerance.relative.digits, answer.digits, &bound)) return ShortRealVerdict::unknown;
     bool within = at_most(d, low, bound, tolerance.relative.exponent + answer.exponent, powers_64);
-    return within ? QuickVerdict::within : QuickVerdict::outside;
+    return within ? ShortRealVerdict::within : ShortRealVerdict::outside;
 }
 #endif
 
 }  // namespace
 
-bool quick_decimal(const Decimal& value, QuickReal& real) {
+bool short_real_from(const Decimal& value, ShortReal& real) {
     if (value.count > most_digits) return false;
     real = {};
     for (int i = 0; i < value.count; ++i) real.digits = real.digits * 10 + value.digits[i];
@@ -4131,7 +4131,7 @@ bool quick_decimal(const Decimal& value, QuickReal& real) {
 namespace {
 
 // Whether x <= y, exactly.
-bool quick_at_most(const QuickReal& x, const QuickReal& y) {
+bool short_at_most(const ShortReal& x, const ShortReal& y) {
     const bool x_negative = x.negative && x.digits != 0;
     const bool y_negative = y.negative && y.digits != 0;
     if (x_negative != y_negative) return x_negative;
@@ -4142,32 +4142,32 @@ bool quick_at_most(const QuickReal& x, const QuickReal& y) {
 
 }  // namespace
 
-bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high) {
-    return quick_at_most(low, real) && quick_at_most(real, high);
+bool short_in_range(const ShortReal& real, const ShortReal& low, const ShortReal& high) {
+    return short_at_most(low, real) && short_at_most(real, high);
 }
 
-QuickTolerance quick_tolerance(const Tolerance& tolerance) {
-    QuickTolerance quick;
-    quick.has_absolute = tolerance.has_absolute;
-    quick.has_relative = tolerance.has_relative;
-    quick.usable = (!tolerance.has_absolute || quick_decimal(tolerance.absolute, quick.absolute)) &&
-                   (!tolerance.has_relative || quick_decimal(tolerance.relative, quick.relative));
+ShortTolerance short_tolerance(const Tolerance& tolerance) {
+    ShortTolerance bounds;
+    bounds.has_absolute = tolerance.has_absolute;
+    bounds.has_relative = tolerance.has_relative;
+    bounds.usable = (!tolerance.has_absolute || short_real_from(tolerance.absolute, bounds.absolute)) &&
+                    (!tolerance.has_relative || short_real_from(tolerance.relative, bounds.relative));
 #if !defined(__SIZEOF_INT128__)
-    quick.usable = false;
+    bounds.usable = false;
 #endif
-    return quick;
+    return bounds;
 }
 
-QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance) {
+ShortRealVerdict compare_short(const ShortReal& output, const ShortReal& answer, const ShortTolerance& tolerance) {
 #if defined(__SIZEOF_INT128__)
-    if (!tolerance.usable || !near_one(answer)) return QuickVerdict::unknown;
+    if (!tolerance.usable || !near_one(answer)) return ShortRealVerdict::unknown;
     // A zero takes the other's exponent, which leaves it zero.
     std::int64_t output_exponent = output.digits != 0 ? output.exponent : answer.exponent;
     std::int64_t answer_exponent = answer.digits != 0 ? answer.exponent : output_exponent;
     std::int64_t low = std::min(output_exponent, answer_exponent);
-    if (std::max(output_exponent, answer_exponent) - low > farthest_apart) return QuickVerdict::unknown;
-    QuickVerdict narrow = compare_64(output, answer, output_exponent, answer_exponent, low, tolerance);
-    if (narrow != QuickVerdict::unknown) return narrow;
+    if (std::max(output_exponent, answer_exponent) - low > farthest_apart) return ShortRealVerdict::unknown;
+    ShortRealVerdict narrow = compare_64(output, answer, output_exponent, answer_exponent, low, tolerance);
+    if (narrow != ShortRealVerdict::unknown) return narrow;
     Wide s = Wide{output.digits} * powers.of_ten[output_exponent - low];
     Wide a = Wide{answer.digits} * powers.of_ten[answer_exponent - low];
     // |s - a| without a branch, which the closest pairs would make a guess.
@@ -4178,12 +4178,12 @@ QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, con
          at_most(d, low, Wide{tolerance.absolute.digits}, tolerance.absolute.exponent, powers)) ||
         (tolerance.has_relative && at_most(d, low, Wide{tolerance.relative.digits} * answer.digits,
                                            tolerance.relative.exponent + answer.exponent, powers));
-    return within ? QuickVerdict::within : QuickVerdict::outside;
+    return within ? ShortRealVerdict::within : ShortRealVerdict::outside;
 #else
     (void)output;
     (void)answer;
     (void)tolerance;
-    return QuickVerdict::unknown;
+    return ShortRealVerdict::unknown;
 #endif
 }
 
@@ -4262,7 +4262,7 @@ enum class Step : unsigned char { taken, again, stop };
 // where the skip stops. Otherwise the pair read and decided the longer
 // ways: taken, its ends the places, or stop.
 Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned char* y_stop, const CharSet& ends,
-                 const QuickTolerance& tolerance);
+                 const ShortTolerance& tolerance);
 
 // The loop of take_close_pairs, in locals that no call sees, so that they
 // stay in registers: the usual pair is read from both windows and decided
@@ -4272,7 +4272,7 @@ Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned ch
 // so, seldom_step steps back and skips.
 template <typename Window, typename Ends>
 [[gnu::always_inline]] inline void close_pairs(PairRun& run, const CharSet& ends, const Ends& window_ends,
-                                               const QuickTolerance& tolerance, int most) {
+                                               const ShortTolerance& tolerance, int most) {
     const UsualBound usual = usual_bound(tolerance);
     const unsigned char* x = run.output.at;
     const unsigned char* y = run.answer.at;
@@ -4321,7 +4321,7 @@ template <typename Window, typename Ends>
 // The loop for the bytes that end a real, in a word where they all lie
 // below 64.
 template <typename Window>
-[[gnu::always_inline]] inline void close_pairs_for(PairRun& run, const CharSet& ends, const QuickTolerance& tolerance,
+[[gnu::always_inline]] inline void close_pairs_for(PairRun& run, const CharSet& ends, const ShortTolerance& tolerance,
                                                    int most) {
     if ((ends.words[1] | ends.words[2] | ends.words[3]) == 0) {
         close_pairs<Window>(run, ends, LowEnds{ends.words[0]}, tolerance, most);
@@ -4334,7 +4334,7 @@ template <typename Window>
 // pairs taken.
 template <typename Window>
 [[gnu::always_inline]] inline int pairs_in_spans(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends,
-                                                 const QuickTolerance& tolerance, int most,
+                                                 const ShortTolerance& tolerance, int most,
                                                  std::int64_t& output_lines, std::int64_t& answer_lines) {
     PairRun run{output, answer};
     close_pairs_for<Window>(run, ends, tolerance, most);
@@ -4345,10 +4345,10 @@ template <typename Window>
     return run.pairs;
 }
 
-// A kernel's one real, settled as read_quick_real promises.
+// A kernel's one real, settled as read_short_real promises.
 template <typename Window>
 [[gnu::always_inline]] inline const unsigned char* read_in_window(const SpanAtHand& span, const CharSet& ends,
-                                                                  QuickReal& real) {
+                                                                  ShortReal& real) {
     if (span.end - span.at >= word_wise_reach) {
         if (const unsigned char* end = Window::read(span.at, ends, real)) {
             real = settled(real);
@@ -4376,7 +4376,7 @@ template <typename Window>
 namespace runtime_detail::short_reals {
 
 #if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
-#define QUICK_REALS_AVX2_TARGET __attribute__((target("avx2")))
+#define SHORT_REALS_AVX2_TARGET __attribute__((target("avx2")))
 
 struct WindowTables {
     unsigned char moved[16][16];
@@ -4414,7 +4414,7 @@ constexpr WindowTables window_tables() {
 // from immediates at every use, in several instructions, instead of one load.
 alignas(16) inline constinit WindowTables vector_tables = window_tables();
 
-QUICK_REALS_AVX2_TARGET inline __m128i vector_of(const void* bytes) {
+SHORT_REALS_AVX2_TARGET inline __m128i vector_of(const void* bytes) {
     return _mm_load_si128(static_cast<const __m128i*>(bytes));
 }
 
@@ -4434,7 +4434,7 @@ struct WindowScan {
 // the next token's place waits only for the vector and its mask, not for a
 // byte read before them.
 template <typename Ends>
-QUICK_REALS_AVX2_TARGET inline const unsigned char* scan_window_avx2(const unsigned char* token, const Ends& ends,
+SHORT_REALS_AVX2_TARGET inline const unsigned char* scan_window_avx2(const unsigned char* token, const Ends& ends,
                                                                      WindowScan& scan) {
     const WindowTables& t = vector_tables;
     unsigned char first = *token;
@@ -4463,7 +4463,7 @@ QUICK_REALS_AVX2_TARGET inline const unsigned char* scan_window_avx2(const unsig
 // The number of 16 digits whose values, each from -18 to 18, the vector
 // holds, the first the highest: pairs, fours and eights of digits are
 // summed with their weights, each sum within its lane's signed integers.
-QUICK_REALS_AVX2_TARGET inline std::int64_t number_of(__m128i values) {
+SHORT_REALS_AVX2_TARGET inline std::int64_t number_of(__m128i values) {
     const WindowTables& t = vector_tables;
     __m128i pairs = _mm_maddubs_epi16(vector_of(t.tens), values);
     __m128i fours = _mm_madd_epi16(pairs, vector_of(t.hundreds));
@@ -4476,8 +4476,8 @@ QUICK_REALS_AVX2_TARGET inline std::int64_t number_of(__m128i values) {
 }
 
 template <typename Ends>
-QUICK_REALS_AVX2_TARGET inline const unsigned char* read_window_avx2(const unsigned char* token, const Ends& ends,
-                                                                     QuickReal& real) {
+SHORT_REALS_AVX2_TARGET inline const unsigned char* read_window_avx2(const unsigned char* token, const Ends& ends,
+                                                                     ShortReal& real) {
     WindowScan scan;
     const unsigned char* end = scan_window_avx2(token, ends, scan);
     if (end == nullptr) return nullptr;
@@ -4492,7 +4492,7 @@ QUICK_REALS_AVX2_TARGET inline const unsigned char* read_window_avx2(const unsig
 // differences of theirs (their sums where the signs differ), one number of
 // 16 digits to compare with the bound as usual_within does.
 template <typename Ends>
-QUICK_REALS_AVX2_TARGET inline bool usual_pair_avx2(const unsigned char* x, const unsigned char* y, const Ends& ends,
+SHORT_REALS_AVX2_TARGET inline bool usual_pair_avx2(const unsigned char* x, const unsigned char* y, const Ends& ends,
                                                     const UsualBound& bound, const unsigned char*& x_end,
                                                     const unsigned char*& y_end) {
     WindowScan s;
@@ -4596,7 +4596,7 @@ inline constexpr ByteMasks window_masks = byte_masks();
 // reads it, or finds it none).
 template <typename Ends>
 [[gnu::always_inline]] inline const unsigned char* read_window(const unsigned char* token, const Ends& ends,
-                                                               QuickReal& real) {
+                                                               ShortReal& real) {
     bool negative = *token == '-';
     const unsigned char* at = token + ((negative | (*token == '+')) ? 1 : 0);
     std::uint64_t first = word_at(at);
@@ -4626,8 +4626,8 @@ struct PlainWindow {
     [[gnu::always_inline]] static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
                                                   const UsualBound& bound, const unsigned char*& x_end,
                                                   const unsigned char*& y_end) {
-        QuickReal s;
-        QuickReal r;
+        ShortReal s;
+        ShortReal r;
         x_end = read(x, ends, s);
         if (x_end == nullptr) return false;
         y_end = read(y, ends, r);
@@ -4635,7 +4635,7 @@ struct PlainWindow {
     }
     template <typename Ends>
     [[gnu::always_inline]] static const unsigned char* read(const unsigned char* token, const Ends& ends,
-                                                            QuickReal& real) {
+                                                            ShortReal& real) {
 #if defined(__SIZEOF_INT128__)
         return read_window(token, ends, real);
 #else
@@ -4655,11 +4655,11 @@ using namespace short_reals;
 
 namespace {
 
-const unsigned char* read_plain(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+const unsigned char* read_plain(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     return read_in_window<PlainWindow>(span, ends, real);
 }
 
-int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const QuickTolerance& tolerance,
+int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
                 int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
     return pairs_in_spans<PlainWindow>(output, answer, ends, tolerance, most, output_lines, answer_lines);
 }
@@ -4667,58 +4667,58 @@ int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, con
 #if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
 struct Avx2Window {
     template <typename Ends>
-    QUICK_REALS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
+    SHORT_REALS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
                                                    const UsualBound& bound, const unsigned char*& x_end,
                                                    const unsigned char*& y_end) {
         return usual_pair_avx2(x, y, ends, bound, x_end, y_end);
     }
     template <typename Ends>
-    QUICK_REALS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
-                                                             QuickReal& real) {
+    SHORT_REALS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
+                                                             ShortReal& real) {
         return read_window_avx2(token, ends, real);
     }
 };
 
-QUICK_REALS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
+SHORT_REALS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
                                                                                 const CharSet& ends,
-                                                                                QuickReal& real) {
+                                                                                ShortReal& real) {
     return read_in_window<Avx2Window>(span, ends, real);
 }
 
-QUICK_REALS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
-                                                                const CharSet& ends, const QuickTolerance& tolerance,
+SHORT_REALS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
+                                                                const CharSet& ends, const ShortTolerance& tolerance,
                                                                 int most, std::int64_t& output_lines,
                                                                 std::int64_t& answer_lines) {
     return pairs_in_spans<Avx2Window>(output, answer, ends, tolerance, most, output_lines, answer_lines);
 }
 #endif
 
-const QuickRealKernel kernels[] = {
+const ShortRealKernel kernels[] = {
     {"plain", {read_plain, pairs_plain}, platform::always_usable},
 #if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
     {"avx2", {read_avx2, pairs_avx2}, platform::avx2_usable},
 #endif
 };
 
-// The kernel the quick reals take, chosen on first use.
-QuickRealWays chosen_ways{nullptr, nullptr};
+// The kernel the short reals take, chosen on first use.
+ShortRealWays chosen_ways{nullptr, nullptr};
 
-const QuickRealWays& ways() {
-    if (chosen_ways.read == nullptr) chosen_ways = platform::best_kernel(quick_real_kernels()).scan;
+const ShortRealWays& ways() {
+    if (chosen_ways.read == nullptr) chosen_ways = platform::best_kernel(short_real_kernels()).scan;
     return chosen_ways;
 }
 
 }  // namespace
 
-std::span<const QuickRealKernel> quick_real_kernels() { return kernels; }
+std::span<const ShortRealKernel> short_real_kernels() { return kernels; }
 
-bool force_quick_reals(const char* name) { return platform::force_kernel(quick_real_kernels(), name, chosen_ways); }
+bool force_short_reals(const char* name) { return platform::force_kernel(short_real_kernels(), name, chosen_ways); }
 
-const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+const unsigned char* read_short_real(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     return ways().read(span, ends, real);
 }
 
-int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance,
+int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance,
                      int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
     SpanAtHand o;
     SpanAtHand a;
@@ -4729,7 +4729,7 @@ int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends
     return pairs;
 }
 
-bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance) {
+bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance) {
     std::int64_t no_lines = 0;
     return take_close_pairs(output, answer, ends, tolerance, 1, no_lines, no_lines) == 1;
 }
@@ -4759,7 +4759,7 @@ std::uint64_t no_digits_of(std::uint64_t word) {
 // in units of the last decimal, however long the reals: the usual bound
 // decides it as it decides the usual pair. False leaves the pair to the
 // longer ways.
-bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& ends, const QuickTolerance& tolerance,
+bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& ends, const ShortTolerance& tolerance,
                  const unsigned char*& x_end, const unsigned char*& y_end) {
     constexpr int widest = 32;
     int first = 0;
@@ -4799,7 +4799,7 @@ bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& 
 }  // namespace
 
 [[gnu::noinline]] Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned char* y_stop,
-                                   const CharSet& ends, const QuickTolerance& tolerance) {
+                                   const CharSet& ends, const ShortTolerance& tolerance) {
     if (place.guessed) {
         place.guessed = false;
         --place.x;
@@ -4822,14 +4822,14 @@ bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& 
             return Step::taken;
         }
     }
-    QuickReal s;
-    QuickReal r;
+    ShortReal s;
+    ShortReal r;
     const unsigned char* x_end = read_seldom(SpanAtHand{place.x, x_stop}, ends, s);
     if (x_end == nullptr) return Step::stop;
     const unsigned char* y_end = read_seldom(SpanAtHand{place.y, y_stop}, ends, r);
-    // Even the same value is left to the exact way where the quick one cannot
+    // Even the same value is left to the exact way where the short reals cannot
     // tell: an answer far from 1 may be beyond what the exact way holds.
-    if (y_end == nullptr || quick_compare(s, r, tolerance) != QuickVerdict::within) return Step::stop;
+    if (y_end == nullptr || compare_short(s, r, tolerance) != ShortRealVerdict::within) return Step::stop;
     place.x = x_end;
     place.y = y_end;
     return Step::taken;
@@ -4846,7 +4846,7 @@ namespace {
 
 // The readers' grammar of a real: [sign] (digits [. [digits]] | . digits)
 // [(e | E) [sign] digits], a byte at a time.
-const unsigned char* read_bytewise(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+const unsigned char* read_bytewise(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     const unsigned char* at = span.at + 1;
     unsigned char byte = span.at[0];
     auto next = [&]() {
@@ -4896,7 +4896,7 @@ const unsigned char* read_bytewise(const SpanAtHand& span, const CharSet& ends, 
 }
 
 const unsigned char* read_word_wise(const unsigned char* token, const CharSet& ends,
-                                                                  QuickReal& real) {
+                                                                  ShortReal& real) {
 #if defined(__SIZEOF_INT128__)
     if (const unsigned char* end = read_window(token, ends, real)) {
         real = settled(real);
@@ -4938,7 +4938,7 @@ const unsigned char* read_word_wise(const unsigned char* token, const CharSet& e
 }  // namespace
 
 // Out of the kernels' code: the windows read the usual reals.
-[[gnu::noinline]] const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+[[gnu::noinline]] const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     if constexpr (std::endian::native == std::endian::little) {
         if (span.end - span.at >= word_wise_reach) return read_word_wise(span.at, ends, real);
     }
