@@ -9,7 +9,7 @@
 
 #include "runtime/streams/span_step.h"
 #include "runtime/reals/short_reals.h"
-#include "tokens/alike_scan.h"
+#include "kernels/alike_scan.h"
 #include "tokens/tokens.h"
 
 using namespace runtime_detail;

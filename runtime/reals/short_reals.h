@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/scan_kernels.h"
+#include "kernels/choice.h"
 #include "runtime/streams/span_step.h"
 #include "runtime/test_stream.h"
 #include "runtime/tolerance.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/scan_kernels.h"
+#include "kernels/choice.h"
 
 namespace test_support {
 

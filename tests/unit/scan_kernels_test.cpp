@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/blank_scan_kernels.h"
-#include "platform/processor.h"
-#include "platform/scan_kernels.h"
-#include "tokens/alike_scan.h"
+#include "kernels/blank_scan_kernels.h"
+#include "kernels/processor.h"
+#include "kernels/choice.h"
+#include "kernels/alike_scan.h"
 
 namespace {
 

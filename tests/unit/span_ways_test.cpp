@@ -16,7 +16,7 @@
 #include "support/escaped.h"
 #include "support/test_folder.h"
 #include "support/usable_kernels.h"
-#include "tokens/alike_scan.h"
+#include "kernels/alike_scan.h"
 
 namespace {
 

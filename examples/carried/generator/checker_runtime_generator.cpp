@@ -10,13 +10,13 @@
 #endif
 #include "runtime/generator.h"
 
-// platform/blank_scan.cpp
+// kernels/blank_scan.cpp
 // Three kernels of one loop, chosen by what the processor has: AVX2 where it
 // is there (checked once, on the first long run of blanks), SSE2 on every
 // other x86-64, a byte at a time elsewhere. Each vector round tests a whole
 // block of bytes and branches once; the bytes of the block that stopped it
 // are then looked at one by one, which finds the exact stop.
-// platform/blank_scan.h
+// kernels/blank_scan.h
 // The blank scan, written for the processor: the checker's one loop that may
 // run over a gigabyte, when a solution prints its answer and then blanks.
 
@@ -31,20 +31,22 @@ const unsigned char* skip_blanks(const unsigned char* from, const unsigned char*
 #include <cstddef>
 #include <cstdint>
 
-// platform/blank_scan_kernels.h
+// kernels/blank_scan_kernels.h
 // The blank scan's kernels by name, for the tests and the benchmark, which
 // prove and time each one; the checker itself only calls skip_blanks, which
 // picks the best kernel the processor can run.
 
 #include <span>
 
-// platform/scan_kernels.h
-// The shape of every vectorised scan: one kernel per instruction set, listed
-// plainest first, each with its name and whether this processor runs it. A
-// scan takes the last usable kernel of its list on first use; a test or a
-// benchmark forces one by name and so proves or times each. Nothing here
-// asks the processor (processor.h does), so code above the platform layer,
-// the token comparison's scan among it, builds its table on this too.
+// kernels/choice.h
+// The one choice of every vectorised kernel in this folder (the blank scan,
+// the alike scan, the short reals): one kernel per instruction set, listed
+// plainest first, each with its name and whether this processor runs it
+// (processor.h asks it). A site takes the last usable kernel of its list on
+// first use; a test or a benchmark forces one by name and so proves or
+// times each. Nothing here asks the processor, so code above the platform
+// layer, the alike scan and the short reals among it, builds its table on
+// this too.
 
 #include <cstring>
 #include <span>
@@ -57,6 +59,9 @@ const unsigned char* skip_blanks(const unsigned char* from, const unsigned char*
 #endif
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(SCAN_PLAIN_ONLY)
 #define SCAN_KERNELS_AVX2 1
+// What an AVX2 kernel is compiled for: the instructions that avx2_usable
+// (processor.h) answers for.
+#define SCAN_KERNELS_AVX2_TARGET __attribute__((target("avx2,popcnt")))
 #endif
 
 namespace platform {
@@ -109,7 +114,7 @@ std::span<const BlankScanKernel> blank_scan_kernels();
 bool force_blank_scan(const char* name);
 
 }  // namespace platform
-// platform/processor.h
+// kernels/processor.h
 // What the processor offers beyond the baseline the program is built for,
 // for the fast kernels that choose at run time.
 
@@ -182,26 +187,24 @@ const unsigned char* skip_blanks_sse2(const unsigned char* at, const unsigned ch
 #endif
 
 #if SCAN_KERNELS_AVX2
-#define BLANK_SCAN_AVX2_TARGET __attribute__((target("avx2")))
-
 // A byte is a blank when it equals the table entry picked by its low four
 // bits: the blanks 32, 9, 10 and 13 have the distinct low nibbles 0, 9, 10
 // and 13. A byte with its top bit set picks 0, which never equals it; 0xFF
 // fills the other entries, and the only byte equal to it has its top bit set.
-BLANK_SCAN_AVX2_TARGET __m256i blank_mask_avx2(const unsigned char* bytes) {
+SCAN_KERNELS_AVX2_TARGET __m256i blank_mask_avx2(const unsigned char* bytes) {
     const __m256i table = _mm256_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1,
                                            ' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1);
     __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i*>(bytes));
     return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
 }
 
-BLANK_SCAN_AVX2_TARGET bool all_blanks_avx2(const unsigned char* round) {
+SCAN_KERNELS_AVX2_TARGET bool all_blanks_avx2(const unsigned char* round) {
     __m256i all = _mm256_and_si256(_mm256_and_si256(blank_mask_avx2(round), blank_mask_avx2(round + 32)),
                                    _mm256_and_si256(blank_mask_avx2(round + 64), blank_mask_avx2(round + 96)));
     return static_cast<unsigned>(_mm256_movemask_epi8(all)) == 0xFFFFFFFFu;
 }
 
-BLANK_SCAN_AVX2_TARGET const unsigned char* skip_blanks_avx2(const unsigned char* at, const unsigned char* to) {
+SCAN_KERNELS_AVX2_TARGET const unsigned char* skip_blanks_avx2(const unsigned char* at, const unsigned char* to) {
     return skip_rounds<32, all_blanks_avx2>(at, to);
 }
 #endif
@@ -247,6 +250,45 @@ bool force_blank_scan(const char* name) {
 
 const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
     return (to - from >= shortest_run_for_avx2 ? long_runs : short_runs)(from, to);
+}
+
+}  // namespace platform
+// kernels/processor.cpp
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
+namespace platform {
+namespace {
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// AVX2 needs the processor's instructions and the system's saving of the
+// wide registers.
+bool ask_for_avx2() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
+    const unsigned popcnt = 1u << 23, osxsave = 1u << 27, avx = 1u << 28;
+    if ((c & popcnt) == 0 || (c & osxsave) == 0 || (c & avx) == 0) return false;
+    unsigned low = 0, high = 0;
+    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    const unsigned sse_and_avx_state = 6;
+    if ((low & sse_and_avx_state) != sse_and_avx_state) return false;
+    if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
+    return (b & (1u << 5)) != 0;
+}
+#else
+bool ask_for_avx2() { return false; }
+#endif
+
+enum : signed char { avx2_unknown = -1, avx2_absent = 0, avx2_present = 1 };
+signed char avx2_state = avx2_unknown;
+
+}  // namespace
+
+bool avx2_usable() {
+    if (avx2_state == avx2_unknown) avx2_state = ask_for_avx2() ? avx2_present : avx2_absent;
+    return avx2_state == avx2_present;
 }
 
 }  // namespace platform
@@ -785,45 +827,6 @@ std::size_t convert_for_console(ConsoleCharset charset, const unsigned char* byt
         }
     }
     return length;
-}
-
-}  // namespace platform
-// platform/processor.cpp
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <cpuid.h>
-#endif
-
-namespace platform {
-namespace {
-
-#if defined(__GNUC__) && defined(__x86_64__)
-// AVX2 needs the processor's instructions and the system's saving of the
-// wide registers.
-bool ask_for_avx2() {
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
-    const unsigned popcnt = 1u << 23, osxsave = 1u << 27, avx = 1u << 28;
-    if ((c & popcnt) == 0 || (c & osxsave) == 0 || (c & avx) == 0) return false;
-    unsigned low = 0, high = 0;
-    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    const unsigned sse_and_avx_state = 6;
-    if ((low & sse_and_avx_state) != sse_and_avx_state) return false;
-    if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
-    return (b & (1u << 5)) != 0;
-}
-#else
-bool ask_for_avx2() { return false; }
-#endif
-
-enum : signed char { avx2_unknown = -1, avx2_absent = 0, avx2_present = 1 };
-signed char avx2_state = avx2_unknown;
-
-}  // namespace
-
-bool avx2_usable() {
-    if (avx2_state == avx2_unknown) avx2_state = ask_for_avx2() ? avx2_present : avx2_absent;
-    return avx2_state == avx2_present;
 }
 
 }  // namespace platform

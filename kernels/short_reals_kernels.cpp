@@ -12,14 +12,15 @@
 // for every token.
 //
 // This file holds the kernel table, each kernel's two ways built from its
-// window and the pair-run loop, and the entry points that take the chosen
-// kernel.
-#include "platform/processor.h"
-#include "platform/scan_kernels.h"
+// window (short_reals_window_*.h, beside it) and the pair-run loop, and the
+// entry points that take the chosen kernel; the decision, the readers and
+// the pair-run loop are the runtime's (runtime/reals/short_*).
+#include "kernels/processor.h"
+#include "kernels/choice.h"
 #include "runtime/reals/short_pair_run.h"
 #include "runtime/reals/short_reals.h"
-#include "runtime/reals/short_window_avx2.h"
-#include "runtime/reals/short_window_plain.h"
+#include "kernels/short_reals_window_avx2.h"
+#include "kernels/short_reals_window_plain.h"
 
 namespace runtime_detail {
 
@@ -39,25 +40,25 @@ int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, con
 #if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
 struct Avx2Window {
     template <typename Ends>
-    SHORT_REALS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
+    SCAN_KERNELS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
                                                    const UsualBound& bound, const unsigned char*& x_end,
                                                    const unsigned char*& y_end) {
         return usual_pair_avx2(x, y, ends, bound, x_end, y_end);
     }
     template <typename Ends>
-    SHORT_REALS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
+    SCAN_KERNELS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
                                                              ShortReal& real) {
         return read_window_avx2(token, ends, real);
     }
 };
 
-SHORT_REALS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
+SCAN_KERNELS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
                                                                                 const CharSet& ends,
                                                                                 ShortReal& real) {
     return read_in_window<Avx2Window>(span, ends, real);
 }
 
-SHORT_REALS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
+SCAN_KERNELS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
                                                                 const CharSet& ends, const ShortTolerance& tolerance,
                                                                 int most, std::int64_t& output_lines,
                                                                 std::int64_t& answer_lines) {

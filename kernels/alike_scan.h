@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/scan_kernels.h"
+#include "kernels/choice.h"
 
 namespace tokens {
 

@@ -1,9 +1,11 @@
-// The shape of every vectorised scan: one kernel per instruction set, listed
-// plainest first, each with its name and whether this processor runs it. A
-// scan takes the last usable kernel of its list on first use; a test or a
-// benchmark forces one by name and so proves or times each. Nothing here
-// asks the processor (processor.h does), so code above the platform layer,
-// the token comparison's scan among it, builds its table on this too.
+// The one choice of every vectorised kernel in this folder (the blank scan,
+// the alike scan, the short reals): one kernel per instruction set, listed
+// plainest first, each with its name and whether this processor runs it
+// (processor.h asks it). A site takes the last usable kernel of its list on
+// first use; a test or a benchmark forces one by name and so proves or
+// times each. Nothing here asks the processor, so code above the platform
+// layer, the alike scan and the short reals among it, builds its table on
+// this too.
 #pragma once
 
 #include <cstring>
@@ -17,6 +19,9 @@
 #endif
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(SCAN_PLAIN_ONLY)
 #define SCAN_KERNELS_AVX2 1
+// What an AVX2 kernel is compiled for: the instructions that avx2_usable
+// (processor.h) answers for.
+#define SCAN_KERNELS_AVX2_TARGET __attribute__((target("avx2,popcnt")))
 #endif
 
 namespace platform {
