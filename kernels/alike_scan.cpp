@@ -202,22 +202,21 @@ const AlikeScanKernel kernels[] = {
 };
 
 AlikeStretch first_scan(const unsigned char* x, const unsigned char* y, std::int64_t n, bool after_space);
-AlikeScan chosen = first_scan;
+platform::KernelChoice<AlikeScan> choice{kernels, first_scan};
 
 // Chooses the kernel and hands this scan to it.
 AlikeStretch first_scan(const unsigned char* x, const unsigned char* y, std::int64_t n, bool after_space) {
-    chosen = platform::best_kernel(alike_scan_kernels()).scan;
-    return chosen(x, y, n, after_space);
+    return platform::choose_kernel(choice)(x, y, n, after_space);
 }
 
 }  // namespace
 
 AlikeStretch scan_alike(const unsigned char* x, const unsigned char* y, std::int64_t n, bool after_space) {
-    return chosen(x, y, n, after_space);
+    return choice.chosen(x, y, n, after_space);
 }
 
 std::span<const AlikeScanKernel> alike_scan_kernels() { return kernels; }
 
-bool force_alike_scan(const char* name) { return platform::force_kernel(alike_scan_kernels(), name, chosen); }
+bool force_alike_scan(const char* name) { return platform::force_kernel(choice, name); }
 
 }  // namespace tokens

@@ -114,12 +114,11 @@ BlankScan short_runs = skip_blanks_sse2;
 #else
 BlankScan short_runs = skip_blanks_bytewise;
 #endif
-BlankScan long_runs = first_long_run;
+KernelChoice<BlankScan> long_runs{kernels, first_long_run};
 
 // Chooses the kernel for long runs and hands this run to it.
 const unsigned char* first_long_run(const unsigned char* from, const unsigned char* to) {
-    long_runs = best_kernel(blank_scan_kernels()).scan;
-    return long_runs(from, to);
+    return choose_kernel(long_runs)(from, to);
 }
 
 }  // namespace
@@ -127,13 +126,13 @@ const unsigned char* first_long_run(const unsigned char* from, const unsigned ch
 std::span<const BlankScanKernel> blank_scan_kernels() { return kernels; }
 
 bool force_blank_scan(const char* name) {
-    if (!force_kernel(blank_scan_kernels(), name, long_runs)) return false;
-    short_runs = long_runs;
+    if (!force_kernel(long_runs, name)) return false;
+    short_runs = long_runs.chosen;
     return true;
 }
 
 const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
-    return (to - from >= shortest_run_for_avx2 ? long_runs : short_runs)(from, to);
+    return (to - from >= shortest_run_for_avx2 ? long_runs.chosen : short_runs)(from, to);
 }
 
 }  // namespace platform

@@ -15,12 +15,12 @@
 // window (short_reals_window_*.h, beside it) and the pair-run loop, and the
 // entry points that take the chosen kernel; the decision, the readers and
 // the pair-run loop are the runtime's (runtime/reals/short_*).
-#include "kernels/processor.h"
 #include "kernels/choice.h"
-#include "runtime/reals/short_pair_run.h"
-#include "runtime/reals/short_reals.h"
+#include "kernels/processor.h"
 #include "kernels/short_reals_window_avx2.h"
 #include "kernels/short_reals_window_plain.h"
+#include "runtime/reals/short_pair_run.h"
+#include "runtime/reals/short_reals.h"
 
 namespace runtime_detail {
 
@@ -73,22 +73,29 @@ const ShortRealKernel kernels[] = {
 #endif
 };
 
-// The kernel the short reals take, chosen on first use.
-ShortRealWays chosen_ways{nullptr, nullptr};
+const unsigned char* first_read(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
+int first_pairs(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                int most, std::int64_t& output_lines, std::int64_t& answer_lines);
+platform::KernelChoice<ShortRealWays> choice{kernels, {first_read, first_pairs}};
 
-const ShortRealWays& ways() {
-    if (chosen_ways.read == nullptr) chosen_ways = platform::best_kernel(short_real_kernels()).scan;
-    return chosen_ways;
+// Each chooses the kernel and hands this call to it.
+const unsigned char* first_read(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
+    return platform::choose_kernel(choice).read(span, ends, real);
+}
+
+int first_pairs(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
+    return platform::choose_kernel(choice).pairs(output, answer, ends, tolerance, most, output_lines, answer_lines);
 }
 
 }  // namespace
 
 std::span<const ShortRealKernel> short_real_kernels() { return kernels; }
 
-bool force_short_reals(const char* name) { return platform::force_kernel(short_real_kernels(), name, chosen_ways); }
+bool force_short_reals(const char* name) { return platform::force_kernel(choice, name); }
 
 const unsigned char* read_short_real(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
-    return ways().read(span, ends, real);
+    return choice.chosen.read(span, ends, real);
 }
 
 int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance,
@@ -96,7 +103,7 @@ int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends
     SpanAtHand o;
     SpanAtHand a;
     if (!span_at_hand(output, o) || !span_at_hand(answer, a)) return 0;
-    int pairs = ways().pairs(o, a, ends, tolerance, most, output_lines, answer_lines);
+    int pairs = choice.chosen.pairs(o, a, ends, tolerance, most, output_lines, answer_lines);
     move_within_span(output, o.at);
     move_within_span(answer, a.at);
     return pairs;

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "kernels/alike_scan.h"
 #include "runtime/readers.h"
 #include "runtime/reals/interval.h"
-#include "runtime/reals/short_reals.h"
 #include "runtime/reals/scanner.h"
+#include "runtime/reals/short_reals.h"
 #include "support/escaped.h"
 #include "support/test_folder.h"
 #include "support/usable_kernels.h"
-#include "kernels/alike_scan.h"
 
 namespace {
 
@@ -222,14 +222,7 @@ const char* verdict_name(Exact verdict) {
 // its name traced, and leaves the best one chosen.
 template <typename Body>
 void with_every_short_real_kernel(Body body) {
-    const char* best = nullptr;
-    for (const ShortRealKernel& kernel : test_support::usable_kernels(short_real_kernels())) {
-        SCOPED_TRACE(kernel.name);
-        ASSERT_TRUE(force_short_reals(kernel.name));
-        body();
-        best = kernel.name;
-    }
-    ASSERT_TRUE(best != nullptr && force_short_reals(best));
+    test_support::with_every_kernel(short_real_kernels(), force_short_reals, body);
 }
 
 struct RealRow {

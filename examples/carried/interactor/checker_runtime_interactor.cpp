@@ -42,11 +42,12 @@ const unsigned char* skip_blanks(const unsigned char* from, const unsigned char*
 // The one choice of every vectorised kernel in this folder (the blank scan,
 // the alike scan, the short reals): one kernel per instruction set, listed
 // plainest first, each with its name and whether this processor runs it
-// (processor.h asks it). A site takes the last usable kernel of its list on
-// first use; a test or a benchmark forces one by name and so proves or
-// times each. Nothing here asks the processor, so code above the platform
-// layer, the alike scan and the short reals among it, builds its table on
-// this too.
+// (processor.h asks it). A site keeps its list and the kernel its calls go
+// to in one KernelChoice, takes the last usable kernel of its list on first
+// use, and is forced by name, the one way a test or a benchmark proves or
+// times each kernel. Nothing here asks the processor, so code above the
+// platform layer, the alike scan and the short reals among it, builds its
+// choice on this too.
 
 #include <cstring>
 #include <span>
@@ -98,6 +99,28 @@ bool force_kernel(std::span<const ScanKernel<Scan>> kernels, const char* name, S
         return true;
     }
     return false;
+}
+
+// A site's kernels and the one its calls go to: until the first call, the
+// site's own entry, which chooses (choose_kernel) and hands the call on.
+template <typename Scan>
+struct KernelChoice {
+    std::span<const ScanKernel<Scan>> kernels;
+    Scan chosen;
+};
+
+// Makes the best kernel of the list the site's and returns it.
+template <typename Scan>
+const Scan& choose_kernel(KernelChoice<Scan>& choice) {
+    choice.chosen = best_kernel(choice.kernels).scan;
+    return choice.chosen;
+}
+
+// Makes the named kernel the site's; false, and nothing changes, when the
+// list lacks it or this processor cannot run it.
+template <typename Scan>
+bool force_kernel(KernelChoice<Scan>& choice, const char* name) {
+    return force_kernel(choice.kernels, name, choice.chosen);
 }
 
 }  // namespace platform
@@ -230,12 +253,11 @@ BlankScan short_runs = skip_blanks_sse2;
 #else
 BlankScan short_runs = skip_blanks_bytewise;
 #endif
-BlankScan long_runs = first_long_run;
+KernelChoice<BlankScan> long_runs{kernels, first_long_run};
 
 // Chooses the kernel for long runs and hands this run to it.
 const unsigned char* first_long_run(const unsigned char* from, const unsigned char* to) {
-    long_runs = best_kernel(blank_scan_kernels()).scan;
-    return long_runs(from, to);
+    return choose_kernel(long_runs)(from, to);
 }
 
 }  // namespace
@@ -243,13 +265,13 @@ const unsigned char* first_long_run(const unsigned char* from, const unsigned ch
 std::span<const BlankScanKernel> blank_scan_kernels() { return kernels; }
 
 bool force_blank_scan(const char* name) {
-    if (!force_kernel(blank_scan_kernels(), name, long_runs)) return false;
-    short_runs = long_runs;
+    if (!force_kernel(long_runs, name)) return false;
+    short_runs = long_runs.chosen;
     return true;
 }
 
 const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
-    return (to - from >= shortest_run_for_avx2 ? long_runs : short_runs)(from, to);
+    return (to - from >= shortest_run_for_avx2 ? long_runs.chosen : short_runs)(from, to);
 }
 
 }  // namespace platform
@@ -310,11 +332,13 @@ bool avx2_usable() {
 // window (short_reals_window_*.h, beside it) and the pair-run loop, and the
 // entry points that take the chosen kernel; the decision, the readers and
 // the pair-run loop are the runtime's (runtime/reals/short_*).
-// runtime/reals/short_pair_run.h
-// The loop of a run of short pairs, one for every kernel's window: the usual
-// pair is read from both windows and decided by the usual bound, every other
-// by seldom_step (short_pair_run.cpp) out of the loop.
+// kernels/short_reals_window_avx2.h
+// The AVX2 window of the short reals: a token's first 16 bytes in one
+// vector, its digits' values placed and summed with their weights there,
+// and the usual pair's distance taken in the vectors. Only the AVX2
+// kernel includes it.
 
+#include <bit>
 #include <cstdint>
 
 // runtime/reals/short_reals_parts.h
@@ -642,162 +666,6 @@ const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, Sh
 
 }  // namespace runtime_detail::short_reals
 
-namespace runtime_detail::short_reals {
-
-// skip_at_hand on a span's bytes: the bytes of `set` from `at` on, counting
-// the line feeds among them, up to one whose next is a 0 or a 26 or the last
-// of the span; false when such a one stopped it.
-[[gnu::always_inline]] inline bool skip_in_span(const unsigned char*& at, const unsigned char* end, const CharSet& set,
-                                                std::int64_t& lines) {
-    do {
-        if (at + 1 == end || at[1] == 0 || at[1] == end_marker) return false;
-        lines += *at == '\n' ? 1 : 0;
-        ++at;
-    } while (set.contains(*at));
-    return true;
-}
-
-// The bytes that end a real when all of them lie below 64, as the blanks
-// and the whitespace do: one word, which the loop keeps in a register.
-struct LowEnds {
-    std::uint64_t bits;
-    bool contains(unsigned char byte) const { return byte < 64 && ((bits >> byte) & 1) != 0; }
-};
-
-// Where a run of close pairs stands: each stream's place in its span, the
-// line feeds taken between the pairs, and the pairs taken.
-struct PairRun {
-    SpanAtHand output;
-    SpanAtHand answer;
-    std::int64_t output_lines = 0;
-    std::int64_t answer_lines = 0;
-    int pairs = 0;
-};
-
-// Where a run of pairs stands between its pairs, for the step that the
-// usual pair does not take.
-struct RunPlace {
-    const unsigned char* x;
-    const unsigned char* y;
-    std::int64_t output_lines;
-    std::int64_t answer_lines;
-    bool guessed;
-};
-
-enum class Step : unsigned char { taken, again, stop };
-
-// The pair at the run's place that the usual way did not take. After a
-// guess, the step back and the skip as skip_in_span does: again, or stop
-// where the skip stops. Otherwise the pair read and decided the longer
-// ways: taken, its ends the places, or stop.
-Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned char* y_stop, const CharSet& ends,
-                 const ShortTolerance& tolerance);
-
-// The loop of take_close_pairs, in locals that no call sees, so that they
-// stay in registers: the usual pair is read from both windows and decided
-// by the usual bound, every other by seldom_step. Between two pairs it takes
-// one byte of `ends` and reads on, a guess the next reals confirm: a real's
-// first byte is none of `ends`, a 0 or a 26. Where the next pair is not read
-// so, seldom_step steps back and skips.
-template <typename Window, typename Ends>
-[[gnu::always_inline]] inline void close_pairs(PairRun& run, const CharSet& ends, const Ends& window_ends,
-                                               const ShortTolerance& tolerance, int most) {
-    const UsualBound usual = usual_bound(tolerance);
-    const unsigned char* x = run.output.at;
-    const unsigned char* y = run.answer.at;
-    const unsigned char* const x_stop = run.output.end;
-    const unsigned char* const y_stop = run.answer.end;
-    std::int64_t output_lines = 0;
-    std::int64_t answer_lines = 0;
-    int pairs = 0;
-    bool guessed = false;
-    while (true) {
-        bool usual_pair = false;
-        if (x_stop - x >= word_wise_reach && y_stop - y >= word_wise_reach) {
-            const unsigned char* x_end;
-            const unsigned char* y_end;
-            if (Window::usual_pair(x, y, window_ends, usual, x_end, y_end)) {
-                x = x_end;
-                y = y_end;
-                usual_pair = true;
-            }
-        }
-        if (!usual_pair) {
-            RunPlace place{x, y, output_lines, answer_lines, guessed};
-            Step step = seldom_step(place, x_stop, y_stop, ends, tolerance);
-            x = place.x;
-            y = place.y;
-            output_lines = place.output_lines;
-            answer_lines = place.answer_lines;
-            guessed = place.guessed;
-            if (step == Step::stop) break;
-            if (step == Step::again) continue;
-        }
-        if (++pairs == most) break;
-        output_lines += *x == '\n' ? 1 : 0;
-        answer_lines += *y == '\n' ? 1 : 0;
-        ++x;
-        ++y;
-        guessed = true;
-    }
-    run.output.at = x;
-    run.answer.at = y;
-    run.output_lines = output_lines;
-    run.answer_lines = answer_lines;
-    run.pairs = pairs;
-}
-
-// The loop for the bytes that end a real, in a word where they all lie
-// below 64.
-template <typename Window>
-[[gnu::always_inline]] inline void close_pairs_for(PairRun& run, const CharSet& ends, const ShortTolerance& tolerance,
-                                                   int most) {
-    if ((ends.words[1] | ends.words[2] | ends.words[3]) == 0) {
-        close_pairs<Window>(run, ends, LowEnds{ends.words[0]}, tolerance, most);
-    } else {
-        close_pairs<Window>(run, ends, ends, tolerance, most);
-    }
-}
-
-// A kernel's pairs, on the spans at hand: each span's place moves past the
-// pairs taken.
-template <typename Window>
-[[gnu::always_inline]] inline int pairs_in_spans(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends,
-                                                 const ShortTolerance& tolerance, int most,
-                                                 std::int64_t& output_lines, std::int64_t& answer_lines) {
-    PairRun run{output, answer};
-    close_pairs_for<Window>(run, ends, tolerance, most);
-    output.at = run.output.at;
-    answer.at = run.answer.at;
-    output_lines += run.output_lines;
-    answer_lines += run.answer_lines;
-    return run.pairs;
-}
-
-// A kernel's one real, settled as read_short_real promises.
-template <typename Window>
-[[gnu::always_inline]] inline const unsigned char* read_in_window(const SpanAtHand& span, const CharSet& ends,
-                                                                  ShortReal& real) {
-    if (span.end - span.at >= word_wise_reach) {
-        if (const unsigned char* end = Window::read(span.at, ends, real)) {
-            real = settled(real);
-            return end;
-        }
-    }
-    return read_seldom(span, ends, real);
-}
-
-}  // namespace runtime_detail::short_reals
-// kernels/short_reals_window_avx2.h
-// The AVX2 window of the short reals: a token's first 16 bytes in one
-// vector, its digits' values placed and summed with their weights there,
-// and the usual pair's distance taken in the vectors. Only the AVX2
-// kernel includes it.
-
-#include <bit>
-#include <cstdint>
-
-
 #if SCAN_KERNELS_AVX2
 #include <immintrin.h>
 #endif
@@ -1075,6 +943,160 @@ struct PlainWindow {
 };
 
 }  // namespace runtime_detail::short_reals
+// runtime/reals/short_pair_run.h
+// The loop of a run of short pairs, one for every kernel's window: the usual
+// pair is read from both windows and decided by the usual bound, every other
+// by seldom_step (short_pair_run.cpp) out of the loop.
+
+#include <cstdint>
+
+
+namespace runtime_detail::short_reals {
+
+// skip_at_hand on a span's bytes: the bytes of `set` from `at` on, counting
+// the line feeds among them, up to one whose next is a 0 or a 26 or the last
+// of the span; false when such a one stopped it.
+[[gnu::always_inline]] inline bool skip_in_span(const unsigned char*& at, const unsigned char* end, const CharSet& set,
+                                                std::int64_t& lines) {
+    do {
+        if (at + 1 == end || at[1] == 0 || at[1] == end_marker) return false;
+        lines += *at == '\n' ? 1 : 0;
+        ++at;
+    } while (set.contains(*at));
+    return true;
+}
+
+// The bytes that end a real when all of them lie below 64, as the blanks
+// and the whitespace do: one word, which the loop keeps in a register.
+struct LowEnds {
+    std::uint64_t bits;
+    bool contains(unsigned char byte) const { return byte < 64 && ((bits >> byte) & 1) != 0; }
+};
+
+// Where a run of close pairs stands: each stream's place in its span, the
+// line feeds taken between the pairs, and the pairs taken.
+struct PairRun {
+    SpanAtHand output;
+    SpanAtHand answer;
+    std::int64_t output_lines = 0;
+    std::int64_t answer_lines = 0;
+    int pairs = 0;
+};
+
+// Where a run of pairs stands between its pairs, for the step that the
+// usual pair does not take.
+struct RunPlace {
+    const unsigned char* x;
+    const unsigned char* y;
+    std::int64_t output_lines;
+    std::int64_t answer_lines;
+    bool guessed;
+};
+
+enum class Step : unsigned char { taken, again, stop };
+
+// The pair at the run's place that the usual way did not take. After a
+// guess, the step back and the skip as skip_in_span does: again, or stop
+// where the skip stops. Otherwise the pair read and decided the longer
+// ways: taken, its ends the places, or stop.
+Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned char* y_stop, const CharSet& ends,
+                 const ShortTolerance& tolerance);
+
+// The loop of take_close_pairs, in locals that no call sees, so that they
+// stay in registers: the usual pair is read from both windows and decided
+// by the usual bound, every other by seldom_step. Between two pairs it takes
+// one byte of `ends` and reads on, a guess the next reals confirm: a real's
+// first byte is none of `ends`, a 0 or a 26. Where the next pair is not read
+// so, seldom_step steps back and skips.
+template <typename Window, typename Ends>
+[[gnu::always_inline]] inline void close_pairs(PairRun& run, const CharSet& ends, const Ends& window_ends,
+                                               const ShortTolerance& tolerance, int most) {
+    const UsualBound usual = usual_bound(tolerance);
+    const unsigned char* x = run.output.at;
+    const unsigned char* y = run.answer.at;
+    const unsigned char* const x_stop = run.output.end;
+    const unsigned char* const y_stop = run.answer.end;
+    std::int64_t output_lines = 0;
+    std::int64_t answer_lines = 0;
+    int pairs = 0;
+    bool guessed = false;
+    while (true) {
+        bool usual_pair = false;
+        if (x_stop - x >= word_wise_reach && y_stop - y >= word_wise_reach) {
+            const unsigned char* x_end;
+            const unsigned char* y_end;
+            if (Window::usual_pair(x, y, window_ends, usual, x_end, y_end)) {
+                x = x_end;
+                y = y_end;
+                usual_pair = true;
+            }
+        }
+        if (!usual_pair) {
+            RunPlace place{x, y, output_lines, answer_lines, guessed};
+            Step step = seldom_step(place, x_stop, y_stop, ends, tolerance);
+            x = place.x;
+            y = place.y;
+            output_lines = place.output_lines;
+            answer_lines = place.answer_lines;
+            guessed = place.guessed;
+            if (step == Step::stop) break;
+            if (step == Step::again) continue;
+        }
+        if (++pairs == most) break;
+        output_lines += *x == '\n' ? 1 : 0;
+        answer_lines += *y == '\n' ? 1 : 0;
+        ++x;
+        ++y;
+        guessed = true;
+    }
+    run.output.at = x;
+    run.answer.at = y;
+    run.output_lines = output_lines;
+    run.answer_lines = answer_lines;
+    run.pairs = pairs;
+}
+
+// The loop for the bytes that end a real, in a word where they all lie
+// below 64.
+template <typename Window>
+[[gnu::always_inline]] inline void close_pairs_for(PairRun& run, const CharSet& ends, const ShortTolerance& tolerance,
+                                                   int most) {
+    if ((ends.words[1] | ends.words[2] | ends.words[3]) == 0) {
+        close_pairs<Window>(run, ends, LowEnds{ends.words[0]}, tolerance, most);
+    } else {
+        close_pairs<Window>(run, ends, ends, tolerance, most);
+    }
+}
+
+// A kernel's pairs, on the spans at hand: each span's place moves past the
+// pairs taken.
+template <typename Window>
+[[gnu::always_inline]] inline int pairs_in_spans(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends,
+                                                 const ShortTolerance& tolerance, int most,
+                                                 std::int64_t& output_lines, std::int64_t& answer_lines) {
+    PairRun run{output, answer};
+    close_pairs_for<Window>(run, ends, tolerance, most);
+    output.at = run.output.at;
+    answer.at = run.answer.at;
+    output_lines += run.output_lines;
+    answer_lines += run.answer_lines;
+    return run.pairs;
+}
+
+// A kernel's one real, settled as read_short_real promises.
+template <typename Window>
+[[gnu::always_inline]] inline const unsigned char* read_in_window(const SpanAtHand& span, const CharSet& ends,
+                                                                  ShortReal& real) {
+    if (span.end - span.at >= word_wise_reach) {
+        if (const unsigned char* end = Window::read(span.at, ends, real)) {
+            real = settled(real);
+            return end;
+        }
+    }
+    return read_seldom(span, ends, real);
+}
+
+}  // namespace runtime_detail::short_reals
 
 namespace runtime_detail {
 
@@ -1127,22 +1149,29 @@ const ShortRealKernel kernels[] = {
 #endif
 };
 
-// The kernel the short reals take, chosen on first use.
-ShortRealWays chosen_ways{nullptr, nullptr};
+const unsigned char* first_read(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
+int first_pairs(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                int most, std::int64_t& output_lines, std::int64_t& answer_lines);
+platform::KernelChoice<ShortRealWays> choice{kernels, {first_read, first_pairs}};
 
-const ShortRealWays& ways() {
-    if (chosen_ways.read == nullptr) chosen_ways = platform::best_kernel(short_real_kernels()).scan;
-    return chosen_ways;
+// Each chooses the kernel and hands this call to it.
+const unsigned char* first_read(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
+    return platform::choose_kernel(choice).read(span, ends, real);
+}
+
+int first_pairs(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
+    return platform::choose_kernel(choice).pairs(output, answer, ends, tolerance, most, output_lines, answer_lines);
 }
 
 }  // namespace
 
 std::span<const ShortRealKernel> short_real_kernels() { return kernels; }
 
-bool force_short_reals(const char* name) { return platform::force_kernel(short_real_kernels(), name, chosen_ways); }
+bool force_short_reals(const char* name) { return platform::force_kernel(choice, name); }
 
 const unsigned char* read_short_real(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
-    return ways().read(span, ends, real);
+    return choice.chosen.read(span, ends, real);
 }
 
 int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance,
@@ -1150,7 +1179,7 @@ int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends
     SpanAtHand o;
     SpanAtHand a;
     if (!span_at_hand(output, o) || !span_at_hand(answer, a)) return 0;
-    int pairs = ways().pairs(o, a, ends, tolerance, most, output_lines, answer_lines);
+    int pairs = choice.chosen.pairs(o, a, ends, tolerance, most, output_lines, answer_lines);
     move_within_span(output, o.at);
     move_within_span(answer, a.at);
     return pairs;
