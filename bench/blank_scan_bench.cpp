@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/blank_scan_kernels.h"
+#include "kernels/blank_scan_kernels.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/blank_scan.h"
+#include "kernels/blank_scan.h"
 
 // How many bytes of [at, end) are not blanks.
 inline std::int64_t floor_scan(const unsigned char* at, const unsigned char* end) {

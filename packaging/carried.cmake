@@ -28,7 +28,8 @@ foreach(protocol IN LISTS carried_kinds)
     endif()
   endforeach()
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/runtime/*.h ${PROJECT_SOURCE_DIR}/platform/*.h)
+    ${PROJECT_SOURCE_DIR}/runtime/*.h ${PROJECT_SOURCE_DIR}/platform/*.h
+    ${PROJECT_SOURCE_DIR}/kernels/*.h)
   set(folder ${CMAKE_BINARY_DIR}/carried/${protocol})
   set(outputs ${folder}/${interface} ${folder}/checker_runtime_${protocol}.cpp)
   list(JOIN sources "|" sources_argument)

@@ -48,12 +48,12 @@ void say(const ShortText& text) { checker_pieces::console_write(checker_pieces::
 ShortText argument_name(int index) { return checker_pieces::judge_name_text(platform::JudgeName{index}); }
 
 [[noreturn]] void usage() {
-    say(text_runner_usage + text_runner_line_end + checker_pieces::program_name_text() + text_runner_usage_parameters);
+    say(text_program_usage + text_line_feed + checker_pieces::program_name_text() + text_runner_usage_parameters);
     platform::end_process(exit_usage);
 }
 
 [[noreturn]] void refuse(const ShortText& what, int index) {
-    say(what + argument_name(index) + text_runner_line_end);
+    say(what + argument_name(index) + text_line_feed);
     platform::end_process(exit_usage);
 }
 
@@ -118,8 +118,8 @@ Options read_options() {
 const ShortText& verdict_text(RunVerdict verdict) {
     switch (verdict) {
         case RunVerdict::accepted: return text_runner_accepted;
-        case RunVerdict::wrong_answer: return text_runner_wrong_answer;
-        case RunVerdict::presentation_error: return text_runner_presentation_error;
+        case RunVerdict::wrong_answer: return text_wrong_answer;
+        case RunVerdict::presentation_error: return text_presentation_error;
         case RunVerdict::run_time_error: return text_runner_run_time_error;
         case RunVerdict::time_limit: return text_runner_time_limit;
         case RunVerdict::judge_error: break;
@@ -148,10 +148,10 @@ const ShortText& first_text(EndedFirst first) {
 // The report's lines, in UTF-8, as a script reads them; true when written.
 bool report(const Interaction& run, RunVerdict verdict) {
     const ShortText lines[] = {
-        verdict_text(verdict) + text_runner_line_end,
-        text_runner_interactor + end_text(run.interactor) + text_runner_line_end,
-        text_runner_solution + end_text(run.solution) + text_runner_line_end,
-        text_runner_first + first_text(run.first) + text_runner_line_end,
+        verdict_text(verdict) + text_line_feed,
+        text_runner_interactor + end_text(run.interactor) + text_line_feed,
+        text_runner_solution + end_text(run.solution) + text_line_feed,
+        text_runner_first + first_text(run.first) + text_line_feed,
     };
     for (const ShortText& line : lines) {
         unsigned char utf8[ShortText::capacity * platform::utf8_bytes_per_byte];
@@ -167,11 +167,11 @@ bool write_transcript(Transcript& transcript, int argument) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(transcript.text.data());
     const platform::JudgeName name{argument};
     if (!platform::write_report(name, bytes, transcript.text.size(), platform::Links::followed)) {
-        say(text_runner_cannot_write + argument_name(argument) + text_runner_line_end);
+        say(text_cannot_write_file + argument_name(argument) + text_line_feed);
         return false;
     }
     if (transcript.cut) {
-        say(text_runner_record_cut + argument_name(argument) + text_runner_line_end);
+        say(text_runner_record_cut + argument_name(argument) + text_line_feed);
         return false;
     }
     return true;
@@ -213,13 +213,13 @@ Interaction run_sides(const Options& options, Transcript& transcript) {
     switch (run.status) {
         case platform::PairStatus::finished: break;
         case platform::PairStatus::not_started:
-            say(text_runner_cannot_start + argument_name(programs[run.not_started].first) + text_runner_line_end);
+            say(text_runner_cannot_start + argument_name(programs[run.not_started].first) + text_line_feed);
             platform::end_process(exit_failure);
         case platform::PairStatus::failed:
-            say(text_runner_system_failure + text_runner_line_end);
+            say(text_runner_system_failure + text_line_feed);
             platform::end_process(exit_failure);
         case platform::PairStatus::interrupted:
-            say(text_runner_interrupted + text_runner_line_end);
+            say(text_runner_interrupted + text_line_feed);
             platform::end_process(exit_failure);
     }
     return {run.ends[program_of(Side::interactor)], run.ends[program_of(Side::solution)], watching.first};
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
     // The runner takes no flags of a judge's: the environment alone chooses.
     const ShortText language_fault = checker_pieces::choose_language(JudgeFlags{});
     if (language_fault.length > 0) {
-        say(language_fault + text_runner_line_end);
+        say(language_fault + text_line_feed);
         platform::end_process(exit_usage);
     }
     const Options options = read_options();

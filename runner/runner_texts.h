@@ -3,7 +3,10 @@
 // (runner/texts_russian.cpp, runner/texts_english.cpp, one record each), as
 // the runtime's do (runtime/texts.h), and by the same choice: Russian in
 // code page 866 by default, English in ASCII alone. The bytes that read
-// alike in both (the usage's parameters, the line end) are constants here.
+// alike in both (the usage's parameters) are constants here. What the
+// runtime or checker-runtime-copy says too is the runtime's record's
+// (runtime/texts.h), written there once: the verdicts WA and PE, the usage's
+// first line, a file that cannot be written and the line end.
 #pragma once
 
 #include "runtime/short_text.h"
@@ -11,10 +14,9 @@
 
 // Every text of the runner's that a language says its own way.
 struct RunnerTexts {
-    // The first line of the report: the verdict.
+    // The first line of the report: the verdict (WA and PE are the
+    // runtime's).
     ShortText accepted;
-    ShortText wrong_answer;
-    ShortText presentation_error;
     ShortText run_time_error;
     ShortText time_limit;
     ShortText judge_error;
@@ -29,13 +31,11 @@ struct RunnerTexts {
     ShortText first_solution;
     ShortText first_neither;
     // The messages, on the console.
-    ShortText usage;
     ShortText bad_time_limit;
     ShortText bad_exit_codes;
     ShortText cannot_start;
     ShortText system_failure;
     ShortText interrupted;
-    ShortText cannot_write;
     ShortText record_cut;
 };
 
@@ -52,8 +52,6 @@ inline const RunnerTexts& chosen_runner_texts() {
 using RunnerText = checker_pieces::TableText<RunnerTexts, chosen_runner_texts>;
 
 inline constexpr RunnerText text_runner_accepted{&RunnerTexts::accepted};
-inline constexpr RunnerText text_runner_wrong_answer{&RunnerTexts::wrong_answer};
-inline constexpr RunnerText text_runner_presentation_error{&RunnerTexts::presentation_error};
 inline constexpr RunnerText text_runner_run_time_error{&RunnerTexts::run_time_error};
 inline constexpr RunnerText text_runner_time_limit{&RunnerTexts::time_limit};
 inline constexpr RunnerText text_runner_judge_error{&RunnerTexts::judge_error};
@@ -66,9 +64,7 @@ inline constexpr RunnerText text_runner_first{&RunnerTexts::first};
 inline constexpr RunnerText text_runner_first_interactor{&RunnerTexts::first_interactor};
 inline constexpr RunnerText text_runner_first_solution{&RunnerTexts::first_solution};
 inline constexpr RunnerText text_runner_first_neither{&RunnerTexts::first_neither};
-inline constexpr ShortText text_runner_line_end = cp866("\n");
 
-inline constexpr RunnerText text_runner_usage{&RunnerTexts::usage};
 inline constexpr ShortText text_runner_usage_parameters =
     cp866(" [--time-limit <seconds>] [--interaction <file>] [--exit-codes package|ejudge]"
           " <interactor> [<argument>...] -- <solution> [<argument>...]\n");
@@ -77,5 +73,4 @@ inline constexpr RunnerText text_runner_bad_exit_codes{&RunnerTexts::bad_exit_co
 inline constexpr RunnerText text_runner_cannot_start{&RunnerTexts::cannot_start};
 inline constexpr RunnerText text_runner_system_failure{&RunnerTexts::system_failure};
 inline constexpr RunnerText text_runner_interrupted{&RunnerTexts::interrupted};
-inline constexpr RunnerText text_runner_cannot_write{&RunnerTexts::cannot_write};
 inline constexpr RunnerText text_runner_record_cut{&RunnerTexts::record_cut};

@@ -6,8 +6,6 @@ using checker_pieces::ascii;
 
 const RunnerTexts english_runner_texts = {
     .accepted = ascii("OK Accepted"),
-    .wrong_answer = ascii("WA Wrong answer"),
-    .presentation_error = ascii("PE Presentation error"),
     .run_time_error = ascii("RE Run-time error"),
     .time_limit = ascii("TL Time limit exceeded"),
     .judge_error = ascii("JE Judge error"),
@@ -21,12 +19,10 @@ const RunnerTexts english_runner_texts = {
     .first_solution = ascii("solution"),
     .first_neither = ascii("neither"),
 
-    .usage = ascii("The program must be called with these parameters:"),
     .bad_time_limit = ascii("Bad time limit: "),
     .bad_exit_codes = ascii("Unknown exit codes: "),
     .cannot_start = ascii("Cannot start program "),
     .system_failure = ascii("System failure in the interaction of the programs"),
     .interrupted = ascii("Interrupted"),
-    .cannot_write = ascii("Cannot write file "),
     .record_cut = ascii("Interaction record cut: "),
 };

@@ -5,8 +5,6 @@
 
 const RunnerTexts russian_runner_texts = {
     .accepted = cp866("OK Принято"),
-    .wrong_answer = cp866("WA Неверный ответ"),
-    .presentation_error = cp866("PE Неверный формат вывода"),
     .run_time_error = cp866("RE Ошибка во время выполнения"),
     .time_limit = cp866("TL Превышен предел времени"),
     .judge_error = cp866("JE Ошибка проверки"),
@@ -20,12 +18,10 @@ const RunnerTexts russian_runner_texts = {
     .first_solution = cp866("решение"),
     .first_neither = cp866("никто"),
 
-    .usage = cp866("Программа должна вызываться со следующими параметрами:"),
     .bad_time_limit = cp866("Неверный предел времени: "),
     .bad_exit_codes = cp866("Неизвестные коды завершения: "),
     .cannot_start = cp866("Невозможно запустить программу "),
     .system_failure = cp866("Сбой системы при взаимодействии программ"),
     .interrupted = cp866("Прервано"),
-    .cannot_write = cp866("Невозможно записать файл "),
     .record_cut = cp866("Запись взаимодействия обрезана: "),
 };

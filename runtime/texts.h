@@ -123,6 +123,9 @@ struct Texts {
     ShortText no_passes;
     ShortText cannot_append;
     ShortText interactor_score;
+    // The programs on these texts without a runtime.
+    ShortText program_usage;
+    ShortText cannot_write_file;
 };
 
 // The tables, one a language.
@@ -326,3 +329,9 @@ inline constexpr RuntimeText text_difference_over{&Texts::difference_over};
 inline constexpr RuntimeText text_over_tolerance{&Texts::over_tolerance};
 inline constexpr RuntimeText text_and{&Texts::and_};
 inline constexpr RuntimeText text_for_this_answer{&Texts::for_this_answer};
+// The programs on these texts without a runtime (the interaction runner,
+// checker-runtime-copy): their usage's first line, a file they cannot
+// write, and the line end of their messages, a line feed alone.
+inline constexpr RuntimeText text_program_usage{&Texts::program_usage};
+inline constexpr RuntimeText text_cannot_write_file{&Texts::cannot_write_file};
+inline constexpr ShortText text_line_feed = cp866("\n");

@@ -26,7 +26,7 @@ constexpr int protocol_argument = 1;
 constexpr int folder_argument = 2;
 
 [[noreturn]] void stop(const ShortText& message, int status) {
-    checker_pieces::console_write(checker_pieces::colour_light_grey, message + text_copy_line_end);
+    checker_pieces::console_write(checker_pieces::colour_light_grey, message + text_line_feed);
     platform::end_process(status);
 }
 
@@ -76,11 +76,11 @@ void refuse_foreign_files(const CarriedProtocol& protocol) {
 }
 
 void write_files(const CarriedProtocol& protocol) {
-    if (!platform::make_directory(in_folder("runtime"))) stop(text_copy_cannot_write + shown_name(in_folder("runtime")), exit_failure);
+    if (!platform::make_directory(in_folder("runtime"))) stop(text_cannot_write_file + shown_name(in_folder("runtime")), exit_failure);
     for (const CarriedFile& file : protocol.files) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes);
         if (!platform::write_report(in_folder(file.leaf), bytes, file.size, platform::Links::followed)) {
-            stop(text_copy_cannot_write + shown_name(in_folder(file.leaf)), exit_failure);
+            stop(text_cannot_write_file + shown_name(in_folder(file.leaf)), exit_failure);
         }
     }
 }
@@ -103,12 +103,12 @@ int main(int argc, char** argv) {
     const ShortText language_fault = checker_pieces::choose_language(JudgeFlags{});
     if (language_fault.length > 0) stop(language_fault, exit_refused);
     if (platform::argument_count() != folder_argument) {
-        stop(text_copy_usage + text_copy_line_end + checker_pieces::program_name_text() + text_copy_usage_parameters,
+        stop(text_program_usage + text_line_feed + checker_pieces::program_name_text() + text_copy_usage_parameters,
              exit_refused);
     }
     const CarriedProtocol* protocol = protocol_named(platform::argument(protocol_argument));
     if (protocol == nullptr) {
-        stop(text_copy_unknown_protocol + shown_name(platform::JudgeName{protocol_argument}) + text_copy_line_end +
+        stop(text_copy_unknown_protocol + shown_name(platform::JudgeName{protocol_argument}) + text_line_feed +
                  text_copy_protocols + protocol_names(),
              exit_refused);
     }

@@ -4,11 +4,9 @@
 using checker_pieces::ascii;
 
 const CopyTexts english_copy_texts = {
-    .usage = ascii("The program must be called with these parameters:"),
     .unknown_protocol = ascii("Unknown protocol: "),
     .protocols = ascii("The protocols: "),
     .no_folder = ascii("No such folder: "),
     .not_carried = ascii("Not written by this program, so left as it is: "),
-    .cannot_write = ascii("Cannot write file "),
     .cannot_remove = ascii("Cannot remove file "),
 };

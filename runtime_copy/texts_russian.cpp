@@ -3,11 +3,9 @@
 #include "runtime_copy/copy_texts.h"
 
 const CopyTexts russian_copy_texts = {
-    .usage = cp866("Программа должна вызываться со следующими параметрами:"),
     .unknown_protocol = cp866("Неизвестный протокол: "),
     .protocols = cp866("Протоколы: "),
     .no_folder = cp866("Нет такой папки: "),
     .not_carried = cp866("Файл записан не этой программой и оставлен как есть: "),
-    .cannot_write = cp866("Невозможно записать файл "),
     .cannot_remove = cp866("Невозможно удалить файл "),
 };

@@ -1,7 +1,7 @@
 // The comparison token by token: the whitespace runs, byte for byte when
 // the flags ask for it, and each pair of tokens as texts or, when the
 // answer's is a real and a tolerance is given, as reals, each pair handed
-// first to the quick ways. Every difference is a wrong answer whose message
+// first to the span ways. Every difference is a wrong answer whose message
 // names the token by its number and by the lines it stands on.
 #include "runtime/streams/excerpts.h"
 #include "runtime/streams/lockstep.h"

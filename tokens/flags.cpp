@@ -42,7 +42,7 @@ Options read_flags() {
         }
     }
     if (options.reals) options.tolerance = runtime_detail::tolerance_from_flags(tolerance_flags, Tolerance{});
-    options.quick = runtime_detail::quick_tolerance(options.tolerance);
+    options.short_bounds = runtime_detail::short_tolerance(options.tolerance);
     return options;
 }
 

@@ -1,4 +1,4 @@
-// The token comparison's quick ways: over the bytes both streams hold alike,
+// The token comparison's span ways: over the bytes both streams hold alike,
 // and over pairs of tokens that are the same text or short reals within the
 // tolerance, each taken where the streams' spans hold it whole. Each leaves
 // the streams untouched where it cannot decide, for the comparison token by
@@ -9,7 +9,7 @@
 
 #include "runtime/streams/span_step.h"
 #include "runtime/reals/short_reals.h"
-#include "tokens/alike_scan.h"
+#include "kernels/alike_scan.h"
 #include "tokens/tokens.h"
 
 using namespace runtime_detail;
@@ -17,7 +17,7 @@ using namespace runtime_detail;
 namespace tokens {
 namespace {
 
-// The quick way over what both streams hold alike, whatever the flags: at
+// The alike scan over what both streams hold alike, whatever the flags: at
 // the start of a whitespace run in both, with the same byte at hand, the
 // bytes both spans hold alike are taken at once up to the end of the last
 // token among them, counting its tokens and lines. The stretch stops before
@@ -108,8 +108,8 @@ bool take_same_token(TestStream& output, TestStream& answer, bool case_sensitive
     return true;
 }
 
-// The most pairs a run of the quick ways takes: a few hundred, so that the
-// quick way over alike bytes gets its turn.
+// The most pairs a run of the span ways takes: a few hundred, so that the
+// alike scan gets its turn.
 constexpr int most_pairs = 256;
 
 // Pairs of tokens that `take_pair` takes (the same texts), from the pair the
@@ -147,10 +147,10 @@ bool take_same_tokens(TestStream& output, TestStream& answer, const Options& opt
 }
 
 bool take_close_reals(TestStream& output, TestStream& answer, const Options& options, Place& place) {
-    if (!options.reals || !options.quick.usable) return false;
+    if (!options.reals || !options.short_bounds.usable) return false;
     int most = options.space_change_sensitive ? 1 : most_pairs;
     int pairs =
-        take_close_pairs(output, answer, space_chars, options.quick, most, place.output_line, place.answer_line);
+        take_close_pairs(output, answer, space_chars, options.short_bounds, most, place.output_line, place.answer_line);
     if (pairs == 0) return false;
     place.token += pairs - 1;
     return true;

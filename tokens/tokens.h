@@ -1,5 +1,5 @@
 // What the token comparison's files share: its options, where it stands,
-// and the jobs of each file: the flags (flags.cpp), the quick ways over what
+// and the jobs of each file: the flags (flags.cpp), the span ways over what
 // the streams hold alike (span_ways.cpp), and the comparison token by token
 // (comparison.cpp).
 #pragma once
@@ -20,8 +20,8 @@ struct Options {
     bool space_change_sensitive = false;
     bool reals = false;
     Tolerance tolerance;
-    // Its bounds for the quick way over short reals.
-    runtime_detail::QuickTolerance quick;
+    // Its bounds for the short reals.
+    runtime_detail::ShortTolerance short_bounds;
 };
 
 // Where the comparison stands: the tokens compared, the lines each stream
@@ -56,7 +56,7 @@ inline const Folding& folding_of(const Options& options) { return options.case_s
 // is a checker error.
 Options read_flags();
 
-// Where the streams keep differing, the quick way over alike bytes finds
+// Where the streams keep differing, the alike scan finds
 // nothing and would cost a scan at every token: after each try that took
 // nothing it waits twice as many tokens, up to a limit, and after one that
 // took something it tries at the next token again.
@@ -66,7 +66,7 @@ struct AlikeTries {
     std::int64_t wait = 1;
 };
 
-// The quick way over alike bytes, when its turn has come.
+// The alike scan, when its turn has come.
 void try_alike(TestStream& output, TestStream& answer, Place& place, AlikeTries& tries);
 // Pairs of the same tokens, and pairs of short reals within the tolerance,
 // from the pair the streams are at (place.token counts it): false, and

@@ -108,7 +108,7 @@ void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealF
     scan.malformed = !end_real(scan.scanner) || !strict_form_kept(written);
 }
 
-// The quick way's token: a sign, an exponent, a point without digits on
+// The way at hand's token: a sign, an exponent, a point without digits on
 // both sides and a superfluous leading zero go to the exact way, which
 // refuses them or, for an exponent the jury allows, reads it; the rest is
 // judged by the strict form's own end, from the parts it would have seen.

@@ -125,7 +125,7 @@ struct Random {
     // j from n - count to n - 1 (n the range's size), t = index(j + 1), and
     // j is taken when t already is, t otherwise. When count is more than
     // half of n, the n - count values left out are drawn so instead, so it
-    // is quick also near the range's size.
+    // is fast also near the range's size.
     std::vector<std::int64_t> sample(std::int64_t count, std::int64_t low, std::int64_t high);
     // `n` as the sum of `parts` values, each at least `minimum`, every such
     // sequence alike: the cuts are sample(parts - 1) of the stars and bars.

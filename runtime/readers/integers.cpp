@@ -1,5 +1,5 @@
 // The readers of integers: of 64 bits in a range, many of them into the
-// jury's storage, and an output's against an answer's of any length, each with a quick way for the usual case in the
+// jury's storage, and an output's against an answer's of any length, each with a way at hand for the usual case in the
 // stream's span.
 #include <algorithm>
 #include <cstdint>
@@ -51,7 +51,7 @@ void end_integer(TestStream& stream, const ValueName& name, IntegerScan& scan, I
     if (malformed) fail_malformed(stream, name, text_expected_integer, scan.head);
 }
 
-// The quick way of the usual case, in the spans: the answer's integer
+// The way at hand of the usual case, in the spans: the answer's integer
 // well-formed and the output's the same bytes, each followed by a blank.
 // Both are then taken; otherwise nothing but blanks is.
 bool same_integer_at_hand(TestStream& output, TestStream& answer, IntegerForm form) {
@@ -128,7 +128,7 @@ std::int64_t first_differing_byte(const IntegerScan& output, const IntegerScan& 
     return sign + output.leading_zeros + alike + 1;
 }
 
-// The quick way of read_integer, in the span: a well-formed integer in
+// The way at hand of read_integer, in the span: a well-formed integer in
 // [low, high] followed by a blank there is taken; otherwise nothing but
 // blanks is.
 bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, IntegerForm form, std::int64_t& value) {
@@ -157,10 +157,10 @@ bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, In
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
     check_integer_range(stream, current_offset(stream), low, high);
     form = std::min(form, reading_rules.loosest_integer_form);
-    std::int64_t quick = 0;
-    if (integer_at_hand(stream, low, high, form, quick)) {
-        note_bounds(name.name, low, high, quick);
-        return quick;
+    std::int64_t at_hand = 0;
+    if (integer_at_hand(stream, low, high, form, at_hand)) {
+        note_bounds(name.name, low, high, at_hand);
+        return at_hand;
     }
     IntegerScan scan;
     if (!start_integer(stream, scan)) fail_missing(stream, name, text_expected_integer);

@@ -46,7 +46,7 @@ void parse_range(const char* low, const char* high, RealRange& into) {
     if (compare_values(into.low, into.high) > 0) {
         finish(verdict_checker_error, text_bad_range + outside_text(low) + text_range_separator + outside_text(high));
     }
-    into.quick = quick_decimal(into.low, into.quick_low) && quick_decimal(into.high, into.quick_high);
+    into.short_ends = short_real_from(into.low, into.short_low) && short_real_from(into.high, into.short_high);
 }
 
 }  // namespace

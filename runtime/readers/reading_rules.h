@@ -64,7 +64,7 @@ void take_line_end(TestStream& stream);
 void skip_blanks_before_end(TestStream& stream);
 // Notes that the stream was read to its end by expect_end.
 void note_end_reached(const TestStream& stream);
-// What a reader of a value does before it in the quick ways, within the
+// What a reader of a value does before it in the ways at hand, within the
 // span at hand: on a stream that keeps to its lines, no line end is
 // skipped, though the next line's value may be at hand.
 inline void start_value_at_hand(TestStream& stream) {
@@ -91,7 +91,7 @@ void forget_read_place();
 // significant digits; a token that is not of `form` where the way of reading
 // checks the form as written is malformed too.
 void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm& form);
-// Whether the token [token, end), which the quick way read as a real of the
+// Whether the token [token, end), which the way at hand read as a real of the
 // readers' grammar (with a digit other than zero: `nonzero`), is of `form`
 // where the way of reading checks the form as written: false leaves it to
 // the exact way, which decides it and says why.

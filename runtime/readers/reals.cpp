@@ -1,5 +1,5 @@
 // The readers of reals: an output's real against an answer's within a
-// tolerance, with a quick way for short reals in the streams' spans, and a
+// tolerance, with a way at hand for short reals in the streams' spans, and a
 // real read as the nearest double, in a range or not.
 #include <algorithm>
 #include <charconv>
@@ -81,13 +81,13 @@ double beyond_doubles(bool above, bool negative) {
 // the value off a tie exactly as they do.
 constexpr int double_digits = 800;
 
-// The quick way of the usual case, in the spans: both reals short and whole
+// The way at hand of the usual case, in the spans: both reals short and whole
 // there, and the output's value surely within the tolerance. Both are then
 // taken; otherwise nothing but blanks is.
 bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tolerance) {
     start_value_at_hand(answer);
     start_value_at_hand(output);
-    return take_close_pair(output, answer, blank_chars, quick_tolerance(tolerance));
+    return take_close_pair(output, answer, blank_chars, short_tolerance(tolerance));
 }
 
 // Whether the output's next real is within the tolerance of the answer's.
@@ -116,7 +116,7 @@ bool within(TestStream& output, TestStream& answer, const ValueName& name, const
 // both doubles exactly, one product or quotient is that double (IEEE
 // arithmetic rounds each operation correctly); otherwise the token is
 // parsed, which rounds correctly too.
-double quick_double(const unsigned char* token, const unsigned char* end, const QuickReal& real) {
+double short_real_double(const unsigned char* token, const unsigned char* end, const ShortReal& real) {
     static constexpr double exact_powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::int64_t most_exact_power = 22;
@@ -134,7 +134,7 @@ double quick_double(const unsigned char* token, const unsigned char* end, const 
     return parsed.ec == std::errc::result_out_of_range ? beyond_doubles(real.exponent > 0, negative) : value;
 }
 
-// The quick way of read_real, in the span: a short real in the form asked
+// The way at hand of read_real, in the span: a short real in the form asked
 // for, followed by a blank there and within the range where one is given,
 // is taken and its double given; otherwise nothing but blanks is, and the
 // exact way reads the real and says what is wrong with it.
@@ -142,11 +142,11 @@ bool real_at_hand(TestStream& stream, const RealForm& form, const RealRange* ran
     start_value_at_hand(stream);
     SpanAtHand span;
     if (!span_at_hand(stream, span)) return false;
-    QuickReal real;
-    const unsigned char* end = read_quick_real(span, blank_chars, real);
+    ShortReal real;
+    const unsigned char* end = read_short_real(span, blank_chars, real);
     if (end == nullptr || !real_form_at_hand(span.at, end, real.digits != 0, form)) return false;
-    if (range != nullptr && (!range->quick || !quick_in_range(real, range->quick_low, range->quick_high))) return false;
-    value = quick_double(span.at, end, real);
+    if (range != nullptr && (!range->short_ends || !short_in_range(real, range->short_low, range->short_high))) return false;
+    value = short_real_double(span.at, end, real);
     move_within_span(stream, end);
     return true;
 }
@@ -236,11 +236,11 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
     }
 }
 
-// The quick way needs no check of the form: one that allows no number of
+// The way at hand needs no check of the form: one that allows no number of
 // decimals keeps no token, and the exact way reports it.
 double read_real(TestStream& stream, ValueName name, RealForm form) {
-    double quick = 0;
-    if (real_at_hand(stream, form, nullptr, quick)) return quick;
+    double at_hand = 0;
+    if (real_at_hand(stream, form, nullptr, at_hand)) return at_hand;
     RealScan scan;
     read_real_scan(stream, name, double_digits, scan, form);
     return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
@@ -250,8 +250,8 @@ double read_real(TestStream& stream, ValueName name, const char* low, const char
     const RealRange& range = kept_range(low, high);
     // A constraints file shows the extreme values exactly.
     const bool noting = recording_constraints();
-    double quick = 0;
-    if (!noting && real_at_hand(stream, form, &range, quick)) return quick;
+    double at_hand = 0;
+    if (!noting && real_at_hand(stream, form, &range, at_hand)) return at_hand;
     RealScan scan;
     const int keep = noting ? Decimal::capacity : std::max({double_digits, range.low.count + 1, range.high.count + 1});
     read_real_scan(stream, name, keep, scan, form);

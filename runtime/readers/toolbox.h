@@ -77,14 +77,14 @@ void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealSca
 // A real from a text of the jury's; false when it is no real or beyond what
 // is computed with (a range's end must leave room for the digit after it).
 bool parse_decimal(const char* text, Decimal& into);
-// A range's ends as the jury wrote them, and as quick reals where both fit
-// one (`quick`).
+// A range's ends as the jury wrote them, and as short reals where both fit
+// one (`short_ends`).
 struct RealRange {
     Decimal low;
     Decimal high;
-    bool quick = false;
-    QuickReal quick_low;
-    QuickReal quick_high;
+    bool short_ends = false;
+    ShortReal short_low;
+    ShortReal short_high;
 };
 // The range of the jury's texts, parsed on its first use and then kept by
 // its texts: a validator reads a column of values with the same range, and

@@ -23,32 +23,32 @@ bool scaled_64(std::uint64_t digits, std::int64_t k, std::uint64_t& scaled) {
     return true;
 }
 
-// quick_compare's decision in 64 bits, as the one in 128 bits decides it,
+// compare_short's decision in 64 bits, as the one in 128 bits decides it,
 // where both values brought to the lower exponent, their distance and the
 // bounds fit; unknown elsewhere.
-QuickVerdict compare_64(const QuickReal& output, const QuickReal& answer, std::int64_t output_exponent,
-                        std::int64_t answer_exponent, std::int64_t low, const QuickTolerance& tolerance) {
+ShortRealVerdict compare_64(const ShortReal& output, const ShortReal& answer, std::int64_t output_exponent,
+                        std::int64_t answer_exponent, std::int64_t low, const ShortTolerance& tolerance) {
     std::uint64_t s;
     std::uint64_t a;
     if (!scaled_64(output.digits, output_exponent - low, s) || !scaled_64(answer.digits, answer_exponent - low, a)) {
-        return QuickVerdict::unknown;
+        return ShortRealVerdict::unknown;
     }
     std::uint64_t d = s > a ? s - a : a - s;
-    if (output.negative != answer.negative && __builtin_add_overflow(s, a, &d)) return QuickVerdict::unknown;
+    if (output.negative != answer.negative && __builtin_add_overflow(s, a, &d)) return ShortRealVerdict::unknown;
     if (tolerance.has_absolute && at_most(d, low, tolerance.absolute.digits, tolerance.absolute.exponent, powers_64)) {
-        return QuickVerdict::within;
+        return ShortRealVerdict::within;
     }
-    if (!tolerance.has_relative) return QuickVerdict::outside;
+    if (!tolerance.has_relative) return ShortRealVerdict::outside;
     std::uint64_t bound;
-    if (__builtin_mul_overflow(tolerance.relative.digits, answer.digits, &bound)) return QuickVerdict::unknown;
+    if (__builtin_mul_overflow(tolerance.relative.digits, answer.digits, &bound)) return ShortRealVerdict::unknown;
     bool within = at_most(d, low, bound, tolerance.relative.exponent + answer.exponent, powers_64);
-    return within ? QuickVerdict::within : QuickVerdict::outside;
+    return within ? ShortRealVerdict::within : ShortRealVerdict::outside;
 }
 #endif
 
 }  // namespace
 
-bool quick_decimal(const Decimal& value, QuickReal& real) {
+bool short_real_from(const Decimal& value, ShortReal& real) {
     if (value.count > most_digits) return false;
     real = {};
     for (int i = 0; i < value.count; ++i) real.digits = real.digits * 10 + value.digits[i];
@@ -60,7 +60,7 @@ bool quick_decimal(const Decimal& value, QuickReal& real) {
 namespace {
 
 // Whether x <= y, exactly.
-bool quick_at_most(const QuickReal& x, const QuickReal& y) {
+bool short_at_most(const ShortReal& x, const ShortReal& y) {
     const bool x_negative = x.negative && x.digits != 0;
     const bool y_negative = y.negative && y.digits != 0;
     if (x_negative != y_negative) return x_negative;
@@ -71,32 +71,32 @@ bool quick_at_most(const QuickReal& x, const QuickReal& y) {
 
 }  // namespace
 
-bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high) {
-    return quick_at_most(low, real) && quick_at_most(real, high);
+bool short_in_range(const ShortReal& real, const ShortReal& low, const ShortReal& high) {
+    return short_at_most(low, real) && short_at_most(real, high);
 }
 
-QuickTolerance quick_tolerance(const Tolerance& tolerance) {
-    QuickTolerance quick;
-    quick.has_absolute = tolerance.has_absolute;
-    quick.has_relative = tolerance.has_relative;
-    quick.usable = (!tolerance.has_absolute || quick_decimal(tolerance.absolute, quick.absolute)) &&
-                   (!tolerance.has_relative || quick_decimal(tolerance.relative, quick.relative));
+ShortTolerance short_tolerance(const Tolerance& tolerance) {
+    ShortTolerance bounds;
+    bounds.has_absolute = tolerance.has_absolute;
+    bounds.has_relative = tolerance.has_relative;
+    bounds.usable = (!tolerance.has_absolute || short_real_from(tolerance.absolute, bounds.absolute)) &&
+                    (!tolerance.has_relative || short_real_from(tolerance.relative, bounds.relative));
 #if !defined(__SIZEOF_INT128__)
-    quick.usable = false;
+    bounds.usable = false;
 #endif
-    return quick;
+    return bounds;
 }
 
-QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance) {
+ShortRealVerdict compare_short(const ShortReal& output, const ShortReal& answer, const ShortTolerance& tolerance) {
 #if defined(__SIZEOF_INT128__)
-    if (!tolerance.usable || !near_one(answer)) return QuickVerdict::unknown;
+    if (!tolerance.usable || !near_one(answer)) return ShortRealVerdict::unknown;
     // A zero takes the other's exponent, which leaves it zero.
     std::int64_t output_exponent = output.digits != 0 ? output.exponent : answer.exponent;
     std::int64_t answer_exponent = answer.digits != 0 ? answer.exponent : output_exponent;
     std::int64_t low = std::min(output_exponent, answer_exponent);
-    if (std::max(output_exponent, answer_exponent) - low > farthest_apart) return QuickVerdict::unknown;
-    QuickVerdict narrow = compare_64(output, answer, output_exponent, answer_exponent, low, tolerance);
-    if (narrow != QuickVerdict::unknown) return narrow;
+    if (std::max(output_exponent, answer_exponent) - low > farthest_apart) return ShortRealVerdict::unknown;
+    ShortRealVerdict narrow = compare_64(output, answer, output_exponent, answer_exponent, low, tolerance);
+    if (narrow != ShortRealVerdict::unknown) return narrow;
     Wide s = Wide{output.digits} * powers.of_ten[output_exponent - low];
     Wide a = Wide{answer.digits} * powers.of_ten[answer_exponent - low];
     // |s - a| without a branch, which the closest pairs would make a guess.
@@ -107,12 +107,12 @@ QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, con
          at_most(d, low, Wide{tolerance.absolute.digits}, tolerance.absolute.exponent, powers)) ||
         (tolerance.has_relative && at_most(d, low, Wide{tolerance.relative.digits} * answer.digits,
                                            tolerance.relative.exponent + answer.exponent, powers));
-    return within ? QuickVerdict::within : QuickVerdict::outside;
+    return within ? ShortRealVerdict::within : ShortRealVerdict::outside;
 #else
     (void)output;
     (void)answer;
     (void)tolerance;
-    return QuickVerdict::unknown;
+    return ShortRealVerdict::unknown;
 #endif
 }
 

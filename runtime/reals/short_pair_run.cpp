@@ -23,7 +23,7 @@ std::uint64_t no_digits_of(std::uint64_t word) {
 // in units of the last decimal, however long the reals: the usual bound
 // decides it as it decides the usual pair. False leaves the pair to the
 // longer ways.
-bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& ends, const QuickTolerance& tolerance,
+bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& ends, const ShortTolerance& tolerance,
                  const unsigned char*& x_end, const unsigned char*& y_end) {
     constexpr int widest = 32;
     int first = 0;
@@ -63,7 +63,7 @@ bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& 
 }  // namespace
 
 [[gnu::noinline]] Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned char* y_stop,
-                                   const CharSet& ends, const QuickTolerance& tolerance) {
+                                   const CharSet& ends, const ShortTolerance& tolerance) {
     if (place.guessed) {
         place.guessed = false;
         --place.x;
@@ -86,14 +86,14 @@ bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& 
             return Step::taken;
         }
     }
-    QuickReal s;
-    QuickReal r;
+    ShortReal s;
+    ShortReal r;
     const unsigned char* x_end = read_seldom(SpanAtHand{place.x, x_stop}, ends, s);
     if (x_end == nullptr) return Step::stop;
     const unsigned char* y_end = read_seldom(SpanAtHand{place.y, y_stop}, ends, r);
-    // Even the same value is left to the exact way where the quick one cannot
+    // Even the same value is left to the exact way where the short reals cannot
     // tell: an answer far from 1 may be beyond what the exact way holds.
-    if (y_end == nullptr || quick_compare(s, r, tolerance) != QuickVerdict::within) return Step::stop;
+    if (y_end == nullptr || compare_short(s, r, tolerance) != ShortRealVerdict::within) return Step::stop;
     place.x = x_end;
     place.y = y_end;
     return Step::taken;

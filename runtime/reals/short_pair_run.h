@@ -56,7 +56,7 @@ enum class Step : unsigned char { taken, again, stop };
 // where the skip stops. Otherwise the pair read and decided the longer
 // ways: taken, its ends the places, or stop.
 Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned char* y_stop, const CharSet& ends,
-                 const QuickTolerance& tolerance);
+                 const ShortTolerance& tolerance);
 
 // The loop of take_close_pairs, in locals that no call sees, so that they
 // stay in registers: the usual pair is read from both windows and decided
@@ -66,7 +66,7 @@ Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned ch
 // so, seldom_step steps back and skips.
 template <typename Window, typename Ends>
 [[gnu::always_inline]] inline void close_pairs(PairRun& run, const CharSet& ends, const Ends& window_ends,
-                                               const QuickTolerance& tolerance, int most) {
+                                               const ShortTolerance& tolerance, int most) {
     const UsualBound usual = usual_bound(tolerance);
     const unsigned char* x = run.output.at;
     const unsigned char* y = run.answer.at;
@@ -115,7 +115,7 @@ template <typename Window, typename Ends>
 // The loop for the bytes that end a real, in a word where they all lie
 // below 64.
 template <typename Window>
-[[gnu::always_inline]] inline void close_pairs_for(PairRun& run, const CharSet& ends, const QuickTolerance& tolerance,
+[[gnu::always_inline]] inline void close_pairs_for(PairRun& run, const CharSet& ends, const ShortTolerance& tolerance,
                                                    int most) {
     if ((ends.words[1] | ends.words[2] | ends.words[3]) == 0) {
         close_pairs<Window>(run, ends, LowEnds{ends.words[0]}, tolerance, most);
@@ -128,7 +128,7 @@ template <typename Window>
 // pairs taken.
 template <typename Window>
 [[gnu::always_inline]] inline int pairs_in_spans(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends,
-                                                 const QuickTolerance& tolerance, int most,
+                                                 const ShortTolerance& tolerance, int most,
                                                  std::int64_t& output_lines, std::int64_t& answer_lines) {
     PairRun run{output, answer};
     close_pairs_for<Window>(run, ends, tolerance, most);
@@ -139,10 +139,10 @@ template <typename Window>
     return run.pairs;
 }
 
-// A kernel's one real, settled as read_quick_real promises.
+// A kernel's one real, settled as read_short_real promises.
 template <typename Window>
 [[gnu::always_inline]] inline const unsigned char* read_in_window(const SpanAtHand& span, const CharSet& ends,
-                                                                  QuickReal& real) {
+                                                                  ShortReal& real) {
     if (span.end - span.at >= word_wise_reach) {
         if (const unsigned char* end = Window::read(span.at, ends, real)) {
             real = settled(real);

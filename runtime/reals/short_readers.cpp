@@ -8,7 +8,7 @@ namespace {
 
 // The readers' grammar of a real: [sign] (digits [. [digits]] | . digits)
 // [(e | E) [sign] digits], a byte at a time.
-const unsigned char* read_bytewise(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+const unsigned char* read_bytewise(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     const unsigned char* at = span.at + 1;
     unsigned char byte = span.at[0];
     auto next = [&]() {
@@ -58,7 +58,7 @@ const unsigned char* read_bytewise(const SpanAtHand& span, const CharSet& ends, 
 }
 
 const unsigned char* read_word_wise(const unsigned char* token, const CharSet& ends,
-                                                                  QuickReal& real) {
+                                                                  ShortReal& real) {
 #if defined(__SIZEOF_INT128__)
     if (const unsigned char* end = read_window(token, ends, real)) {
         real = settled(real);
@@ -100,7 +100,7 @@ const unsigned char* read_word_wise(const unsigned char* token, const CharSet& e
 }  // namespace
 
 // Out of the kernels' code: the windows read the usual reals.
-[[gnu::noinline]] const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+[[gnu::noinline]] const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     if constexpr (std::endian::native == std::endian::little) {
         if (span.end - span.at >= word_wise_reach) return read_word_wise(span.at, ends, real);
     }

@@ -81,7 +81,7 @@ inline constexpr ByteMasks window_masks = byte_masks();
 // reads it, or finds it none).
 template <typename Ends>
 [[gnu::always_inline]] inline const unsigned char* read_window(const unsigned char* token, const Ends& ends,
-                                                               QuickReal& real) {
+                                                               ShortReal& real) {
     bool negative = *token == '-';
     const unsigned char* at = token + ((negative | (*token == '+')) ? 1 : 0);
     std::uint64_t first = word_at(at);

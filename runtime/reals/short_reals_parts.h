@@ -21,14 +21,14 @@ inline constexpr std::int64_t farthest_apart = 20;
 // after the point.
 inline constexpr int longest_run = 24;
 
-// The quick windows read a zero as it is written, with its sign and an
+// The windows read a zero as it is written, with its sign and an
 // exponent of its own, which no distance minds; elsewhere zero has neither.
-inline QuickReal settled(QuickReal real) {
+inline ShortReal settled(ShortReal real) {
     if (real.digits == 0) real = {};
     return real;
 }
 
-inline bool near_one(const QuickReal& real) {
+inline bool near_one(const ShortReal& real) {
     return real.digits == 0 || (real.exponent >= -farthest_exponent && real.exponent <= farthest_exponent);
 }
 
@@ -80,14 +80,14 @@ inline constexpr Powers<Wide, most_places> powers = powers_of_ten<Wide, most_pla
 #endif
 
 // Eight digits at a time: what the word-wise reader may look at from the
-// token's first byte on. A quick real with the byte that ends it takes at most 28
+// token's first byte on. A short real with the byte that ends it takes at most 28
 // bytes, a run of digits at most 24, and each step reads 8 bytes.
 inline constexpr std::int64_t word_wise_reach = 64;
 
 // The usual pair: both written with the same exponent e, which lies at
 // most 19 places below the absolute bound's t, and their distance within
 // the bound T scaled to e, T · 10^(t - e); false leaves the pair to
-// compare_quick, which decides it the same way and the others too. The
+// compare_short, which decides it the same way and the others too. The
 // windows' exponents lie from -15 to 0, near 1. A zero's sign or exponent
 // changes no distance.
 struct UsualBound {
@@ -96,7 +96,7 @@ struct UsualBound {
     std::int64_t exponent;
 };
 
-inline UsualBound usual_bound(const QuickTolerance& tolerance) {
+inline UsualBound usual_bound(const ShortTolerance& tolerance) {
     return {tolerance.usable && tolerance.has_absolute, tolerance.absolute.digits, tolerance.absolute.exponent};
 }
 
@@ -108,7 +108,7 @@ inline UsualBound usual_bound(const QuickTolerance& tolerance) {
     return true;
 }
 
-[[gnu::always_inline]] inline bool usual_within(const QuickReal& s, const QuickReal& r, const UsualBound& bound) {
+[[gnu::always_inline]] inline bool usual_within(const ShortReal& s, const ShortReal& r, const UsualBound& bound) {
     std::uint64_t scaled;
     if (s.exponent != r.exponent || !usual_scaled(bound, r.exponent, scaled)) return false;
     // Both are below 10^18, so their sum fits.
@@ -120,6 +120,6 @@ inline UsualBound usual_bound(const QuickTolerance& tolerance) {
 
 // A real the longer ways (short_readers.cpp), out of the kernels' code: a
 // word at a time within a span, a byte at a time at its end.
-const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
+const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
 
 }  // namespace runtime_detail::short_reals

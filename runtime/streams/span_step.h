@@ -53,7 +53,7 @@ inline std::int64_t current_offset(const TestStream& stream) {
 }
 
 // The bytes at hand in the stream's span, from the current one to the span's
-// end: the quick ways look at a whole token there before they take it, and
+// end: the ways at hand look at a whole token there before they take it, and
 // leave the stream untouched when they cannot decide, for the byte-by-byte
 // way to read the same bytes again.
 struct SpanAtHand {
@@ -104,7 +104,7 @@ inline void skip_blanks_at_hand(TestStream& stream) {
     skip_at_hand(stream, blank_chars, lines);
 }
 
-// The eight bytes at `at` as one word, in the machine's order: the quick
+// The eight bytes at `at` as one word, in the machine's order: the
 // ways read a token eight bytes at a time where the span holds them.
 inline std::uint64_t word_at(const unsigned char* at) {
     std::uint64_t word;

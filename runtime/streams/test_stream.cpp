@@ -1,6 +1,6 @@
 #include "runtime/test_stream.h"
 
-#include "platform/blank_scan.h"
+#include "kernels/blank_scan.h"
 #include "runtime/streams/excerpts.h"
 #include "runtime/protocols/protocol.h"
 #include "runtime/report/report.h"

@@ -108,4 +108,7 @@ const Texts english_texts = {
     .no_passes = ascii("This judge has no multi-pass problems"),
     .cannot_append = ascii("Cannot append to file "),
     .interactor_score = ascii("An ejudge interactor gives no points"),
+
+    .program_usage = ascii("The program must be called with these parameters:"),
+    .cannot_write_file = ascii("Cannot write file "),
 };

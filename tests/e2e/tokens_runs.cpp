@@ -88,7 +88,7 @@ const std::string megabyte_token(1'000'000, 'x');
 const std::string megabyte_token_other_end = std::string(999'999, 'x') + "y";
 const std::string megabyte_real = "1." + std::string(999'997, '0') + "1";
 const std::string megabyte_answer_real = "2." + std::string(999'997, '0') + "1";
-// 60000 tokens on 20000 lines, alike in both: taken by the quick way.
+// 60000 tokens on 20000 lines, alike in both: taken by the alike scan.
 std::string long_alike_stretch() {
     std::string lines;
     for (int i = 0; i < 20000; ++i) lines += "1 2 3\n";

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/blank_scan.h"
-#include "platform/blank_scan_kernels.h"
+#include "kernels/blank_scan.h"
+#include "kernels/blank_scan_kernels.h"
 #include "platform/shared.h"
 #include "runtime/streams/span_step.h"
 #include "runtime/test_stream.h"

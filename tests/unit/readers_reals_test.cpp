@@ -260,8 +260,8 @@ TEST_F(ReadersTest, ToleranceTextThatIsNoRealIsACheckerError) {
                 ::testing::Eq(console(checker_error, cp866("Неверный допуск ") + "1e-6x")));
 }
 
-// read_real's quick way held to the exact way: a token followed by a
-// blank is in the quick way's reach, the same token at the end of its file
+// read_real's way at hand held to the exact way: a token followed by a
+// blank is in the way at hand's reach, the same token at the end of its file
 // is not. With each kernel, the two give the same double, to the bit and
 // the sign, and a token out of the grammar or the range ends the run alike.
 TEST_F(ReadersTest, RealAtHandGivesWhatTheExactWayGives) {
@@ -271,46 +271,46 @@ TEST_F(ReadersTest, RealAtHandGivesWhatTheExactWayGives) {
     static runtime_detail::Decimal low;
     static runtime_detail::Decimal high;
     ASSERT_TRUE(runtime_detail::parse_decimal(real_tokens::low, low) && runtime_detail::parse_decimal(real_tokens::high, high));
-    for (const runtime_detail::QuickRealKernel& kernel : test_support::usable_kernels(runtime_detail::quick_real_kernels())) {
+    for (const runtime_detail::ShortRealKernel& kernel : test_support::usable_kernels(runtime_detail::short_real_kernels())) {
         SCOPED_TRACE(kernel.name);
-        ASSERT_TRUE(runtime_detail::force_quick_reals(kernel.name));
+        ASSERT_TRUE(runtime_detail::force_short_reals(kernel.name));
         int refused = 0;
         int outside = 0;
         for (const std::string& token : tokens) {
             SCOPED_TRACE(token);
             const bool real = runtime_detail::parse_decimal(token.c_str(), value);
             const bool inside = real && runtime_detail::within_bounds(value, false, low, high);
-            TestStream quick;
+            TestStream reachable;
             TestStream exact;
-            stream_of(quick, token + " ", role_output);
+            stream_of(reachable, token + " ", role_output);
             stream_of(exact, token, role_output);
             if (inside) {
-                double at_hand = read_real(quick, "x", real_tokens::low, real_tokens::high);
+                double at_hand = read_real(reachable, "x", real_tokens::low, real_tokens::high);
                 double read_exactly = read_real(exact, "x", real_tokens::low, real_tokens::high);
                 EXPECT_EQ(std::memcmp(&at_hand, &read_exactly, sizeof at_hand), 0) << at_hand << " " << read_exactly;
             } else if (!real && refused++ < real_tokens::ending_runs) {
-                EXPECT_EXIT(read_real(quick, "x", real_tokens::low, real_tokens::high), ::testing::ExitedWithCode(2), "");
+                EXPECT_EXIT(read_real(reachable, "x", real_tokens::low, real_tokens::high), ::testing::ExitedWithCode(2), "");
             } else if (real && outside++ < real_tokens::ending_runs) {
-                EXPECT_EXIT(read_real(quick, "x", real_tokens::low, real_tokens::high), ::testing::ExitedWithCode(1), "");
+                EXPECT_EXIT(read_real(reachable, "x", real_tokens::low, real_tokens::high), ::testing::ExitedWithCode(1), "");
             }
             if (real) {
                 // Without a range, beyond the doubles and below them too.
-                quick.close();
+                reachable.close();
                 exact.close();
-                double at_hand = read_real(stream_of(quick, token + "\n", role_output), "x");
+                double at_hand = read_real(stream_of(reachable, token + "\n", role_output), "x");
                 double read_exactly = read_real(stream_of(exact, token, role_output), "x");
                 EXPECT_EQ(std::memcmp(&at_hand, &read_exactly, sizeof at_hand), 0) << at_hand << " " << read_exactly;
             }
-            quick.close();
+            reachable.close();
             exact.close();
         }
     }
 }
 
-// A stream kept to its lines (read_by_lines): the quick ways of an integer
+// A stream kept to its lines (read_by_lines): the ways at hand of an integer
 // and of a real skip no line end, though the next line's value is at hand,
 // and the value missing from its line fails at once, as the exact way says.
-TEST_F(ReadersTest, QuickWaysKeepToTheLinesOfAStreamReadByLines) {
+TEST_F(ReadersTest, WaysAtHandKeepToTheLinesOfAStreamReadByLines) {
     const std::string end_of_line = cp866("конца строки");
     auto real_then_next = [](TestStream& s) {
         read_by_lines(s);

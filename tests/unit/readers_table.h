@@ -66,7 +66,7 @@ inline std::string followed(const char* head, std::size_t count, char fill) {
 
 // Each table runs twice: with its values last in their files, where the
 // readers take them byte by byte, and with a line end after them, where a
-// value held whole in the reader's span takes the quick way. Both must agree.
+// value held whole in the reader's span takes the way at hand. Both must agree.
 inline const char* const endings[] = {"", "\n"};
 inline std::string row_trace(const char* name, const char* ending) {
     return std::string(name) + (*ending ? " with a line end" : "");

@@ -1,7 +1,7 @@
-// read_real's quick way under strict reading, held to the exact way: for
-// each kernel of the quick reals, the edges of a range and of the forms and
+// read_real's way at hand under strict reading, held to the exact way: for
+// each kernel of the short reals, the edges of a range and of the forms and
 // random tokens are read as a validator reads them, each followed by a line
-// feed, which puts it in the quick way's reach; the exact way's pieces (the
+// feed, which puts it in the way at hand's reach; the exact way's pieces (the
 // grammar, the strict form, the range, the nearest double) say what each
 // must give. A token the exact way refuses must end the run as invalid.
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ TEST_F(RealAtHand, StrictReadingGivesWhatTheExactWayGives) {
     const RealForm forms[] = {{}, {.decimals = 6}, {.most_decimals = 3, .trailing_zeros = false}, {.exponent = true}};
     std::vector<std::string> tokens = real_tokens::edges();
     for (const std::string& token : real_tokens::random_tokens(3000 / real_tokens::random_share, 43)) tokens.push_back(token);
-    for (const QuickRealKernel& kernel : test_support::usable_kernels(quick_real_kernels())) {
+    for (const ShortRealKernel& kernel : test_support::usable_kernels(short_real_kernels())) {
         for (const RealForm& form : forms) {
             SCOPED_TRACE(std::string(kernel.name) + ", decimals " + std::to_string(form.decimals));
             std::vector<std::string> valid;
@@ -76,7 +76,7 @@ TEST_F(RealAtHand, StrictReadingGivesWhatTheExactWayGives) {
             for (const std::string& token : valid) lines += token + "\n";
             const std::string path = fixture(lines);
             auto validate_all = [&] {
-                if (std::freopen(path.c_str(), "rb", stdin) == nullptr || !force_quick_reals(kernel.name)) std::abort();
+                if (std::freopen(path.c_str(), "rb", stdin) == nullptr || !force_short_reals(kernel.name)) std::abort();
                 start_up();
                 for (std::size_t i = 0; i < valid.size(); ++i) {
                     double value = read_real(input_stream, "x", real_tokens::low, real_tokens::high, form);
@@ -91,11 +91,11 @@ TEST_F(RealAtHand, StrictReadingGivesWhatTheExactWayGives) {
             };
             EXPECT_EXIT(validate_all(), ::testing::ExitedWithCode(42), "^$");
             // A run for each refused token, of the first few: it ends as
-            // invalid data however far the quick way read it.
+            // invalid data however far the way at hand read it.
             for (std::size_t i = 0; i < invalid.size() && i < static_cast<std::size_t>(real_tokens::ending_runs); ++i) {
                 const std::string one = fixture(invalid[i] + "\n");
                 auto validate_one = [&] {
-                    if (std::freopen(one.c_str(), "rb", stdin) == nullptr || !force_quick_reals(kernel.name)) std::abort();
+                    if (std::freopen(one.c_str(), "rb", stdin) == nullptr || !force_short_reals(kernel.name)) std::abort();
                     start_up();
                     read_real(input_stream, "x", real_tokens::low, real_tokens::high, form);
                     std::exit(3);

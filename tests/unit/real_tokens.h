@@ -1,7 +1,7 @@
-// Tokens for the tables that hold read_real's quick way to the exact one:
+// Tokens for the tables that hold read_real's way at hand to the exact one:
 // the edges of a range and of the forms, and random tokens of the readers'
 // grammar and near it (signs, leading and trailing zeros, points without
-// digits, exponents), most of them short enough for the quick way.
+// digits, exponents), most of them short enough for the way at hand.
 #pragma once
 
 #include <random>

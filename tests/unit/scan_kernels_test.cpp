@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/blank_scan_kernels.h"
-#include "platform/processor.h"
-#include "platform/scan_kernels.h"
-#include "tokens/alike_scan.h"
+#include "kernels/alike_scan.h"
+#include "kernels/blank_scan_kernels.h"
+#include "kernels/choice.h"
+#include "kernels/processor.h"
+#include "runtime/reals/short_reals.h"
 
 namespace {
 
@@ -29,11 +30,13 @@ bool processor_runs_avx2() {
 }
 
 // The kernels a build holds: the plain ones alone when it is made so, all
-// three on x86-64.
-std::vector<std::string> names_of_this_build() {
+// three on x86-64, where the short reals have no SSE2 kernel.
+std::vector<std::string> names_of_this_build(bool with_sse2 = true) {
 #if defined(SCAN_PLAIN_ONLY) || !defined(__x86_64__)
+    (void)with_sse2;
     return {"plain"};
 #else
+    if (!with_sse2) return {"plain", "avx2"};
     return {"plain", "sse2", "avx2"};
 #endif
 }
@@ -54,10 +57,10 @@ std::string table_seen(std::span<const platform::ScanKernel<Scan>> kernels, bool
     return seen + (force("avx3") ? ", avx3 forced" : ", avx3 refused");
 }
 
-std::string table_expected() {
+std::string table_expected(bool with_sse2 = true) {
     std::string expected;
     std::string best;
-    for (const std::string& name : names_of_this_build()) {
+    for (const std::string& name : names_of_this_build(with_sse2)) {
         const bool usable = name != "avx2" || processor_runs_avx2();
         expected += name + usable_text(usable) + ", again" + usable_text(usable);
         expected += usable ? ", forced; " : ", refused; ";
@@ -71,6 +74,9 @@ TEST(ScanKernels, EveryTableHoldsThisBuildsKernelsUsableWhereTheProcessorRunsThe
     const std::string expected = table_expected();
     EXPECT_EQ(expected, table_seen(platform::blank_scan_kernels(), platform::force_blank_scan)) << "blank scan";
     EXPECT_EQ(expected, table_seen(tokens::alike_scan_kernels(), tokens::force_alike_scan)) << "alike scan";
+    EXPECT_EQ(table_expected(false),
+              table_seen(runtime_detail::short_real_kernels(), runtime_detail::force_short_reals))
+        << "short reals";
 }
 
 // A table of stand-ins, its last kernel one that this processor cannot run.

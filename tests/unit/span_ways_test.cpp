@@ -1,4 +1,4 @@
-// The quick ways against the exact ones: every kernel of the token
+// The span ways against the exact ones: every kernel of the token
 // comparison's scan over alike bytes against the plain one, and the short
 // reals' verdict and grammar, which the readers share, against the scanners
 // and Decimal.
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "kernels/alike_scan.h"
 #include "runtime/readers.h"
 #include "runtime/reals/interval.h"
-#include "runtime/reals/short_reals.h"
 #include "runtime/reals/scanner.h"
+#include "runtime/reals/short_reals.h"
 #include "support/escaped.h"
 #include "support/test_folder.h"
 #include "support/usable_kernels.h"
-#include "tokens/alike_scan.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ Exact exact_verdict(const std::string& output, const std::string& answer, const 
 
 // The value, its digits without the zeros after them: the word-wise and
 // vector ways write a real in 16 digits, the bytewise one as it is written.
-std::string real_text(QuickReal real) {
+std::string real_text(ShortReal real) {
     while (real.digits != 0 && real.digits % 10 == 0) {
         real.digits /= 10;
         ++real.exponent;
@@ -185,23 +185,23 @@ std::string real_text(QuickReal real) {
     return (real.negative ? "-" : "+") + std::to_string(real.digits) + "e" + std::to_string(real.exponent);
 }
 
-// read_quick_real over the span of `text` from `at` on: the index in `text`
+// read_short_real over the span of `text` from `at` on: the index in `text`
 // of the byte that ends the real, or -1.
-std::int64_t quick_real_end(const std::string& text, std::size_t at, const CharSet& ends, QuickReal& real) {
-    const unsigned char* end = read_quick_real(SpanAtHand{bytes(text) + at, bytes(text) + text.size()}, ends, real);
+std::int64_t short_real_end(const std::string& text, std::size_t at, const CharSet& ends, ShortReal& real) {
+    const unsigned char* end = read_short_real(SpanAtHand{bytes(text) + at, bytes(text) + text.size()}, ends, real);
     return end == nullptr ? -1 : end - bytes(text);
 }
 
-// The token read as a quick real, both ways: a byte at a time, as at a
+// The token read as a short real, both ways: a byte at a time, as at a
 // span's end, and a word at a time, as within a span; false when it is not
 // one.
-bool quick_real(const std::string& token, QuickReal& real) {
+bool short_real(const std::string& token, ShortReal& real) {
     std::string alone = token + " ";
-    std::int64_t bytewise = quick_real_end(alone, 0, token_ends, real);
-    QuickReal bytewise_real = real;
+    std::int64_t bytewise = short_real_end(alone, 0, token_ends, real);
+    ShortReal bytewise_real = real;
     std::string within = "x" + token + " " + std::string(100, '7');
-    QuickReal word_wise_real;
-    std::int64_t word_wise = quick_real_end(within, 1, token_ends, word_wise_real);
+    ShortReal word_wise_real;
+    std::int64_t word_wise = short_real_end(within, 1, token_ends, word_wise_real);
     EXPECT_EQ(bytewise < 0, word_wise < 0) << token;
     if (bytewise >= 0 && word_wise >= 0) {
         EXPECT_EQ(static_cast<std::int64_t>(token.size()), bytewise) << token;
@@ -211,25 +211,18 @@ bool quick_real(const std::string& token, QuickReal& real) {
     return bytewise >= 0;
 }
 
-const char* verdict_name(QuickVerdict verdict) {
-    return verdict == QuickVerdict::within ? "within" : verdict == QuickVerdict::outside ? "outside" : "unknown";
+const char* verdict_name(ShortRealVerdict verdict) {
+    return verdict == ShortRealVerdict::within ? "within" : verdict == ShortRealVerdict::outside ? "outside" : "unknown";
 }
 const char* verdict_name(Exact verdict) {
     return verdict == Exact::within ? "within" : verdict == Exact::outside ? "outside" : "not a real";
 }
 
-// Runs `body` once with each kernel of the quick reals this processor runs,
+// Runs `body` once with each kernel of the short reals this processor runs,
 // its name traced, and leaves the best one chosen.
 template <typename Body>
-void with_every_quick_kernel(Body body) {
-    const char* best = nullptr;
-    for (const QuickRealKernel& kernel : test_support::usable_kernels(quick_real_kernels())) {
-        SCOPED_TRACE(kernel.name);
-        ASSERT_TRUE(force_quick_reals(kernel.name));
-        body();
-        best = kernel.name;
-    }
-    ASSERT_TRUE(best != nullptr && force_quick_reals(best));
+void with_every_short_real_kernel(Body body) {
+    test_support::with_every_kernel(short_real_kernels(), force_short_reals, body);
 }
 
 struct RealRow {
@@ -239,9 +232,9 @@ struct RealRow {
     const char* relative;
 };
 
-// On and about the bounds, in every form a real is written: the quick
+// On and about the bounds, in every form a real is written: the short reals'
 // verdict is the exact one.
-TEST(QuickReals, VerdictOnTheBoundsAsTheExactOne) {
+TEST(ShortReals, VerdictOnTheBoundsAsTheExactOne) {
     const std::vector<RealRow> rows = {
         {"1.000001", "1", "1e-6", nullptr},
         {"1.0000010", "1.000", "0.000001", nullptr},
@@ -272,70 +265,70 @@ TEST(QuickReals, VerdictOnTheBoundsAsTheExactOne) {
         {"5e-20", "1e-20", nullptr, "4"},
         {"5.00000000000000001e-20", "1e-20", nullptr, "4"},
     };
-    with_every_quick_kernel([&] {
+    with_every_short_real_kernel([&] {
         for (const RealRow& row : rows) {
             Tolerance t = tolerance(row.absolute, row.relative);
-            QuickTolerance quick = quick_tolerance(t);
-            ASSERT_TRUE(quick.usable);
-            QuickReal s;
-            QuickReal a;
-            ASSERT_TRUE(quick_real(row.output, s)) << row.output;
-            ASSERT_TRUE(quick_real(row.answer, a)) << row.answer;
-            QuickVerdict got = quick_compare(s, a, quick);
+            ShortTolerance short_bounds = short_tolerance(t);
+            ASSERT_TRUE(short_bounds.usable);
+            ShortReal s;
+            ShortReal a;
+            ASSERT_TRUE(short_real(row.output, s)) << row.output;
+            ASSERT_TRUE(short_real(row.answer, a)) << row.answer;
+            ShortRealVerdict got = compare_short(s, a, short_bounds);
             Exact expected = exact_verdict(row.output, row.answer, t);
             EXPECT_STREQ(verdict_name(expected), verdict_name(got)) << row.output << " against " << row.answer;
         }
     });
 }
 
-// Beyond what the integers hold, the quick way says it cannot tell, and the
+// Beyond what the integers hold, the short reals say they cannot tell, and the
 // exact way judges. The bytes either side of the digits ('/' and ':') end
 // a run of digits at each place of a word, and no real ends there.
-TEST(QuickReals, UnknownOrNoQuickRealBeyondTheIntegers) {
-    with_every_quick_kernel([] {
-        QuickReal real;
+TEST(ShortReals, UnknownOrNoShortRealBeyondTheIntegers) {
+    with_every_short_real_kernel([] {
+        ShortReal real;
         for (std::string token : {"1234567890123456789", "0.1234567890123456789", "000000000000000000000000001",
                                   "1e123456", "1.", "nan", "1e", "1e+", ".", "-", "+-1", "1.5x", "0x1", "1e5.0", "..5",
                                   "1..", "e5", "1:", "1/", "1234567:", "12345678:", "1.5:", "0.1234567/"}) {
-            EXPECT_EQ(token == "1.", quick_real(token, real)) << token;
+            EXPECT_EQ(token == "1.", short_real(token, real)) << token;
         }
         // No whitespace before the span's end: the token may go on.
         const std::string cut = "12";
-        EXPECT_EQ(-1, quick_real_end(cut, 0, token_ends, real));
+        EXPECT_EQ(-1, short_real_end(cut, 0, token_ends, real));
         // A real ends at a byte of the set it is read with, and nowhere else:
         // a vertical tab ends a token of the comparison, not one of the readers.
         for (std::string padding : {std::string(), std::string(100, '7')}) {
             const std::string tab = "5\v" + padding;
-            EXPECT_EQ(1, quick_real_end(tab, 0, token_ends, real)) << padding.size();
-            EXPECT_EQ(-1, quick_real_end(tab, 0, blank_chars, real)) << padding.size();
+            EXPECT_EQ(1, short_real_end(tab, 0, token_ends, real)) << padding.size();
+            EXPECT_EQ(-1, short_real_end(tab, 0, blank_chars, real)) << padding.size();
         }
-        QuickReal a;
-        QuickReal s;
-        QuickTolerance quick = quick_tolerance(tolerance("1e-6", nullptr));
-        ASSERT_TRUE(quick_real("1e-401", a) && quick_real("1e-401", s));
-        EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
-        ASSERT_TRUE(quick_real("1e-6", a) && quick_real("1e15", s));
-        EXPECT_STREQ("unknown", verdict_name(quick_compare(s, a, quick)));
-        EXPECT_FALSE(quick_tolerance(tolerance("1.0000000000000000001", nullptr)).usable);
-        EXPECT_FALSE(quick_tolerance(tolerance(nullptr, "1e-500")).usable);
+        ShortReal a;
+        ShortReal s;
+        ShortTolerance short_bounds = short_tolerance(tolerance("1e-6", nullptr));
+        ASSERT_TRUE(short_real("1e-401", a) && short_real("1e-401", s));
+        EXPECT_STREQ("unknown", verdict_name(compare_short(s, a, short_bounds)));
+        ASSERT_TRUE(short_real("1e-6", a) && short_real("1e15", s));
+        EXPECT_STREQ("unknown", verdict_name(compare_short(s, a, short_bounds)));
+        EXPECT_FALSE(short_tolerance(tolerance("1.0000000000000000001", nullptr)).usable);
+        EXPECT_FALSE(short_tolerance(tolerance(nullptr, "1e-500")).usable);
     });
 }
 
-// Any short string of a real's bytes that the quick way reads is a real to
+// Any short string of a real's bytes that the short reals read is a real to
 // the scanners too, of the same value.
-TEST(QuickReals, GrammarAsTheScanners) {
+TEST(ShortReals, GrammarAsTheScanners) {
     std::mt19937 random(5);
     static const std::string alphabet = "0123456789.+-eE0.";
     const Tolerance none = tolerance("0", nullptr);
-    with_every_quick_kernel([&] {
+    with_every_short_real_kernel([&] {
         int read = 0;
         for (int round = 0; round < 100000; ++round) {
             std::string token;
             for (std::size_t i = 0, length = 1 + random() % 7; i < length; ++i) {
                 token += alphabet[random() % alphabet.size()];
             }
-            QuickReal real;
-            if (!quick_real(token, real)) continue;
+            ShortReal real;
+            if (!short_real(token, real)) continue;
             std::string value = real_text(real);
             ASSERT_STREQ("within", verdict_name(exact_verdict(token, value, none))) << token << " read as " << value;
             ++read;
@@ -371,9 +364,9 @@ std::string random_real(std::mt19937& random, const std::string& near) {
     return text;
 }
 
-// Random pairs near each other and random tolerances: whenever the quick way
-// reads both and decides, it decides as the exact way.
-TEST(QuickReals, RandomPairsAsTheExactWay) {
+// Random pairs near each other and random tolerances: whenever the short reals
+// read both and decide, they decide as the exact way.
+TEST(ShortReals, RandomPairsAsTheExactWay) {
     std::mt19937 random(11);
     static const char* bounds[] = {"1e-6", "0", "5e-7", "0.00001", "1", "2.5e-3", "1e-12"};
     int decided = 0;
@@ -383,12 +376,12 @@ TEST(QuickReals, RandomPairsAsTheExactWay) {
         const char* absolute = random() % 3 == 0 ? nullptr : bounds[random() % 7];
         const char* relative = absolute != nullptr && random() % 2 == 0 ? nullptr : bounds[random() % 7];
         Tolerance t = tolerance(absolute, relative);
-        QuickTolerance quick = quick_tolerance(t);
-        QuickReal s;
-        QuickReal a;
-        if (!quick.usable || !quick_real(output, s) || !quick_real(answer, a)) continue;
-        QuickVerdict got = quick_compare(s, a, quick);
-        if (got == QuickVerdict::unknown) continue;
+        ShortTolerance short_bounds = short_tolerance(t);
+        ShortReal s;
+        ShortReal a;
+        if (!short_bounds.usable || !short_real(output, s) || !short_real(answer, a)) continue;
+        ShortRealVerdict got = compare_short(s, a, short_bounds);
+        if (got == ShortRealVerdict::unknown) continue;
         Exact expected = exact_verdict(output, answer, t);
         ASSERT_STREQ(verdict_name(expected), verdict_name(got))
             << output << " against " << answer << ", absolute " << (absolute ? absolute : "none") << ", relative "
@@ -400,7 +393,7 @@ TEST(QuickReals, RandomPairsAsTheExactWay) {
 
 // The pairs as the readers and the token comparison take them, from files
 // whose spans hold 64 bytes past every token, where the windows read them.
-class QuickPairs : public test_support::FolderTest {
+class ShortPairs : public test_support::FolderTest {
 protected:
     // Streams over the lines of `outputs` and of `answers`, blanks after.
     void open_lines(TestStream& output, TestStream& answer, const std::vector<std::string>& outputs,
@@ -426,7 +419,7 @@ struct PairRow {
 // On and about the bounds, the widest reals a window holds and one byte
 // more, zeros with a sign, signs that differ, exponents: a pair taken is one
 // the exact way accepts, and the usual pairs are taken.
-TEST_F(QuickPairs, EveryKernelTakesWhatTheExactWayAccepts) {
+TEST_F(ShortPairs, EveryKernelTakesWhatTheExactWayAccepts) {
     const char* none = nullptr;
     const std::vector<PairRow> rows = {
         {"on_the_bound", "1.000001", "1", "1e-6", none, true},
@@ -480,14 +473,14 @@ TEST_F(QuickPairs, EveryKernelTakesWhatTheExactWayAccepts) {
         outputs.push_back(row.output);
         answers.push_back(row.answer);
     }
-    with_every_quick_kernel([&] {
+    with_every_short_real_kernel([&] {
         TestStream output;
         TestStream answer;
         open_lines(output, answer, outputs, answers);
         for (const PairRow& row : rows) {
             SCOPED_TRACE(row.name);
             Tolerance t = tolerance(row.absolute, row.relative);
-            bool taken = take_close_pair(output, answer, blank_chars, quick_tolerance(t));
+            bool taken = take_close_pair(output, answer, blank_chars, short_tolerance(t));
             EXPECT_EQ(row.taken, taken);
             if (taken) {
                 EXPECT_STREQ("within", verdict_name(exact_verdict(row.output, row.answer, t)));
@@ -504,7 +497,7 @@ TEST_F(QuickPairs, EveryKernelTakesWhatTheExactWayAccepts) {
 
 // Random pairs near each other, a line each: every pair a kernel takes, the
 // exact way accepts.
-TEST_F(QuickPairs, RandomPairsTakenAsTheExactWayAccepts) {
+TEST_F(ShortPairs, RandomPairsTakenAsTheExactWayAccepts) {
     std::mt19937 random(17);
     std::vector<std::string> outputs;
     std::vector<std::string> answers;
@@ -513,7 +506,7 @@ TEST_F(QuickPairs, RandomPairsTakenAsTheExactWayAccepts) {
         outputs.push_back(random_real(random, answers.back()));
     }
     static const char* bounds[] = {"1e-6", "0", "5e-7", "0.00001", "1", "2.5e-3"};
-    with_every_quick_kernel([&] {
+    with_every_short_real_kernel([&] {
         TestStream output;
         TestStream answer;
         open_lines(output, answer, outputs, answers);
@@ -522,7 +515,7 @@ TEST_F(QuickPairs, RandomPairsTakenAsTheExactWayAccepts) {
             const char* absolute = bounds[i % 6];
             const char* relative = i % 4 == 0 ? bounds[(i / 6) % 6] : nullptr;
             Tolerance t = tolerance(absolute, relative);
-            if (take_close_pair(output, answer, blank_chars, quick_tolerance(t))) {
+            if (take_close_pair(output, answer, blank_chars, short_tolerance(t))) {
                 ASSERT_STREQ("within", verdict_name(exact_verdict(outputs[i], answers[i], t)))
                     << outputs[i] << " against " << answers[i] << ", absolute " << absolute << ", relative "
                     << (relative ? relative : "none");
@@ -540,7 +533,7 @@ TEST_F(QuickPairs, RandomPairsTakenAsTheExactWayAccepts) {
 // Random reals of 16 to 32 bytes, each against the same with its last
 // digits changed: every pair a kernel takes, the exact way accepts, and
 // those within the bound by their tails are taken.
-TEST_F(QuickPairs, LongRealsAlikeButForTheirTailsAsTheExactWay) {
+TEST_F(ShortPairs, LongRealsAlikeButForTheirTailsAsTheExactWay) {
     std::mt19937 random(43);
     std::vector<std::string> outputs;
     std::vector<std::string> answers;
@@ -557,14 +550,14 @@ TEST_F(QuickPairs, LongRealsAlikeButForTheirTailsAsTheExactWay) {
         outputs.push_back(text);
     }
     static const char* bounds[] = {"1e-6", "0", "1e-15", "3e-20", "1", "2.5e-17"};
-    with_every_quick_kernel([&] {
+    with_every_short_real_kernel([&] {
         TestStream output;
         TestStream answer;
         open_lines(output, answer, outputs, answers);
         int taken = 0;
         for (std::size_t i = 0; i < outputs.size(); ++i) {
             Tolerance t = tolerance(bounds[i % 6], nullptr);
-            if (take_close_pair(output, answer, blank_chars, quick_tolerance(t))) {
+            if (take_close_pair(output, answer, blank_chars, short_tolerance(t))) {
                 ASSERT_STREQ("within", verdict_name(exact_verdict(outputs[i], answers[i], t)))
                     << outputs[i] << " against " << answers[i] << ", absolute " << bounds[i % 6];
                 ++taken;
@@ -581,7 +574,7 @@ TEST_F(QuickPairs, LongRealsAlikeButForTheirTailsAsTheExactWay) {
 // A run of pairs takes the whitespace between them, counting its line feeds,
 // and stops where a pair is not taken, before a 0, or at `most`, with the
 // streams where the pairs taken one by one would leave them.
-TEST_F(QuickPairs, RunsTakeTheWhitespaceBetweenAndStop) {
+TEST_F(ShortPairs, RunsTakeTheWhitespaceBetweenAndStop) {
     constexpr CharSet whitespace = char_set(" \f\n\r\t\v");
     const std::string padding(80, ' ');
     struct Row {
@@ -604,8 +597,8 @@ TEST_F(QuickPairs, RunsTakeTheWhitespaceBetweenAndStop) {
         {"stops_before_a_zero", std::string("1\n\n\0 2", 6), "1\n\n2 ", 256, 1, 1, 0, '\n', '\n'},
         {"none_when_the_first_is_outside", "1.1 2", "1.2 2", 256, 0, 0, 0, '1', '1'},
     };
-    QuickTolerance quick = quick_tolerance(tolerance("0", nullptr));
-    with_every_quick_kernel([&] {
+    ShortTolerance short_bounds = short_tolerance(tolerance("0", nullptr));
+    with_every_short_real_kernel([&] {
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
             TestStream output;
@@ -614,7 +607,7 @@ TEST_F(QuickPairs, RunsTakeTheWhitespaceBetweenAndStop) {
             answer.open(fixture(row.answer + padding).c_str(), role_answer);
             std::int64_t output_lines = 0;
             std::int64_t answer_lines = 0;
-            EXPECT_EQ(row.pairs, take_close_pairs(output, answer, whitespace, quick, row.most, output_lines,
+            EXPECT_EQ(row.pairs, take_close_pairs(output, answer, whitespace, short_bounds, row.most, output_lines,
                                                   answer_lines));
             EXPECT_EQ(row.output_lines, output_lines);
             EXPECT_EQ(row.answer_lines, answer_lines);

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/blank_scan.h"
-#include "platform/blank_scan_kernels.h"
+#include "kernels/blank_scan.h"
+#include "kernels/blank_scan_kernels.h"
 #include "runtime/streams/span_step.h"
 #include "runtime/test_stream.h"
 #include "runtime/texts.h"

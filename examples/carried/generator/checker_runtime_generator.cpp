@@ -10,13 +10,13 @@
 #endif
 #include "runtime/generator.h"
 
-// platform/blank_scan.cpp
+// kernels/blank_scan.cpp
 // Three kernels of one loop, chosen by what the processor has: AVX2 where it
 // is there (checked once, on the first long run of blanks), SSE2 on every
 // other x86-64, a byte at a time elsewhere. Each vector round tests a whole
 // block of bytes and branches once; the bytes of the block that stopped it
 // are then looked at one by one, which finds the exact stop.
-// platform/blank_scan.h
+// kernels/blank_scan.h
 // The blank scan, written for the processor: the checker's one loop that may
 // run over a gigabyte, when a solution prints its answer and then blanks.
 
@@ -31,20 +31,23 @@ const unsigned char* skip_blanks(const unsigned char* from, const unsigned char*
 #include <cstddef>
 #include <cstdint>
 
-// platform/blank_scan_kernels.h
+// kernels/blank_scan_kernels.h
 // The blank scan's kernels by name, for the tests and the benchmark, which
 // prove and time each one; the checker itself only calls skip_blanks, which
 // picks the best kernel the processor can run.
 
 #include <span>
 
-// platform/scan_kernels.h
-// The shape of every vectorised scan: one kernel per instruction set, listed
-// plainest first, each with its name and whether this processor runs it. A
-// scan takes the last usable kernel of its list on first use; a test or a
-// benchmark forces one by name and so proves or times each. Nothing here
-// asks the processor (processor.h does), so code above the platform layer,
-// the token comparison's scan among it, builds its table on this too.
+// kernels/choice.h
+// The one choice of every vectorised kernel in this folder (the blank scan,
+// the alike scan, the short reals): one kernel per instruction set, listed
+// plainest first, each with its name and whether this processor runs it
+// (processor.h asks it). A site keeps its list and the kernel its calls go
+// to in one KernelChoice, takes the last usable kernel of its list on first
+// use, and is forced by name, the one way a test or a benchmark proves or
+// times each kernel. Nothing here asks the processor, so code above the
+// platform layer, the alike scan and the short reals among it, builds its
+// choice on this too.
 
 #include <cstring>
 #include <span>
@@ -57,6 +60,9 @@ const unsigned char* skip_blanks(const unsigned char* from, const unsigned char*
 #endif
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(SCAN_PLAIN_ONLY)
 #define SCAN_KERNELS_AVX2 1
+// What an AVX2 kernel is compiled for: the instructions that avx2_usable
+// (processor.h) answers for.
+#define SCAN_KERNELS_AVX2_TARGET __attribute__((target("avx2,popcnt")))
 #endif
 
 namespace platform {
@@ -95,6 +101,28 @@ bool force_kernel(std::span<const ScanKernel<Scan>> kernels, const char* name, S
     return false;
 }
 
+// A site's kernels and the one its calls go to: until the first call, the
+// site's own entry, which chooses (choose_kernel) and hands the call on.
+template <typename Scan>
+struct KernelChoice {
+    std::span<const ScanKernel<Scan>> kernels;
+    Scan chosen;
+};
+
+// Makes the best kernel of the list the site's and returns it.
+template <typename Scan>
+const Scan& choose_kernel(KernelChoice<Scan>& choice) {
+    choice.chosen = best_kernel(choice.kernels).scan;
+    return choice.chosen;
+}
+
+// Makes the named kernel the site's; false, and nothing changes, when the
+// list lacks it or this processor cannot run it.
+template <typename Scan>
+bool force_kernel(KernelChoice<Scan>& choice, const char* name) {
+    return force_kernel(choice.kernels, name, choice.chosen);
+}
+
 }  // namespace platform
 
 namespace platform {
@@ -109,7 +137,7 @@ std::span<const BlankScanKernel> blank_scan_kernels();
 bool force_blank_scan(const char* name);
 
 }  // namespace platform
-// platform/processor.h
+// kernels/processor.h
 // What the processor offers beyond the baseline the program is built for,
 // for the fast kernels that choose at run time.
 
@@ -182,26 +210,24 @@ const unsigned char* skip_blanks_sse2(const unsigned char* at, const unsigned ch
 #endif
 
 #if SCAN_KERNELS_AVX2
-#define BLANK_SCAN_AVX2_TARGET __attribute__((target("avx2")))
-
 // A byte is a blank when it equals the table entry picked by its low four
 // bits: the blanks 32, 9, 10 and 13 have the distinct low nibbles 0, 9, 10
 // and 13. A byte with its top bit set picks 0, which never equals it; 0xFF
 // fills the other entries, and the only byte equal to it has its top bit set.
-BLANK_SCAN_AVX2_TARGET __m256i blank_mask_avx2(const unsigned char* bytes) {
+SCAN_KERNELS_AVX2_TARGET __m256i blank_mask_avx2(const unsigned char* bytes) {
     const __m256i table = _mm256_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1,
                                            ' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1);
     __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i*>(bytes));
     return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
 }
 
-BLANK_SCAN_AVX2_TARGET bool all_blanks_avx2(const unsigned char* round) {
+SCAN_KERNELS_AVX2_TARGET bool all_blanks_avx2(const unsigned char* round) {
     __m256i all = _mm256_and_si256(_mm256_and_si256(blank_mask_avx2(round), blank_mask_avx2(round + 32)),
                                    _mm256_and_si256(blank_mask_avx2(round + 64), blank_mask_avx2(round + 96)));
     return static_cast<unsigned>(_mm256_movemask_epi8(all)) == 0xFFFFFFFFu;
 }
 
-BLANK_SCAN_AVX2_TARGET const unsigned char* skip_blanks_avx2(const unsigned char* at, const unsigned char* to) {
+SCAN_KERNELS_AVX2_TARGET const unsigned char* skip_blanks_avx2(const unsigned char* at, const unsigned char* to) {
     return skip_rounds<32, all_blanks_avx2>(at, to);
 }
 #endif
@@ -227,12 +253,11 @@ BlankScan short_runs = skip_blanks_sse2;
 #else
 BlankScan short_runs = skip_blanks_bytewise;
 #endif
-BlankScan long_runs = first_long_run;
+KernelChoice<BlankScan> long_runs{kernels, first_long_run};
 
 // Chooses the kernel for long runs and hands this run to it.
 const unsigned char* first_long_run(const unsigned char* from, const unsigned char* to) {
-    long_runs = best_kernel(blank_scan_kernels()).scan;
-    return long_runs(from, to);
+    return choose_kernel(long_runs)(from, to);
 }
 
 }  // namespace
@@ -240,13 +265,52 @@ const unsigned char* first_long_run(const unsigned char* from, const unsigned ch
 std::span<const BlankScanKernel> blank_scan_kernels() { return kernels; }
 
 bool force_blank_scan(const char* name) {
-    if (!force_kernel(blank_scan_kernels(), name, long_runs)) return false;
-    short_runs = long_runs;
+    if (!force_kernel(long_runs, name)) return false;
+    short_runs = long_runs.chosen;
     return true;
 }
 
 const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
-    return (to - from >= shortest_run_for_avx2 ? long_runs : short_runs)(from, to);
+    return (to - from >= shortest_run_for_avx2 ? long_runs.chosen : short_runs)(from, to);
+}
+
+}  // namespace platform
+// kernels/processor.cpp
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
+namespace platform {
+namespace {
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// AVX2 needs the processor's instructions and the system's saving of the
+// wide registers.
+bool ask_for_avx2() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
+    const unsigned popcnt = 1u << 23, osxsave = 1u << 27, avx = 1u << 28;
+    if ((c & popcnt) == 0 || (c & osxsave) == 0 || (c & avx) == 0) return false;
+    unsigned low = 0, high = 0;
+    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    const unsigned sse_and_avx_state = 6;
+    if ((low & sse_and_avx_state) != sse_and_avx_state) return false;
+    if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
+    return (b & (1u << 5)) != 0;
+}
+#else
+bool ask_for_avx2() { return false; }
+#endif
+
+enum : signed char { avx2_unknown = -1, avx2_absent = 0, avx2_present = 1 };
+signed char avx2_state = avx2_unknown;
+
+}  // namespace
+
+bool avx2_usable() {
+    if (avx2_state == avx2_unknown) avx2_state = ask_for_avx2() ? avx2_present : avx2_absent;
+    return avx2_state == avx2_present;
 }
 
 }  // namespace platform
@@ -788,45 +852,6 @@ std::size_t convert_for_console(ConsoleCharset charset, const unsigned char* byt
 }
 
 }  // namespace platform
-// platform/processor.cpp
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <cpuid.h>
-#endif
-
-namespace platform {
-namespace {
-
-#if defined(__GNUC__) && defined(__x86_64__)
-// AVX2 needs the processor's instructions and the system's saving of the
-// wide registers.
-bool ask_for_avx2() {
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
-    const unsigned popcnt = 1u << 23, osxsave = 1u << 27, avx = 1u << 28;
-    if ((c & popcnt) == 0 || (c & osxsave) == 0 || (c & avx) == 0) return false;
-    unsigned low = 0, high = 0;
-    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    const unsigned sse_and_avx_state = 6;
-    if ((low & sse_and_avx_state) != sse_and_avx_state) return false;
-    if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
-    return (b & (1u << 5)) != 0;
-}
-#else
-bool ask_for_avx2() { return false; }
-#endif
-
-enum : signed char { avx2_unknown = -1, avx2_absent = 0, avx2_present = 1 };
-signed char avx2_state = avx2_unknown;
-
-}  // namespace
-
-bool avx2_usable() {
-    if (avx2_state == avx2_unknown) avx2_state = ask_for_avx2() ? avx2_present : avx2_absent;
-    return avx2_state == avx2_present;
-}
-
-}  // namespace platform
 // platform/shared.cpp
 // The parts of the platform layer that do not depend on the system, linked
 // with either system's folder: the file status, the joining of a folder's
@@ -1235,6 +1260,9 @@ struct Texts {
     ShortText no_passes;
     ShortText cannot_append;
     ShortText interactor_score;
+    // The programs on these texts without a runtime.
+    ShortText program_usage;
+    ShortText cannot_write_file;
 };
 
 // The tables, one a language.
@@ -1438,6 +1466,12 @@ inline constexpr RuntimeText text_difference_over{&Texts::difference_over};
 inline constexpr RuntimeText text_over_tolerance{&Texts::over_tolerance};
 inline constexpr RuntimeText text_and{&Texts::and_};
 inline constexpr RuntimeText text_for_this_answer{&Texts::for_this_answer};
+// The programs on these texts without a runtime (the interaction runner,
+// checker-runtime-copy): their usage's first line, a file they cannot
+// write, and the line end of their messages, a line feed alone.
+inline constexpr RuntimeText text_program_usage{&Texts::program_usage};
+inline constexpr RuntimeText text_cannot_write_file{&Texts::cannot_write_file};
+inline constexpr ShortText text_line_feed = cp866("\n");
 
 // Every text of the generator's that a language says its own way: a
 // reason for each generator_detail::Refusal, in its order, then the rest.
@@ -3999,6 +4033,9 @@ const Texts english_texts = {
     .no_passes = ascii("This judge has no multi-pass problems"),
     .cannot_append = ascii("Cannot append to file "),
     .interactor_score = ascii("An ejudge interactor gives no points"),
+
+    .program_usage = ascii("The program must be called with these parameters:"),
+    .cannot_write_file = ascii("Cannot write file "),
 };
 // runtime/texts/texts_russian.cpp
 // The Russian texts, the default: code page 866 bytes, written in UTF-8.
@@ -4107,6 +4144,9 @@ const Texts russian_texts = {
     .no_passes = cp866("У этой системы нет многопроходных задач"),
     .cannot_append = cp866("Невозможно дописать файл "),
     .interactor_score = cp866("Интерактор под ejudge не выставляет баллов"),
+
+    .program_usage = cp866("Программа должна вызываться со следующими параметрами:"),
+    .cannot_write_file = cp866("Невозможно записать файл "),
 };
 #if defined(_WIN32)
 

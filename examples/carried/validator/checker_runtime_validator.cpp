@@ -10,13 +10,13 @@
 #endif
 #include "runtime/checker_runtime.h"
 
-// platform/blank_scan.cpp
+// kernels/blank_scan.cpp
 // Three kernels of one loop, chosen by what the processor has: AVX2 where it
 // is there (checked once, on the first long run of blanks), SSE2 on every
 // other x86-64, a byte at a time elsewhere. Each vector round tests a whole
 // block of bytes and branches once; the bytes of the block that stopped it
 // are then looked at one by one, which finds the exact stop.
-// platform/blank_scan.h
+// kernels/blank_scan.h
 // The blank scan, written for the processor: the checker's one loop that may
 // run over a gigabyte, when a solution prints its answer and then blanks.
 
@@ -31,20 +31,23 @@ const unsigned char* skip_blanks(const unsigned char* from, const unsigned char*
 #include <cstddef>
 #include <cstdint>
 
-// platform/blank_scan_kernels.h
+// kernels/blank_scan_kernels.h
 // The blank scan's kernels by name, for the tests and the benchmark, which
 // prove and time each one; the checker itself only calls skip_blanks, which
 // picks the best kernel the processor can run.
 
 #include <span>
 
-// platform/scan_kernels.h
-// The shape of every vectorised scan: one kernel per instruction set, listed
-// plainest first, each with its name and whether this processor runs it. A
-// scan takes the last usable kernel of its list on first use; a test or a
-// benchmark forces one by name and so proves or times each. Nothing here
-// asks the processor (processor.h does), so code above the platform layer,
-// the token comparison's scan among it, builds its table on this too.
+// kernels/choice.h
+// The one choice of every vectorised kernel in this folder (the blank scan,
+// the alike scan, the short reals): one kernel per instruction set, listed
+// plainest first, each with its name and whether this processor runs it
+// (processor.h asks it). A site keeps its list and the kernel its calls go
+// to in one KernelChoice, takes the last usable kernel of its list on first
+// use, and is forced by name, the one way a test or a benchmark proves or
+// times each kernel. Nothing here asks the processor, so code above the
+// platform layer, the alike scan and the short reals among it, builds its
+// choice on this too.
 
 #include <cstring>
 #include <span>
@@ -57,6 +60,9 @@ const unsigned char* skip_blanks(const unsigned char* from, const unsigned char*
 #endif
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(SCAN_PLAIN_ONLY)
 #define SCAN_KERNELS_AVX2 1
+// What an AVX2 kernel is compiled for: the instructions that avx2_usable
+// (processor.h) answers for.
+#define SCAN_KERNELS_AVX2_TARGET __attribute__((target("avx2,popcnt")))
 #endif
 
 namespace platform {
@@ -95,6 +101,28 @@ bool force_kernel(std::span<const ScanKernel<Scan>> kernels, const char* name, S
     return false;
 }
 
+// A site's kernels and the one its calls go to: until the first call, the
+// site's own entry, which chooses (choose_kernel) and hands the call on.
+template <typename Scan>
+struct KernelChoice {
+    std::span<const ScanKernel<Scan>> kernels;
+    Scan chosen;
+};
+
+// Makes the best kernel of the list the site's and returns it.
+template <typename Scan>
+const Scan& choose_kernel(KernelChoice<Scan>& choice) {
+    choice.chosen = best_kernel(choice.kernels).scan;
+    return choice.chosen;
+}
+
+// Makes the named kernel the site's; false, and nothing changes, when the
+// list lacks it or this processor cannot run it.
+template <typename Scan>
+bool force_kernel(KernelChoice<Scan>& choice, const char* name) {
+    return force_kernel(choice.kernels, name, choice.chosen);
+}
+
 }  // namespace platform
 
 namespace platform {
@@ -109,7 +137,7 @@ std::span<const BlankScanKernel> blank_scan_kernels();
 bool force_blank_scan(const char* name);
 
 }  // namespace platform
-// platform/processor.h
+// kernels/processor.h
 // What the processor offers beyond the baseline the program is built for,
 // for the fast kernels that choose at run time.
 
@@ -182,26 +210,24 @@ const unsigned char* skip_blanks_sse2(const unsigned char* at, const unsigned ch
 #endif
 
 #if SCAN_KERNELS_AVX2
-#define BLANK_SCAN_AVX2_TARGET __attribute__((target("avx2")))
-
 // A byte is a blank when it equals the table entry picked by its low four
 // bits: the blanks 32, 9, 10 and 13 have the distinct low nibbles 0, 9, 10
 // and 13. A byte with its top bit set picks 0, which never equals it; 0xFF
 // fills the other entries, and the only byte equal to it has its top bit set.
-BLANK_SCAN_AVX2_TARGET __m256i blank_mask_avx2(const unsigned char* bytes) {
+SCAN_KERNELS_AVX2_TARGET __m256i blank_mask_avx2(const unsigned char* bytes) {
     const __m256i table = _mm256_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1,
                                            ' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1);
     __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i*>(bytes));
     return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
 }
 
-BLANK_SCAN_AVX2_TARGET bool all_blanks_avx2(const unsigned char* round) {
+SCAN_KERNELS_AVX2_TARGET bool all_blanks_avx2(const unsigned char* round) {
     __m256i all = _mm256_and_si256(_mm256_and_si256(blank_mask_avx2(round), blank_mask_avx2(round + 32)),
                                    _mm256_and_si256(blank_mask_avx2(round + 64), blank_mask_avx2(round + 96)));
     return static_cast<unsigned>(_mm256_movemask_epi8(all)) == 0xFFFFFFFFu;
 }
 
-BLANK_SCAN_AVX2_TARGET const unsigned char* skip_blanks_avx2(const unsigned char* at, const unsigned char* to) {
+SCAN_KERNELS_AVX2_TARGET const unsigned char* skip_blanks_avx2(const unsigned char* at, const unsigned char* to) {
     return skip_rounds<32, all_blanks_avx2>(at, to);
 }
 #endif
@@ -227,12 +253,11 @@ BlankScan short_runs = skip_blanks_sse2;
 #else
 BlankScan short_runs = skip_blanks_bytewise;
 #endif
-BlankScan long_runs = first_long_run;
+KernelChoice<BlankScan> long_runs{kernels, first_long_run};
 
 // Chooses the kernel for long runs and hands this run to it.
 const unsigned char* first_long_run(const unsigned char* from, const unsigned char* to) {
-    long_runs = best_kernel(blank_scan_kernels()).scan;
-    return long_runs(from, to);
+    return choose_kernel(long_runs)(from, to);
 }
 
 }  // namespace
@@ -240,16 +265,932 @@ const unsigned char* first_long_run(const unsigned char* from, const unsigned ch
 std::span<const BlankScanKernel> blank_scan_kernels() { return kernels; }
 
 bool force_blank_scan(const char* name) {
-    if (!force_kernel(blank_scan_kernels(), name, long_runs)) return false;
-    short_runs = long_runs;
+    if (!force_kernel(long_runs, name)) return false;
+    short_runs = long_runs.chosen;
     return true;
 }
 
 const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
-    return (to - from >= shortest_run_for_avx2 ? long_runs : short_runs)(from, to);
+    return (to - from >= shortest_run_for_avx2 ? long_runs.chosen : short_runs)(from, to);
 }
 
 }  // namespace platform
+// kernels/processor.cpp
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
+namespace platform {
+namespace {
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// AVX2 needs the processor's instructions and the system's saving of the
+// wide registers.
+bool ask_for_avx2() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
+    const unsigned popcnt = 1u << 23, osxsave = 1u << 27, avx = 1u << 28;
+    if ((c & popcnt) == 0 || (c & osxsave) == 0 || (c & avx) == 0) return false;
+    unsigned low = 0, high = 0;
+    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    const unsigned sse_and_avx_state = 6;
+    if ((low & sse_and_avx_state) != sse_and_avx_state) return false;
+    if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
+    return (b & (1u << 5)) != 0;
+}
+#else
+bool ask_for_avx2() { return false; }
+#endif
+
+enum : signed char { avx2_unknown = -1, avx2_absent = 0, avx2_present = 1 };
+signed char avx2_state = avx2_unknown;
+
+}  // namespace
+
+bool avx2_usable() {
+    if (avx2_state == avx2_unknown) avx2_state = ask_for_avx2() ? avx2_present : avx2_absent;
+    return avx2_state == avx2_present;
+}
+
+}  // namespace platform
+// kernels/short_reals_kernels.cpp
+// Short reals read a window of bytes at a time and decided in machine
+// integers. A run of pairs is one loop over both spans (close_pairs), whose
+// usual pair is two reals of at most 16 bytes read whole from 16 bytes each
+// (the vector kernel, or words in the plain one) and written with the same
+// exponent, their distance compared with the absolute bound scaled to it.
+// Every other pair goes the longer ways: a real a word or a byte at a time,
+// and the decision in 128-bit integers, where both values are brought to
+// the lower of their exponents (at most 20 places apart, so each is below
+// 10^38), their distance d is exact, and d · 10^e is compared with the bound
+// T · 10^t by scaling the side with the higher exponent, an overflow
+// deciding by itself. Compilers without a 128-bit integer take the exact way
+// for every token.
+//
+// This file holds the kernel table, each kernel's two ways built from its
+// window (short_reals_window_*.h, beside it) and the pair-run loop, and the
+// entry points that take the chosen kernel; the decision, the readers and
+// the pair-run loop are the runtime's (runtime/reals/short_*).
+// kernels/short_reals_window_avx2.h
+// The AVX2 window of the short reals: a token's first 16 bytes in one
+// vector, its digits' values placed and summed with their weights there,
+// and the usual pair's distance taken in the vectors. Only the AVX2
+// kernel includes it.
+
+#include <bit>
+#include <cstdint>
+
+// runtime/reals/short_reals_parts.h
+// What the short reals' files share (runtime/reals/short_reals.h): the
+// limits of a short real, the powers of ten, the usual pair's bound, and the
+// pieces that the kernels call out of their loops. Only the files of the
+// short reals include it.
+
+#include <cstdint>
+
+// runtime/reals/short_reals.h
+// Short reals compared in machine integers: the fast way for an output's
+// and an answer's tokens that are both reals of at most 18 significant
+// digits, decided exactly on the decimals as written, as the scanners and
+// Decimal decide. What it cannot tell, it says so, and the exact way judges.
+// The readers and the token comparison take it, each with its own bytes
+// that end a token: take_close_pair is their one pair of short reals.
+
+#include <cstdint>
+#include <span>
+
+// runtime/streams/span_step.h
+// The stream's span step: the readers and the token comparison take bytes
+// here without a call, and look at the bytes at hand in the stream's span
+// before they take a whole token. This is the only code beside TestStream's
+// own that moves a stream's current byte or looks into its reader.
+
+#include <cstdint>
+#include <cstring>
+
+
+namespace runtime_detail {
+
+// A stream's reading state, for the span step (and for the tests that
+// steer a reader).
+struct StreamAccess {
+    static unsigned char& current(TestStream& stream) { return stream.current_byte; }
+    static StreamReader& reader(TestStream& stream) { return stream.reader; }
+    static const StreamReader& reader(const TestStream& stream) { return stream.reader; }
+    static bool ended_by_26(const TestStream& stream) { return stream.ended_by_26; }
+};
+
+// advance(), without its call while the next byte is at hand in the span and
+// is neither a zero (a page the file lost reads as zeros and sets the
+// status, which advance then reports) nor a 26 (the end).
+inline unsigned char next_byte(TestStream& stream) {
+    StreamReader& reader = StreamAccess::reader(stream);
+    unsigned char& current = StreamAccess::current(stream);
+    if (reader.position < reader.limit && current != end_marker) {
+        unsigned char next = reader.bytes[reader.position];
+        if (next != 0 && next != end_marker) {
+            unsigned char taken = current;
+            current = next;
+            ++reader.position;
+            return taken;
+        }
+    }
+    return stream.advance();
+}
+
+// Whether the stream ended at a byte 26 rather than after its last byte.
+inline bool ended_at_byte_26(const TestStream& stream) {
+    return stream.nothing_at_hand() && StreamAccess::ended_by_26(stream);
+}
+
+// The place in the file of the stream's current byte; at the end, of the
+// byte 26 that ended it, or else the number of bytes read.
+inline std::int64_t current_offset(const TestStream& stream) {
+    const StreamReader& reader = StreamAccess::reader(stream);
+    std::int64_t taken = reader.next_offset - reader.limit + reader.position;
+    return stream.nothing_at_hand() && !ended_at_byte_26(stream) ? taken : taken - 1;
+}
+
+// The bytes at hand in the stream's span, from the current one to the span's
+// end: the ways at hand look at a whole token there before they take it, and
+// leave the stream untouched when they cannot decide, for the byte-by-byte
+// way to read the same bytes again.
+struct SpanAtHand {
+    const unsigned char* at;
+    const unsigned char* end;
+};
+
+// False at the end, or where the current byte is not the span's.
+inline bool span_at_hand(const TestStream& stream, SpanAtHand& span) {
+    const StreamReader& reader = StreamAccess::reader(stream);
+    if (stream.nothing_at_hand() || reader.position == 0 || reader.bytes[reader.position - 1] != stream.current()) {
+        return false;
+    }
+    span.at = reader.bytes + reader.position - 1;
+    span.end = reader.bytes + reader.limit;
+    return true;
+}
+
+// Makes the span's byte at `to`, neither a zero nor a 26, the current one.
+inline void move_within_span(TestStream& stream, const unsigned char* to) {
+    StreamReader& reader = StreamAccess::reader(stream);
+    StreamAccess::current(stream) = *to;
+    reader.position = to - reader.bytes + 1;
+}
+
+// Skips the bytes of `set` at hand in the span, counting the line feeds
+// among them into `lines`: true when another byte follows them there, false
+// when the span ends first or a 0 or a 26 comes, which the stream's own step
+// then takes.
+inline bool skip_at_hand(TestStream& stream, const CharSet& set, std::int64_t& lines) {
+    StreamReader& reader = StreamAccess::reader(stream);
+    unsigned char& current = StreamAccess::current(stream);
+    while (set.contains(current)) {
+        if (reader.position == reader.limit) return false;
+        unsigned char next = reader.bytes[reader.position];
+        if (next == 0 || next == end_marker) return false;
+        lines += current == '\n' ? 1 : 0;
+        current = next;
+        ++reader.position;
+    }
+    return true;
+}
+
+// The blanks at hand in the span: those after them, if the span ends first,
+// are left to skip_over.
+inline void skip_blanks_at_hand(TestStream& stream) {
+    std::int64_t lines = 0;
+    skip_at_hand(stream, blank_chars, lines);
+}
+
+// The eight bytes at `at` as one word, in the machine's order: the
+// ways read a token eight bytes at a time where the span holds them.
+inline std::uint64_t word_at(const unsigned char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+}  // namespace runtime_detail
+
+namespace runtime_detail {
+
+// digits × 10^exponent, digits below 10^18; zero is never negative.
+struct ShortReal {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    std::int64_t exponent = 0;
+};
+
+// A tolerance's bounds as short reals; not usable when a bound has more
+// than 18 significant digits or lies far from 1.
+struct ShortTolerance {
+    bool usable = false;
+    bool has_absolute = false;
+    bool has_relative = false;
+    ShortReal absolute;
+    ShortReal relative;
+};
+
+ShortTolerance short_tolerance(const Tolerance& tolerance);
+
+// A Decimal as a short real; false when it has more than 18 significant
+// digits or lies far from 1.
+bool short_real_from(const Decimal& value, ShortReal& real);
+// Whether low <= real <= high, exactly.
+bool short_in_range(const ShortReal& real, const ShortReal& low, const ShortReal& high);
+
+// The token at the span's start read as a real: the place in the span of
+// the byte of `ends` that ends it, or null when none ends it before the
+// span's end, or it is no real, or one of more than 18 significant digits or
+// an exponent of more than 5 digits. Where the span holds some 64 bytes, a
+// real of at most 16 bytes is read from its first 16 at once, a longer one
+// eight digits at a time.
+const unsigned char* read_short_real(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
+
+enum class ShortRealVerdict : unsigned char { within, outside, unknown };
+
+// Whether `output` lies within the tolerance of `answer`, the ends
+// included; unknown when the two lie more than 20 places apart, or the
+// answer far from 1, where the exact way may differ or say more.
+ShortRealVerdict compare_short(const ShortReal& output, const ShortReal& answer, const ShortTolerance& tolerance);
+
+// The short reals both streams are at, each ended in its span by a byte of
+// `ends`, when the output's lies surely within the tolerance of the
+// answer's: both are taken up to that byte. False, and nothing taken,
+// otherwise, for the exact way to judge the pair.
+bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance);
+
+// take_close_pair over a run of pairs, at most `most` of them, and between
+// them the bytes of `ends` while the spans hold them, their line feeds
+// counted into the lines of each: the number of pairs taken. Where it stops,
+// the streams stand where take_close_pair and skip_at_hand taken by turns
+// would leave them. `ends` holds none of the bytes a real is written with.
+int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                     int most, std::int64_t& output_lines, std::int64_t& answer_lines);
+
+// The short reals' ways for one instruction set, as read_short_real and
+// take_close_pairs run them: a real at a span's place, and a run of pairs in
+// two spans, each span's place moved past the pairs taken.
+struct ShortRealWays {
+    const unsigned char* (*read)(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
+    int (*pairs)(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                 int most, std::int64_t& output_lines, std::int64_t& answer_lines);
+};
+
+using ShortRealKernel = platform::ScanKernel<ShortRealWays>;
+
+// Every kernel this build holds, plainest first; the best one this
+// processor runs is taken on first use.
+std::span<const ShortRealKernel> short_real_kernels();
+// Makes the short reals use the named kernel from now on; false, and
+// nothing changes, when this build or this processor lacks it.
+bool force_short_reals(const char* name);
+
+}  // namespace runtime_detail
+
+namespace runtime_detail::short_reals {
+
+inline constexpr int most_digits = 18;
+inline constexpr int most_exponent_digits = 5;
+// The answer's and the bounds' exponents lie within this of 0: the exact
+// interval of the answer then spans some 1700 places at most, well within
+// what a Decimal holds, so the exact way never finds the answer beyond it.
+inline constexpr std::int64_t farthest_exponent = 400;
+inline constexpr std::int64_t farthest_apart = 20;
+// The longest run of digits, leading and trailing zeros included, before or
+// after the point.
+inline constexpr int longest_run = 24;
+
+// The windows read a zero as it is written, with its sign and an
+// exponent of its own, which no distance minds; elsewhere zero has neither.
+inline ShortReal settled(ShortReal real) {
+    if (real.digits == 0) real = {};
+    return real;
+}
+
+inline bool near_one(const ShortReal& real) {
+    return real.digits == 0 || (real.exponent >= -farthest_exponent && real.exponent <= farthest_exponent);
+}
+
+// Powers of ten in an unsigned integer type, up to 10^most, the largest
+// below its limit.
+template <typename Number, int most>
+struct Powers {
+    Number of_ten[most + 1];
+    // The largest factor that 10^k multiplies without overflow.
+    Number most_scaled[most + 1];
+};
+
+template <typename Number, int most>
+constexpr Powers<Number, most> powers_of_ten() {
+    Powers<Number, most> powers{};
+    Number power = 1;
+    for (int k = 0; k <= most; ++k) {
+        powers.of_ten[k] = power;
+        powers.most_scaled[k] = static_cast<Number>(~Number{0} / power);
+        power *= 10;
+    }
+    return powers;
+}
+
+// d · 10^e <= bound · 10^t, the side with the higher exponent scaled, an
+// overflow deciding by itself.
+template <typename Number, int most>
+inline bool at_most(Number d, std::int64_t e, Number bound, std::int64_t t, const Powers<Number, most>& powers) {
+    if (d == 0) return true;
+    if (bound == 0) return false;
+    if (e >= t) {
+        std::int64_t k = e - t;
+        return k <= most && d <= powers.most_scaled[k] && d * powers.of_ten[k] <= bound;
+    }
+    std::int64_t k = t - e;
+    return k > most || bound > powers.most_scaled[k] || d <= bound * powers.of_ten[k];
+}
+
+// In 64 bits, where the usual pair is decided.
+inline constexpr int most_places_64 = 19;  // 10^19 < 2^64 < 10^20
+inline constexpr Powers<std::uint64_t, most_places_64> powers_64 = powers_of_ten<std::uint64_t, most_places_64>();
+
+#if defined(__SIZEOF_INT128__)
+// A compiler's extension, which the pedantic warnings would otherwise name.
+__extension__ typedef unsigned __int128 Wide;
+
+inline constexpr int most_places = 38;  // 10^38 < 2^128 < 10^39
+inline constexpr Powers<Wide, most_places> powers = powers_of_ten<Wide, most_places>();
+#endif
+
+// Eight digits at a time: what the word-wise reader may look at from the
+// token's first byte on. A short real with the byte that ends it takes at most 28
+// bytes, a run of digits at most 24, and each step reads 8 bytes.
+inline constexpr std::int64_t word_wise_reach = 64;
+
+// The usual pair: both written with the same exponent e, which lies at
+// most 19 places below the absolute bound's t, and their distance within
+// the bound T scaled to e, T · 10^(t - e); false leaves the pair to
+// compare_short, which decides it the same way and the others too. The
+// windows' exponents lie from -15 to 0, near 1. A zero's sign or exponent
+// changes no distance.
+struct UsualBound {
+    bool usable;
+    std::uint64_t digits;
+    std::int64_t exponent;
+};
+
+inline UsualBound usual_bound(const ShortTolerance& tolerance) {
+    return {tolerance.usable && tolerance.has_absolute, tolerance.absolute.digits, tolerance.absolute.exponent};
+}
+
+// The bound scaled to the exponent e, where the usual way takes it.
+[[gnu::always_inline]] inline bool usual_scaled(const UsualBound& bound, std::int64_t e, std::uint64_t& scaled) {
+    std::uint64_t k = static_cast<std::uint64_t>(bound.exponent - e);
+    if (!bound.usable || k > most_places_64) return false;
+    scaled = bound.digits <= powers_64.most_scaled[k] ? bound.digits * powers_64.of_ten[k] : ~std::uint64_t{0};
+    return true;
+}
+
+[[gnu::always_inline]] inline bool usual_within(const ShortReal& s, const ShortReal& r, const UsualBound& bound) {
+    std::uint64_t scaled;
+    if (s.exponent != r.exponent || !usual_scaled(bound, r.exponent, scaled)) return false;
+    // Both are below 10^18, so their sum fits.
+    std::uint64_t d = s.negative != r.negative ? s.digits + r.digits
+                      : s.digits > r.digits    ? s.digits - r.digits
+                                               : r.digits - s.digits;
+    return d <= scaled;
+}
+
+// A real the longer ways (short_readers.cpp), out of the kernels' code: a
+// word at a time within a span, a byte at a time at its end.
+const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
+
+}  // namespace runtime_detail::short_reals
+
+#if SCAN_KERNELS_AVX2
+#include <immintrin.h>
+#endif
+
+namespace runtime_detail::short_reals {
+
+#if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
+struct WindowTables {
+    unsigned char moved[16][16];
+    unsigned char kept[17][16];
+    unsigned char zeros[16];
+    unsigned char nines[16];
+    unsigned char tens[16];
+    short hundreds[8];
+    short ten_thousands[8];
+};
+
+constexpr WindowTables window_tables() {
+    WindowTables tables{};
+    for (int i = 0; i < 16; ++i) {
+        tables.zeros[i] = '0';
+        tables.nines[i] = '9';
+        tables.tens[i] = i % 2 == 0 ? 10 : 1;
+    }
+    for (int i = 0; i < 8; ++i) {
+        tables.hundreds[i] = i % 2 == 0 ? 100 : 1;
+        tables.ten_thousands[i] = i % 2 == 0 ? 10000 : 1;
+    }
+    for (int integer = 0; integer < 16; ++integer) {
+        for (int i = 0; i < 16; ++i) {
+            tables.moved[integer][i] = static_cast<unsigned char>(i == 0 ? 0x80 : i <= integer ? i - 1 : i);
+        }
+    }
+    for (int n = 0; n <= 16; ++n) {
+        for (int i = 0; i < 16; ++i) tables.kept[n][i] = i < n ? 0xFF : 0;
+    }
+    return tables;
+}
+
+// Not const: a compiler that knows the constants builds each vector of them
+// from immediates at every use, in several instructions, instead of one load.
+alignas(16) inline constinit WindowTables vector_tables = window_tables();
+
+SCAN_KERNELS_AVX2_TARGET inline __m128i vector_of(const void* bytes) {
+    return _mm_load_si128(static_cast<const __m128i*>(bytes));
+}
+
+// A token the vector window read: its digits' values placed as a number
+// of 16 digits (as read_window_avx2 tells), its sign and its point's place.
+struct WindowScan {
+    __m128i values;
+    bool negative;
+    int point;
+};
+
+// read_window, with the sign in the window: the token's first 16 bytes are
+// loaded at once, where the sign is a byte that is no digit, taken out with
+// the point and the bytes from the end on; the digits before the point move
+// up onto it, and the real is the number of the 16 bytes times 10^(the
+// point's place - 15), the place counted from the token's first byte. So
+// the next token's place waits only for the vector and its mask, not for a
+// byte read before them.
+template <typename Ends>
+SCAN_KERNELS_AVX2_TARGET inline const unsigned char* scan_window_avx2(const unsigned char* token, const Ends& ends,
+                                                                     WindowScan& scan) {
+    const WindowTables& t = vector_tables;
+    unsigned char first = *token;
+    bool negative = first == '-';
+    unsigned sign = static_cast<unsigned>(negative) | static_cast<unsigned>(first == '+');
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(token));
+    // Compared as signed bytes, those from 128 on lie below '0'.
+    __m128i no_digit =
+        _mm_or_si128(_mm_cmplt_epi8(bytes, vector_of(t.zeros)), _mm_cmpgt_epi8(bytes, vector_of(t.nines)));
+    // Bytes 15 and 16 stand for no digits: a point is then found by byte 15
+    // at the latest, and the end by byte 16, which ends a real only when its
+    // point is byte 15, all before it digits of the window.
+    unsigned others = (static_cast<unsigned>(_mm_movemask_epi8(no_digit)) & ~sign) | 3u << 15;
+    int point = std::countr_zero(others);
+    bool has_point = token[point] == '.';
+    int end = has_point ? std::countr_zero(others & (others - 1)) : point;
+    if (end == static_cast<int>(sign) + (has_point ? 1 : 0) || !ends.contains(token[end])) return nullptr;
+    __m128i values = _mm_andnot_si128(no_digit, _mm_sub_epi8(bytes, vector_of(t.zeros)));
+    values = _mm_and_si128(values, vector_of(t.kept[end]));
+    scan.values = _mm_shuffle_epi8(values, vector_of(t.moved[point]));
+    scan.negative = negative;
+    scan.point = point;
+    return token + end;
+}
+
+// The number of 16 digits whose values, each from -18 to 18, the vector
+// holds, the first the highest: pairs, fours and eights of digits are
+// summed with their weights, each sum within its lane's signed integers.
+SCAN_KERNELS_AVX2_TARGET inline std::int64_t number_of(__m128i values) {
+    const WindowTables& t = vector_tables;
+    __m128i pairs = _mm_maddubs_epi16(vector_of(t.tens), values);
+    __m128i fours = _mm_madd_epi16(pairs, vector_of(t.hundreds));
+    fours = _mm_packs_epi32(fours, fours);
+    __m128i eights = _mm_madd_epi16(fours, vector_of(t.ten_thousands));
+    auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+    auto high = static_cast<std::int32_t>(static_cast<std::uint32_t>(both));
+    auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(both >> 32));
+    return std::int64_t{high} * 100000000 + low;
+}
+
+template <typename Ends>
+SCAN_KERNELS_AVX2_TARGET inline const unsigned char* read_window_avx2(const unsigned char* token, const Ends& ends,
+                                                                     ShortReal& real) {
+    WindowScan scan;
+    const unsigned char* end = scan_window_avx2(token, ends, scan);
+    if (end == nullptr) return nullptr;
+    real.negative = scan.negative;
+    real.digits = static_cast<std::uint64_t>(number_of(scan.values));
+    real.exponent = scan.point - 15;
+    return end;
+}
+
+// The usual pair in the vectors: both points at the same place, so both
+// reals written with the same exponent, and the distance's digits the
+// differences of theirs (their sums where the signs differ), one number of
+// 16 digits to compare with the bound as usual_within does.
+template <typename Ends>
+SCAN_KERNELS_AVX2_TARGET inline bool usual_pair_avx2(const unsigned char* x, const unsigned char* y, const Ends& ends,
+                                                    const UsualBound& bound, const unsigned char*& x_end,
+                                                    const unsigned char*& y_end) {
+    WindowScan s;
+    WindowScan r;
+    x_end = scan_window_avx2(x, ends, s);
+    if (x_end == nullptr) return false;
+    y_end = scan_window_avx2(y, ends, r);
+    if (y_end == nullptr || s.point != r.point) return false;
+    std::uint64_t scaled;
+    if (!usual_scaled(bound, r.point - 15, scaled)) return false;
+    __m128i values = s.negative == r.negative ? _mm_sub_epi8(r.values, s.values) : _mm_add_epi8(r.values, s.values);
+    std::int64_t distance = number_of(values);
+    return static_cast<std::uint64_t>(distance < 0 ? -distance : distance) <= scaled;
+}
+#endif
+
+}  // namespace runtime_detail::short_reals
+// kernels/short_reals_window_plain.h
+// The plain window of the short reals: the usual real read a word at a time
+// from 16 bytes (read_window), as every processor runs it.
+
+// runtime/reals/short_readers.h
+// The readers of a short real a word or a window at a time: eight digits
+// joined in one step, and the usual short real read from 16 bytes at once
+// (read_window), which the plain kernel's loop inlines.
+
+#include <bit>
+#include <cstdint>
+
+
+namespace runtime_detail::short_reals {
+
+inline constexpr std::uint64_t powers_below_limit[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+    100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+    1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000};
+
+// The number of eight digit values, the first byte the highest.
+inline std::uint64_t eight_digits(std::uint64_t values) {
+    values = values * 10 + (values >> 8);
+    return (((values & 0x000000FF000000FF) * (100 + (1000000ull << 32))) +
+            (((values >> 16) & 0x000000FF000000FF) * (1 + (10000ull << 32)))) >>
+           32;
+}
+
+// The run of digits at `at` joined to `digits` (digits · 10^k plus its
+// number, k its length): its length, or -1 when the digits reach 10^18 or the
+// run is longer than 24. A byte is no digit when it is below '0' or, plus
+// 0x46, reaches 0x80; the first one stops the run, and what a borrow or carry
+// does to the bytes after it is never looked at.
+[[gnu::always_inline]] inline int read_digit_run(const unsigned char* at, std::uint64_t& digits) {
+    for (int length = 0; length < longest_run; length += 8) {
+        std::uint64_t word = word_at(at + length);
+        std::uint64_t values = word - 0x3030303030303030;
+        std::uint64_t no_digits = ((word + 0x4646464646464646) | values) & 0x8080808080808080;
+        int count = no_digits == 0 ? 8 : std::countr_zero(no_digits) / 8;
+        if (count > 0) {
+            if (digits >= powers_below_limit[most_digits - count]) return -1;
+            digits = digits * powers_below_limit[count] + eight_digits(values << (8 * (8 - count)));
+        }
+        if (count < 8) return length + count;
+    }
+    return -1;
+}
+
+#if defined(__SIZEOF_INT128__)
+inline constexpr std::uint64_t every_byte = 0x0101010101010101;
+inline constexpr std::uint64_t high_bits = 0x8080808080808080;
+inline constexpr std::uint64_t low_nibbles = 0x0F0F0F0F0F0F0F0F;
+
+// Bit i set when byte i of the word is no digit. Each byte is tested on its
+// own low seven bits, which no sum carries out of, and its high bit: unlike
+// read_digit_run's test, it holds for every byte, the ones after the first
+// that is no digit among them. The multiplication gathers the high bits.
+[[gnu::always_inline]] inline unsigned no_digit_bytes(std::uint64_t word) {
+    std::uint64_t low = word & ~high_bits;
+    std::uint64_t digits = (low + (0x80 - '0') * every_byte) & ~(low + (0x80 - '9' - 1) * every_byte) & ~word;
+    return static_cast<unsigned>(((((digits & high_bits) ^ high_bits) >> 7) * 0x0102040810204080) >> 56);
+}
+
+// The bytes below the place n of 16 bytes, for n from 0 to 16.
+struct ByteMasks {
+    Wide below[17];
+};
+
+constexpr ByteMasks byte_masks() {
+    ByteMasks masks{};
+    for (int n = 0; n <= 16; ++n) masks.below[n] = n == 16 ? ~Wide{0} : (Wide{1} << (8 * n)) - 1;
+    return masks;
+}
+
+inline constexpr ByteMasks window_masks = byte_masks();
+
+// The usual short real, [sign] [digits] [. [digits]] with at most 15 bytes
+// after its sign before the byte that ends it, read from the 16 bytes after
+// the sign at once. The places of the first two bytes that are no digits
+// give the point and the end; the digits' values before the point move up
+// onto it, and the 16 bytes are then one number of 16 digits, the first a
+// zero, those past the end zeros: the real is that number times
+// 10^(integer digits - 15), whatever the point's place, and needs no shift
+// by a length. Null where it is no such real (the word-wise reader then
+// reads it, or finds it none).
+template <typename Ends>
+[[gnu::always_inline]] inline const unsigned char* read_window(const unsigned char* token, const Ends& ends,
+                                                               ShortReal& real) {
+    bool negative = *token == '-';
+    const unsigned char* at = token + ((negative | (*token == '+')) ? 1 : 0);
+    std::uint64_t first = word_at(at);
+    std::uint64_t second = word_at(at + 8);
+    unsigned others = no_digit_bytes(first) | no_digit_bytes(second) << 8 | 1u << 16;
+    int integer = std::countr_zero(others);
+    bool has_point = at[integer] == '.';
+    int end = has_point ? std::countr_zero(others & (others - 1)) : integer;
+    if (end > 15 || end == (has_point ? 1 : 0) || !ends.contains(at[end])) return nullptr;
+    Wide values = (Wide{first & low_nibbles} | Wide{second & low_nibbles} << 64) & window_masks.below[end];
+    values = (values & window_masks.below[integer]) << 8 | (values & ~window_masks.below[integer + 1]);
+    std::uint64_t digits = eight_digits(static_cast<std::uint64_t>(values)) * 100000000 +
+                           eight_digits(static_cast<std::uint64_t>(values >> 64));
+    real.negative = negative;
+    real.digits = digits;
+    real.exponent = integer - 15;
+    return at + end;
+}
+#endif
+
+}  // namespace runtime_detail::short_reals
+
+namespace runtime_detail::short_reals {
+
+struct PlainWindow {
+    template <typename Ends>
+    [[gnu::always_inline]] static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
+                                                  const UsualBound& bound, const unsigned char*& x_end,
+                                                  const unsigned char*& y_end) {
+        ShortReal s;
+        ShortReal r;
+        x_end = read(x, ends, s);
+        if (x_end == nullptr) return false;
+        y_end = read(y, ends, r);
+        return y_end != nullptr && usual_within(s, r, bound);
+    }
+    template <typename Ends>
+    [[gnu::always_inline]] static const unsigned char* read(const unsigned char* token, const Ends& ends,
+                                                            ShortReal& real) {
+#if defined(__SIZEOF_INT128__)
+        return read_window(token, ends, real);
+#else
+        (void)token;
+        (void)ends;
+        (void)real;
+        return nullptr;
+#endif
+    }
+};
+
+}  // namespace runtime_detail::short_reals
+// runtime/reals/short_pair_run.h
+// The loop of a run of short pairs, one for every kernel's window: the usual
+// pair is read from both windows and decided by the usual bound, every other
+// by seldom_step (short_pair_run.cpp) out of the loop.
+
+#include <cstdint>
+
+
+namespace runtime_detail::short_reals {
+
+// skip_at_hand on a span's bytes: the bytes of `set` from `at` on, counting
+// the line feeds among them, up to one whose next is a 0 or a 26 or the last
+// of the span; false when such a one stopped it.
+[[gnu::always_inline]] inline bool skip_in_span(const unsigned char*& at, const unsigned char* end, const CharSet& set,
+                                                std::int64_t& lines) {
+    do {
+        if (at + 1 == end || at[1] == 0 || at[1] == end_marker) return false;
+        lines += *at == '\n' ? 1 : 0;
+        ++at;
+    } while (set.contains(*at));
+    return true;
+}
+
+// The bytes that end a real when all of them lie below 64, as the blanks
+// and the whitespace do: one word, which the loop keeps in a register.
+struct LowEnds {
+    std::uint64_t bits;
+    bool contains(unsigned char byte) const { return byte < 64 && ((bits >> byte) & 1) != 0; }
+};
+
+// Where a run of close pairs stands: each stream's place in its span, the
+// line feeds taken between the pairs, and the pairs taken.
+struct PairRun {
+    SpanAtHand output;
+    SpanAtHand answer;
+    std::int64_t output_lines = 0;
+    std::int64_t answer_lines = 0;
+    int pairs = 0;
+};
+
+// Where a run of pairs stands between its pairs, for the step that the
+// usual pair does not take.
+struct RunPlace {
+    const unsigned char* x;
+    const unsigned char* y;
+    std::int64_t output_lines;
+    std::int64_t answer_lines;
+    bool guessed;
+};
+
+enum class Step : unsigned char { taken, again, stop };
+
+// The pair at the run's place that the usual way did not take. After a
+// guess, the step back and the skip as skip_in_span does: again, or stop
+// where the skip stops. Otherwise the pair read and decided the longer
+// ways: taken, its ends the places, or stop.
+Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned char* y_stop, const CharSet& ends,
+                 const ShortTolerance& tolerance);
+
+// The loop of take_close_pairs, in locals that no call sees, so that they
+// stay in registers: the usual pair is read from both windows and decided
+// by the usual bound, every other by seldom_step. Between two pairs it takes
+// one byte of `ends` and reads on, a guess the next reals confirm: a real's
+// first byte is none of `ends`, a 0 or a 26. Where the next pair is not read
+// so, seldom_step steps back and skips.
+template <typename Window, typename Ends>
+[[gnu::always_inline]] inline void close_pairs(PairRun& run, const CharSet& ends, const Ends& window_ends,
+                                               const ShortTolerance& tolerance, int most) {
+    const UsualBound usual = usual_bound(tolerance);
+    const unsigned char* x = run.output.at;
+    const unsigned char* y = run.answer.at;
+    const unsigned char* const x_stop = run.output.end;
+    const unsigned char* const y_stop = run.answer.end;
+    std::int64_t output_lines = 0;
+    std::int64_t answer_lines = 0;
+    int pairs = 0;
+    bool guessed = false;
+    while (true) {
+        bool usual_pair = false;
+        if (x_stop - x >= word_wise_reach && y_stop - y >= word_wise_reach) {
+            const unsigned char* x_end;
+            const unsigned char* y_end;
+            if (Window::usual_pair(x, y, window_ends, usual, x_end, y_end)) {
+                x = x_end;
+                y = y_end;
+                usual_pair = true;
+            }
+        }
+        if (!usual_pair) {
+            RunPlace place{x, y, output_lines, answer_lines, guessed};
+            Step step = seldom_step(place, x_stop, y_stop, ends, tolerance);
+            x = place.x;
+            y = place.y;
+            output_lines = place.output_lines;
+            answer_lines = place.answer_lines;
+            guessed = place.guessed;
+            if (step == Step::stop) break;
+            if (step == Step::again) continue;
+        }
+        if (++pairs == most) break;
+        output_lines += *x == '\n' ? 1 : 0;
+        answer_lines += *y == '\n' ? 1 : 0;
+        ++x;
+        ++y;
+        guessed = true;
+    }
+    run.output.at = x;
+    run.answer.at = y;
+    run.output_lines = output_lines;
+    run.answer_lines = answer_lines;
+    run.pairs = pairs;
+}
+
+// The loop for the bytes that end a real, in a word where they all lie
+// below 64.
+template <typename Window>
+[[gnu::always_inline]] inline void close_pairs_for(PairRun& run, const CharSet& ends, const ShortTolerance& tolerance,
+                                                   int most) {
+    if ((ends.words[1] | ends.words[2] | ends.words[3]) == 0) {
+        close_pairs<Window>(run, ends, LowEnds{ends.words[0]}, tolerance, most);
+    } else {
+        close_pairs<Window>(run, ends, ends, tolerance, most);
+    }
+}
+
+// A kernel's pairs, on the spans at hand: each span's place moves past the
+// pairs taken.
+template <typename Window>
+[[gnu::always_inline]] inline int pairs_in_spans(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends,
+                                                 const ShortTolerance& tolerance, int most,
+                                                 std::int64_t& output_lines, std::int64_t& answer_lines) {
+    PairRun run{output, answer};
+    close_pairs_for<Window>(run, ends, tolerance, most);
+    output.at = run.output.at;
+    answer.at = run.answer.at;
+    output_lines += run.output_lines;
+    answer_lines += run.answer_lines;
+    return run.pairs;
+}
+
+// A kernel's one real, settled as read_short_real promises.
+template <typename Window>
+[[gnu::always_inline]] inline const unsigned char* read_in_window(const SpanAtHand& span, const CharSet& ends,
+                                                                  ShortReal& real) {
+    if (span.end - span.at >= word_wise_reach) {
+        if (const unsigned char* end = Window::read(span.at, ends, real)) {
+            real = settled(real);
+            return end;
+        }
+    }
+    return read_seldom(span, ends, real);
+}
+
+}  // namespace runtime_detail::short_reals
+
+namespace runtime_detail {
+
+using namespace short_reals;
+
+namespace {
+
+const unsigned char* read_plain(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
+    return read_in_window<PlainWindow>(span, ends, real);
+}
+
+int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
+    return pairs_in_spans<PlainWindow>(output, answer, ends, tolerance, most, output_lines, answer_lines);
+}
+
+#if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
+struct Avx2Window {
+    template <typename Ends>
+    SCAN_KERNELS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
+                                                   const UsualBound& bound, const unsigned char*& x_end,
+                                                   const unsigned char*& y_end) {
+        return usual_pair_avx2(x, y, ends, bound, x_end, y_end);
+    }
+    template <typename Ends>
+    SCAN_KERNELS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
+                                                             ShortReal& real) {
+        return read_window_avx2(token, ends, real);
+    }
+};
+
+SCAN_KERNELS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
+                                                                                const CharSet& ends,
+                                                                                ShortReal& real) {
+    return read_in_window<Avx2Window>(span, ends, real);
+}
+
+SCAN_KERNELS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
+                                                                const CharSet& ends, const ShortTolerance& tolerance,
+                                                                int most, std::int64_t& output_lines,
+                                                                std::int64_t& answer_lines) {
+    return pairs_in_spans<Avx2Window>(output, answer, ends, tolerance, most, output_lines, answer_lines);
+}
+#endif
+
+const ShortRealKernel kernels[] = {
+    {"plain", {read_plain, pairs_plain}, platform::always_usable},
+#if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
+    {"avx2", {read_avx2, pairs_avx2}, platform::avx2_usable},
+#endif
+};
+
+const unsigned char* first_read(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
+int first_pairs(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                int most, std::int64_t& output_lines, std::int64_t& answer_lines);
+platform::KernelChoice<ShortRealWays> choice{kernels, {first_read, first_pairs}};
+
+// Each chooses the kernel and hands this call to it.
+const unsigned char* first_read(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
+    return platform::choose_kernel(choice).read(span, ends, real);
+}
+
+int first_pairs(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
+    return platform::choose_kernel(choice).pairs(output, answer, ends, tolerance, most, output_lines, answer_lines);
+}
+
+}  // namespace
+
+std::span<const ShortRealKernel> short_real_kernels() { return kernels; }
+
+bool force_short_reals(const char* name) { return platform::force_kernel(choice, name); }
+
+const unsigned char* read_short_real(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
+    return choice.chosen.read(span, ends, real);
+}
+
+int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                     int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
+    SpanAtHand o;
+    SpanAtHand a;
+    if (!span_at_hand(output, o) || !span_at_hand(answer, a)) return 0;
+    int pairs = choice.chosen.pairs(o, a, ends, tolerance, most, output_lines, answer_lines);
+    move_within_span(output, o.at);
+    move_within_span(answer, a.at);
+    return pairs;
+}
+
+bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance) {
+    std::int64_t no_lines = 0;
+    return take_close_pairs(output, answer, ends, tolerance, 1, no_lines, no_lines) == 1;
+}
+
+}  // namespace runtime_detail
 // platform/console_text.cpp
 // platform/console_text.h
 // The bytes that reach a terminal: colour sequences for the palette colours,
@@ -542,45 +1483,6 @@ std::size_t convert_for_console(ConsoleCharset charset, const unsigned char* byt
         }
     }
     return length;
-}
-
-}  // namespace platform
-// platform/processor.cpp
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <cpuid.h>
-#endif
-
-namespace platform {
-namespace {
-
-#if defined(__GNUC__) && defined(__x86_64__)
-// AVX2 needs the processor's instructions and the system's saving of the
-// wide registers.
-bool ask_for_avx2() {
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
-    const unsigned popcnt = 1u << 23, osxsave = 1u << 27, avx = 1u << 28;
-    if ((c & popcnt) == 0 || (c & osxsave) == 0 || (c & avx) == 0) return false;
-    unsigned low = 0, high = 0;
-    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    const unsigned sse_and_avx_state = 6;
-    if ((low & sse_and_avx_state) != sse_and_avx_state) return false;
-    if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
-    return (b & (1u << 5)) != 0;
-}
-#else
-bool ask_for_avx2() { return false; }
-#endif
-
-enum : signed char { avx2_unknown = -1, avx2_absent = 0, avx2_present = 1 };
-signed char avx2_state = avx2_unknown;
-
-}  // namespace
-
-bool avx2_usable() {
-    if (avx2_state == avx2_unknown) avx2_state = ask_for_avx2() ? avx2_present : avx2_absent;
-    return avx2_state == avx2_present;
 }
 
 }  // namespace platform
@@ -1246,119 +2148,6 @@ void start_up() {
 
 #include <cstdint>
 
-// runtime/streams/span_step.h
-// The stream's span step: the readers and the token comparison take bytes
-// here without a call, and look at the bytes at hand in the stream's span
-// before they take a whole token. This is the only code beside TestStream's
-// own that moves a stream's current byte or looks into its reader.
-
-#include <cstdint>
-#include <cstring>
-
-
-namespace runtime_detail {
-
-// A stream's reading state, for the span step (and for the tests that
-// steer a reader).
-struct StreamAccess {
-    static unsigned char& current(TestStream& stream) { return stream.current_byte; }
-    static StreamReader& reader(TestStream& stream) { return stream.reader; }
-    static const StreamReader& reader(const TestStream& stream) { return stream.reader; }
-    static bool ended_by_26(const TestStream& stream) { return stream.ended_by_26; }
-};
-
-// advance(), without its call while the next byte is at hand in the span and
-// is neither a zero (a page the file lost reads as zeros and sets the
-// status, which advance then reports) nor a 26 (the end).
-inline unsigned char next_byte(TestStream& stream) {
-    StreamReader& reader = StreamAccess::reader(stream);
-    unsigned char& current = StreamAccess::current(stream);
-    if (reader.position < reader.limit && current != end_marker) {
-        unsigned char next = reader.bytes[reader.position];
-        if (next != 0 && next != end_marker) {
-            unsigned char taken = current;
-            current = next;
-            ++reader.position;
-            return taken;
-        }
-    }
-    return stream.advance();
-}
-
-// Whether the stream ended at a byte 26 rather than after its last byte.
-inline bool ended_at_byte_26(const TestStream& stream) {
-    return stream.nothing_at_hand() && StreamAccess::ended_by_26(stream);
-}
-
-// The place in the file of the stream's current byte; at the end, of the
-// byte 26 that ended it, or else the number of bytes read.
-inline std::int64_t current_offset(const TestStream& stream) {
-    const StreamReader& reader = StreamAccess::reader(stream);
-    std::int64_t taken = reader.next_offset - reader.limit + reader.position;
-    return stream.nothing_at_hand() && !ended_at_byte_26(stream) ? taken : taken - 1;
-}
-
-// The bytes at hand in the stream's span, from the current one to the span's
-// end: the quick ways look at a whole token there before they take it, and
-// leave the stream untouched when they cannot decide, for the byte-by-byte
-// way to read the same bytes again.
-struct SpanAtHand {
-    const unsigned char* at;
-    const unsigned char* end;
-};
-
-// False at the end, or where the current byte is not the span's.
-inline bool span_at_hand(const TestStream& stream, SpanAtHand& span) {
-    const StreamReader& reader = StreamAccess::reader(stream);
-    if (stream.nothing_at_hand() || reader.position == 0 || reader.bytes[reader.position - 1] != stream.current()) {
-        return false;
-    }
-    span.at = reader.bytes + reader.position - 1;
-    span.end = reader.bytes + reader.limit;
-    return true;
-}
-
-// Makes the span's byte at `to`, neither a zero nor a 26, the current one.
-inline void move_within_span(TestStream& stream, const unsigned char* to) {
-    StreamReader& reader = StreamAccess::reader(stream);
-    StreamAccess::current(stream) = *to;
-    reader.position = to - reader.bytes + 1;
-}
-
-// Skips the bytes of `set` at hand in the span, counting the line feeds
-// among them into `lines`: true when another byte follows them there, false
-// when the span ends first or a 0 or a 26 comes, which the stream's own step
-// then takes.
-inline bool skip_at_hand(TestStream& stream, const CharSet& set, std::int64_t& lines) {
-    StreamReader& reader = StreamAccess::reader(stream);
-    unsigned char& current = StreamAccess::current(stream);
-    while (set.contains(current)) {
-        if (reader.position == reader.limit) return false;
-        unsigned char next = reader.bytes[reader.position];
-        if (next == 0 || next == end_marker) return false;
-        lines += current == '\n' ? 1 : 0;
-        current = next;
-        ++reader.position;
-    }
-    return true;
-}
-
-// The blanks at hand in the span: those after them, if the span ends first,
-// are left to skip_over.
-inline void skip_blanks_at_hand(TestStream& stream) {
-    std::int64_t lines = 0;
-    skip_at_hand(stream, blank_chars, lines);
-}
-
-// The eight bytes at `at` as one word, in the machine's order: the quick
-// ways read a token eight bytes at a time where the span holds them.
-inline std::uint64_t word_at(const unsigned char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-}  // namespace runtime_detail
 
 namespace runtime_detail {
 
@@ -1439,93 +2228,6 @@ void feed_real(RealScanner& scanner, unsigned char byte);
 bool end_real(RealScanner& scanner);
 
 }  // namespace runtime_detail
-// runtime/reals/short_reals.h
-// Short reals compared in machine integers: the quick way for an output's
-// and an answer's tokens that are both reals of at most 18 significant
-// digits, decided exactly on the decimals as written, as the scanners and
-// Decimal decide. What it cannot tell, it says so, and the exact way judges.
-// The readers and the token comparison take it, each with its own bytes
-// that end a token: take_close_pair is their one quick pair of reals.
-
-#include <cstdint>
-#include <span>
-
-
-namespace runtime_detail {
-
-// digits × 10^exponent, digits below 10^18; zero is never negative.
-struct QuickReal {
-    bool negative = false;
-    std::uint64_t digits = 0;
-    std::int64_t exponent = 0;
-};
-
-// A tolerance's bounds as quick reals; not usable when a bound has more
-// than 18 significant digits or lies far from 1.
-struct QuickTolerance {
-    bool usable = false;
-    bool has_absolute = false;
-    bool has_relative = false;
-    QuickReal absolute;
-    QuickReal relative;
-};
-
-QuickTolerance quick_tolerance(const Tolerance& tolerance);
-
-// A Decimal as a quick real; false when it has more than 18 significant
-// digits or lies far from 1.
-bool quick_decimal(const Decimal& value, QuickReal& real);
-// Whether low <= real <= high, exactly.
-bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high);
-
-// The token at the span's start read as a real: the place in the span of
-// the byte of `ends` that ends it, or null when none ends it before the
-// span's end, or it is no real, or one of more than 18 significant digits or
-// an exponent of more than 5 digits. Where the span holds some 64 bytes, a
-// real of at most 16 bytes is read from its first 16 at once, a longer one
-// eight digits at a time.
-const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
-
-enum class QuickVerdict : unsigned char { within, outside, unknown };
-
-// Whether `output` lies within the tolerance of `answer`, the ends
-// included; unknown when the two lie more than 20 places apart, or the
-// answer far from 1, where the exact way may differ or say more.
-QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance);
-
-// The short reals both streams are at, each ended in its span by a byte of
-// `ends`, when the output's lies surely within the tolerance of the
-// answer's: both are taken up to that byte. False, and nothing taken,
-// otherwise, for the exact way to judge the pair.
-bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance);
-
-// take_close_pair over a run of pairs, at most `most` of them, and between
-// them the bytes of `ends` while the spans hold them, their line feeds
-// counted into the lines of each: the number of pairs taken. Where it stops,
-// the streams stand where take_close_pair and skip_at_hand taken by turns
-// would leave them. `ends` holds none of the bytes a real is written with.
-int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance,
-                     int most, std::int64_t& output_lines, std::int64_t& answer_lines);
-
-// The quick reals' ways for one instruction set, as read_quick_real and
-// take_close_pairs run them: a real at a span's place, and a run of pairs in
-// two spans, each span's place moved past the pairs taken.
-struct QuickRealWays {
-    const unsigned char* (*read)(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
-    int (*pairs)(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const QuickTolerance& tolerance,
-                 int most, std::int64_t& output_lines, std::int64_t& answer_lines);
-};
-
-using QuickRealKernel = platform::ScanKernel<QuickRealWays>;
-
-// Every kernel this build holds, plainest first; the best one this
-// processor runs is taken on first use.
-std::span<const QuickRealKernel> quick_real_kernels();
-// Makes the quick reals use the named kernel from now on; false, and
-// nothing changes, when this build or this processor lacks it.
-bool force_quick_reals(const char* name);
-
-}  // namespace runtime_detail
 
 namespace runtime_detail {
 
@@ -1589,14 +2291,14 @@ void read_real_scan(TestStream& stream, const ValueName& name, int keep, RealSca
 // A real from a text of the jury's; false when it is no real or beyond what
 // is computed with (a range's end must leave room for the digit after it).
 bool parse_decimal(const char* text, Decimal& into);
-// A range's ends as the jury wrote them, and as quick reals where both fit
-// one (`quick`).
+// A range's ends as the jury wrote them, and as short reals where both fit
+// one (`short_ends`).
 struct RealRange {
     Decimal low;
     Decimal high;
-    bool quick = false;
-    QuickReal quick_low;
-    QuickReal quick_high;
+    bool short_ends = false;
+    ShortReal short_low;
+    ShortReal short_high;
 };
 // The range of the jury's texts, parsed on its first use and then kept by
 // its texts: a validator reads a column of values with the same range, and
@@ -1707,7 +2409,7 @@ void take_line_end(TestStream& stream);
 void skip_blanks_before_end(TestStream& stream);
 // Notes that the stream was read to its end by expect_end.
 void note_end_reached(const TestStream& stream);
-// What a reader of a value does before it in the quick ways, within the
+// What a reader of a value does before it in the ways at hand, within the
 // span at hand: on a stream that keeps to its lines, no line end is
 // skipped, though the next line's value may be at hand.
 inline void start_value_at_hand(TestStream& stream) {
@@ -1734,7 +2436,7 @@ void forget_read_place();
 // significant digits; a token that is not of `form` where the way of reading
 // checks the form as written is malformed too.
 void scan_real_in_form(TestStream& stream, int keep, RealScan& scan, const RealForm& form);
-// Whether the token [token, end), which the quick way read as a real of the
+// Whether the token [token, end), which the way at hand read as a real of the
 // readers' grammar (with a digit other than zero: `nonzero`), is of `form`
 // where the way of reading checks the form as written: false leaves it to
 // the exact way, which decides it and says why.
@@ -1980,7 +2682,7 @@ void finish_with_score(long long points, long long maximum, const Comment& comme
 }
 // runtime/readers/integers.cpp
 // The readers of integers: of 64 bits in a range, many of them into the
-// jury's storage, and an output's against an answer's of any length, each with a quick way for the usual case in the
+// jury's storage, and an output's against an answer's of any length, each with a way at hand for the usual case in the
 // stream's span.
 #include <algorithm>
 #include <cstdint>
@@ -2024,7 +2726,7 @@ void end_integer(TestStream& stream, const ValueName& name, IntegerScan& scan, I
     if (malformed) fail_malformed(stream, name, text_expected_integer, scan.head);
 }
 
-// The quick way of the usual case, in the spans: the answer's integer
+// The way at hand of the usual case, in the spans: the answer's integer
 // well-formed and the output's the same bytes, each followed by a blank.
 // Both are then taken; otherwise nothing but blanks is.
 bool same_integer_at_hand(TestStream& output, TestStream& answer, IntegerForm form) {
@@ -2101,7 +2803,7 @@ std::int64_t first_differing_byte(const IntegerScan& output, const IntegerScan& 
     return sign + output.leading_zeros + alike + 1;
 }
 
-// The quick way of read_integer, in the span: a well-formed integer in
+// The way at hand of read_integer, in the span: a well-formed integer in
 // [low, high] followed by a blank there is taken; otherwise nothing but
 // blanks is.
 bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, IntegerForm form, std::int64_t& value) {
@@ -2130,10 +2832,10 @@ bool integer_at_hand(TestStream& stream, std::int64_t low, std::int64_t high, In
 std::int64_t read_integer(TestStream& stream, ValueName name, std::int64_t low, std::int64_t high, IntegerForm form) {
     check_integer_range(stream, current_offset(stream), low, high);
     form = std::min(form, reading_rules.loosest_integer_form);
-    std::int64_t quick = 0;
-    if (integer_at_hand(stream, low, high, form, quick)) {
-        note_bounds(name.name, low, high, quick);
-        return quick;
+    std::int64_t at_hand = 0;
+    if (integer_at_hand(stream, low, high, form, at_hand)) {
+        note_bounds(name.name, low, high, at_hand);
+        return at_hand;
     }
     IntegerScan scan;
     if (!start_integer(stream, scan)) fail_missing(stream, name, text_expected_integer);
@@ -2344,7 +3046,7 @@ void parse_range(const char* low, const char* high, RealRange& into) {
     if (compare_values(into.low, into.high) > 0) {
         finish(verdict_checker_error, text_bad_range + outside_text(low) + text_range_separator + outside_text(high));
     }
-    into.quick = quick_decimal(into.low, into.quick_low) && quick_decimal(into.high, into.quick_high);
+    into.short_ends = short_real_from(into.low, into.short_low) && short_real_from(into.high, into.short_high);
 }
 
 }  // namespace
@@ -2374,7 +3076,7 @@ const RealRange& kept_range(const char* low, const char* high) {
 }  // namespace runtime_detail
 // runtime/readers/reals.cpp
 // The readers of reals: an output's real against an answer's within a
-// tolerance, with a quick way for short reals in the streams' spans, and a
+// tolerance, with a way at hand for short reals in the streams' spans, and a
 // real read as the nearest double, in a range or not.
 #include <algorithm>
 #include <charconv>
@@ -2484,13 +3186,13 @@ double beyond_doubles(bool above, bool negative) {
 // the value off a tie exactly as they do.
 constexpr int double_digits = 800;
 
-// The quick way of the usual case, in the spans: both reals short and whole
+// The way at hand of the usual case, in the spans: both reals short and whole
 // there, and the output's value surely within the tolerance. Both are then
 // taken; otherwise nothing but blanks is.
 bool close_at_hand(TestStream& output, TestStream& answer, const Tolerance& tolerance) {
     start_value_at_hand(answer);
     start_value_at_hand(output);
-    return take_close_pair(output, answer, blank_chars, quick_tolerance(tolerance));
+    return take_close_pair(output, answer, blank_chars, short_tolerance(tolerance));
 }
 
 // Whether the output's next real is within the tolerance of the answer's.
@@ -2519,7 +3221,7 @@ bool within(TestStream& output, TestStream& answer, const ValueName& name, const
 // both doubles exactly, one product or quotient is that double (IEEE
 // arithmetic rounds each operation correctly); otherwise the token is
 // parsed, which rounds correctly too.
-double quick_double(const unsigned char* token, const unsigned char* end, const QuickReal& real) {
+double short_real_double(const unsigned char* token, const unsigned char* end, const ShortReal& real) {
     static constexpr double exact_powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::int64_t most_exact_power = 22;
@@ -2537,7 +3239,7 @@ double quick_double(const unsigned char* token, const unsigned char* end, const 
     return parsed.ec == std::errc::result_out_of_range ? beyond_doubles(real.exponent > 0, negative) : value;
 }
 
-// The quick way of read_real, in the span: a short real in the form asked
+// The way at hand of read_real, in the span: a short real in the form asked
 // for, followed by a blank there and within the range where one is given,
 // is taken and its double given; otherwise nothing but blanks is, and the
 // exact way reads the real and says what is wrong with it.
@@ -2545,11 +3247,11 @@ bool real_at_hand(TestStream& stream, const RealForm& form, const RealRange* ran
     start_value_at_hand(stream);
     SpanAtHand span;
     if (!span_at_hand(stream, span)) return false;
-    QuickReal real;
-    const unsigned char* end = read_quick_real(span, blank_chars, real);
+    ShortReal real;
+    const unsigned char* end = read_short_real(span, blank_chars, real);
     if (end == nullptr || !real_form_at_hand(span.at, end, real.digits != 0, form)) return false;
-    if (range != nullptr && (!range->quick || !quick_in_range(real, range->quick_low, range->quick_high))) return false;
-    value = quick_double(span.at, end, real);
+    if (range != nullptr && (!range->short_ends || !short_in_range(real, range->short_low, range->short_high))) return false;
+    value = short_real_double(span.at, end, real);
     move_within_span(stream, end);
     return true;
 }
@@ -2639,11 +3341,11 @@ void expect_close_real(TestStream& output, TestStream& answer, ValueName name, c
     }
 }
 
-// The quick way needs no check of the form: one that allows no number of
+// The way at hand needs no check of the form: one that allows no number of
 // decimals keeps no token, and the exact way reports it.
 double read_real(TestStream& stream, ValueName name, RealForm form) {
-    double quick = 0;
-    if (real_at_hand(stream, form, nullptr, quick)) return quick;
+    double at_hand = 0;
+    if (real_at_hand(stream, form, nullptr, at_hand)) return at_hand;
     RealScan scan;
     read_real_scan(stream, name, double_digits, scan, form);
     return nearest_double(scan.value, scan.scanner.more, scan.scanner.negative);
@@ -2653,8 +3355,8 @@ double read_real(TestStream& stream, ValueName name, const char* low, const char
     const RealRange& range = kept_range(low, high);
     // A constraints file shows the extreme values exactly.
     const bool noting = recording_constraints();
-    double quick = 0;
-    if (!noting && real_at_hand(stream, form, &range, quick)) return quick;
+    double at_hand = 0;
+    if (!noting && real_at_hand(stream, form, &range, at_hand)) return at_hand;
     RealScan scan;
     const int keep = noting ? Decimal::capacity : std::max({double_digits, range.low.count + 1, range.high.count + 1});
     read_real_scan(stream, name, keep, scan, form);
@@ -3687,130 +4389,6 @@ bool end_real(RealScanner& s) {
 // without a 128-bit integer take the exact way for every token.
 #include <algorithm>
 
-// runtime/reals/short_reals_parts.h
-// What the short reals' files share (runtime/reals/short_reals.h): the
-// limits of a short real, the powers of ten, the usual pair's bound, and the
-// pieces that the kernels call out of their loops. Only the files of the
-// short reals include it.
-
-#include <cstdint>
-
-
-namespace runtime_detail::short_reals {
-
-inline constexpr int most_digits = 18;
-inline constexpr int most_exponent_digits = 5;
-// The answer's and the bounds' exponents lie within this of 0: the exact
-// interval of the answer then spans some 1700 places at most, well within
-// what a Decimal holds, so the exact way never finds the answer beyond it.
-inline constexpr std::int64_t farthest_exponent = 400;
-inline constexpr std::int64_t farthest_apart = 20;
-// The longest run of digits, leading and trailing zeros included, before or
-// after the point.
-inline constexpr int longest_run = 24;
-
-// The quick windows read a zero as it is written, with its sign and an
-// exponent of its own, which no distance minds; elsewhere zero has neither.
-inline QuickReal settled(QuickReal real) {
-    if (real.digits == 0) real = {};
-    return real;
-}
-
-inline bool near_one(const QuickReal& real) {
-    return real.digits == 0 || (real.exponent >= -farthest_exponent && real.exponent <= farthest_exponent);
-}
-
-// Powers of ten in an unsigned integer type, up to 10^most, the largest
-// below its limit.
-template <typename Number, int most>
-struct Powers {
-    Number of_ten[most + 1];
-    // The largest factor that 10^k multiplies without overflow.
-    Number most_scaled[most + 1];
-};
-
-template <typename Number, int most>
-constexpr Powers<Number, most> powers_of_ten() {
-    Powers<Number, most> powers{};
-    Number power = 1;
-    for (int k = 0; k <= most; ++k) {
-        powers.of_ten[k] = power;
-        powers.most_scaled[k] = static_cast<Number>(~Number{0} / power);
-        power *= 10;
-    }
-    return powers;
-}
-
-// d · 10^e <= bound · 10^t, the side with the higher exponent scaled, an
-// overflow deciding by itself.
-template <typename Number, int most>
-inline bool at_most(Number d, std::int64_t e, Number bound, std::int64_t t, const Powers<Number, most>& powers) {
-    if (d == 0) return true;
-    if (bound == 0) return false;
-    if (e >= t) {
-        std::int64_t k = e - t;
-        return k <= most && d <= powers.most_scaled[k] && d * powers.of_ten[k] <= bound;
-    }
-    std::int64_t k = t - e;
-    return k > most || bound > powers.most_scaled[k] || d <= bound * powers.of_ten[k];
-}
-
-// In 64 bits, where the usual pair is decided.
-inline constexpr int most_places_64 = 19;  // 10^19 < 2^64 < 10^20
-inline constexpr Powers<std::uint64_t, most_places_64> powers_64 = powers_of_ten<std::uint64_t, most_places_64>();
-
-#if defined(__SIZEOF_INT128__)
-// A compiler's extension, which the pedantic warnings would otherwise name.
-__extension__ typedef unsigned __int128 Wide;
-
-inline constexpr int most_places = 38;  // 10^38 < 2^128 < 10^39
-inline constexpr Powers<Wide, most_places> powers = powers_of_ten<Wide, most_places>();
-#endif
-
-// Eight digits at a time: what the word-wise reader may look at from the
-// token's first byte on. A quick real with the byte that ends it takes at most 28
-// bytes, a run of digits at most 24, and each step reads 8 bytes.
-inline constexpr std::int64_t word_wise_reach = 64;
-
-// The usual pair: both written with the same exponent e, which lies at
-// most 19 places below the absolute bound's t, and their distance within
-// the bound T scaled to e, T · 10^(t - e); false leaves the pair to
-// compare_quick, which decides it the same way and the others too. The
-// windows' exponents lie from -15 to 0, near 1. A zero's sign or exponent
-// changes no distance.
-struct UsualBound {
-    bool usable;
-    std::uint64_t digits;
-    std::int64_t exponent;
-};
-
-inline UsualBound usual_bound(const QuickTolerance& tolerance) {
-    return {tolerance.usable && tolerance.has_absolute, tolerance.absolute.digits, tolerance.absolute.exponent};
-}
-
-// The bound scaled to the exponent e, where the usual way takes it.
-[[gnu::always_inline]] inline bool usual_scaled(const UsualBound& bound, std::int64_t e, std::uint64_t& scaled) {
-    std::uint64_t k = static_cast<std::uint64_t>(bound.exponent - e);
-    if (!bound.usable || k > most_places_64) return false;
-    scaled = bound.digits <= powers_64.most_scaled[k] ? bound.digits * powers_64.of_ten[k] : ~std::uint64_t{0};
-    return true;
-}
-
-[[gnu::always_inline]] inline bool usual_within(const QuickReal& s, const QuickReal& r, const UsualBound& bound) {
-    std::uint64_t scaled;
-    if (s.exponent != r.exponent || !usual_scaled(bound, r.exponent, scaled)) return false;
-    // Both are below 10^18, so their sum fits.
-    std::uint64_t d = s.negative != r.negative ? s.digits + r.digits
-                      : s.digits > r.digits    ? s.digits - r.digits
-                                               : r.digits - s.digits;
-    return d <= scaled;
-}
-
-// A real the longer ways (short_readers.cpp), out of the kernels' code: a
-// word at a time within a span, a byte at a time at its end.
-const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, QuickReal& real);
-
-}  // namespace runtime_detail::short_reals
 
 namespace runtime_detail {
 
@@ -3826,32 +4404,32 @@ bool scaled_64(std::uint64_t digits, std::int64_t k, std::uint64_t& scaled) {
     return true;
 }
 
-// quick_compare's decision in 64 bits, as the one in 128 bits decides it,
+// compare_short's decision in 64 bits, as the one in 128 bits decides it,
 // where both values brought to the lower exponent, their distance and the
 // bounds fit; unknown elsewhere.
-QuickVerdict compare_64(const QuickReal& output, const QuickReal& answer, std::int64_t output_exponent,
-                        std::int64_t answer_exponent, std::int64_t low, const QuickTolerance& tolerance) {
+ShortRealVerdict compare_64(const ShortReal& output, const ShortReal& answer, std::int64_t output_exponent,
+                        std::int64_t answer_exponent, std::int64_t low, const ShortTolerance& tolerance) {
     std::uint64_t s;
     std::uint64_t a;
     if (!scaled_64(output.digits, output_exponent - low, s) || !scaled_64(answer.digits, answer_exponent - low, a)) {
-        return QuickVerdict::unknown;
+        return ShortRealVerdict::unknown;
     }
     std::uint64_t d = s > a ? s - a : a - s;
-    if (output.negative != answer.negative && __builtin_add_overflow(s, a, &d)) return QuickVerdict::unknown;
+    if (output.negative != answer.negative && __builtin_add_overflow(s, a, &d)) return ShortRealVerdict::unknown;
     if (tolerance.has_absolute && at_most(d, low, tolerance.absolute.digits, tolerance.absolute.exponent, powers_64)) {
-        return QuickVerdict::within;
+        return ShortRealVerdict::within;
     }
-    if (!tolerance.has_relative) return QuickVerdict::outside;
+    if (!tolerance.has_relative) return ShortRealVerdict::outside;
     std::uint64_t bound;
-    if (__builtin_mul_overflow(tolerance.relative.digits, answer.digits, &bound)) return QuickVerdict::unknown;
+    if (__builtin_mul_overflow(tolerance.relative.digits, answer.digits, &bound)) return ShortRealVerdict::unknown;
     bool within = at_most(d, low, bound, tolerance.relative.exponent + answer.exponent, powers_64);
-    return within ? QuickVerdict::within : QuickVerdict::outside;
+    return within ? ShortRealVerdict::within : ShortRealVerdict::outside;
 }
 #endif
 
 }  // namespace
 
-bool quick_decimal(const Decimal& value, QuickReal& real) {
+bool short_real_from(const Decimal& value, ShortReal& real) {
     if (value.count > most_digits) return false;
     real = {};
     for (int i = 0; i < value.count; ++i) real.digits = real.digits * 10 + value.digits[i];
@@ -3863,7 +4441,7 @@ bool quick_decimal(const Decimal& value, QuickReal& real) {
 namespace {
 
 // Whether x <= y, exactly.
-bool quick_at_most(const QuickReal& x, const QuickReal& y) {
+bool short_at_most(const ShortReal& x, const ShortReal& y) {
     const bool x_negative = x.negative && x.digits != 0;
     const bool y_negative = y.negative && y.digits != 0;
     if (x_negative != y_negative) return x_negative;
@@ -3874,32 +4452,32 @@ bool quick_at_most(const QuickReal& x, const QuickReal& y) {
 
 }  // namespace
 
-bool quick_in_range(const QuickReal& real, const QuickReal& low, const QuickReal& high) {
-    return quick_at_most(low, real) && quick_at_most(real, high);
+bool short_in_range(const ShortReal& real, const ShortReal& low, const ShortReal& high) {
+    return short_at_most(low, real) && short_at_most(real, high);
 }
 
-QuickTolerance quick_tolerance(const Tolerance& tolerance) {
-    QuickTolerance quick;
-    quick.has_absolute = tolerance.has_absolute;
-    quick.has_relative = tolerance.has_relative;
-    quick.usable = (!tolerance.has_absolute || quick_decimal(tolerance.absolute, quick.absolute)) &&
-                   (!tolerance.has_relative || quick_decimal(tolerance.relative, quick.relative));
+ShortTolerance short_tolerance(const Tolerance& tolerance) {
+    ShortTolerance bounds;
+    bounds.has_absolute = tolerance.has_absolute;
+    bounds.has_relative = tolerance.has_relative;
+    bounds.usable = (!tolerance.has_absolute || short_real_from(tolerance.absolute, bounds.absolute)) &&
+                    (!tolerance.has_relative || short_real_from(tolerance.relative, bounds.relative));
 #if !defined(__SIZEOF_INT128__)
-    quick.usable = false;
+    bounds.usable = false;
 #endif
-    return quick;
+    return bounds;
 }
 
-QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, const QuickTolerance& tolerance) {
+ShortRealVerdict compare_short(const ShortReal& output, const ShortReal& answer, const ShortTolerance& tolerance) {
 #if defined(__SIZEOF_INT128__)
-    if (!tolerance.usable || !near_one(answer)) return QuickVerdict::unknown;
+    if (!tolerance.usable || !near_one(answer)) return ShortRealVerdict::unknown;
     // A zero takes the other's exponent, which leaves it zero.
     std::int64_t output_exponent = output.digits != 0 ? output.exponent : answer.exponent;
     std::int64_t answer_exponent = answer.digits != 0 ? answer.exponent : output_exponent;
     std::int64_t low = std::min(output_exponent, answer_exponent);
-    if (std::max(output_exponent, answer_exponent) - low > farthest_apart) return QuickVerdict::unknown;
-    QuickVerdict narrow = compare_64(output, answer, output_exponent, answer_exponent, low, tolerance);
-    if (narrow != QuickVerdict::unknown) return narrow;
+    if (std::max(output_exponent, answer_exponent) - low > farthest_apart) return ShortRealVerdict::unknown;
+    ShortRealVerdict narrow = compare_64(output, answer, output_exponent, answer_exponent, low, tolerance);
+    if (narrow != ShortRealVerdict::unknown) return narrow;
     Wide s = Wide{output.digits} * powers.of_ten[output_exponent - low];
     Wide a = Wide{answer.digits} * powers.of_ten[answer_exponent - low];
     // |s - a| without a branch, which the closest pairs would make a guess.
@@ -3910,560 +4488,13 @@ QuickVerdict quick_compare(const QuickReal& output, const QuickReal& answer, con
          at_most(d, low, Wide{tolerance.absolute.digits}, tolerance.absolute.exponent, powers)) ||
         (tolerance.has_relative && at_most(d, low, Wide{tolerance.relative.digits} * answer.digits,
                                            tolerance.relative.exponent + answer.exponent, powers));
-    return within ? QuickVerdict::within : QuickVerdict::outside;
+    return within ? ShortRealVerdict::within : ShortRealVerdict::outside;
 #else
     (void)output;
     (void)answer;
     (void)tolerance;
-    return QuickVerdict::unknown;
+    return ShortRealVerdict::unknown;
 #endif
-}
-
-}  // namespace runtime_detail
-// runtime/reals/short_kernels.cpp
-// Short reals read a window of bytes at a time and decided in machine
-// integers. A run of pairs is one loop over both spans (close_pairs), whose
-// usual pair is two reals of at most 16 bytes read whole from 16 bytes each
-// (the vector kernel, or words in the plain one) and written with the same
-// exponent, their distance compared with the absolute bound scaled to it.
-// Every other pair goes the longer ways: a real a word or a byte at a time,
-// and the decision in 128-bit integers, where both values are brought to
-// the lower of their exponents (at most 20 places apart, so each is below
-// 10^38), their distance d is exact, and d · 10^e is compared with the bound
-// T · 10^t by scaling the side with the higher exponent, an overflow
-// deciding by itself. Compilers without a 128-bit integer take the exact way
-// for every token.
-//
-// This file holds the kernel table, each kernel's two ways built from its
-// window and the pair-run loop, and the entry points that take the chosen
-// kernel.
-// runtime/reals/short_pair_run.h
-// The loop of a run of short pairs, one for every kernel's window: the usual
-// pair is read from both windows and decided by the usual bound, every other
-// by seldom_step (short_pair_run.cpp) out of the loop.
-
-#include <cstdint>
-
-
-namespace runtime_detail::short_reals {
-
-// skip_at_hand on a span's bytes: the bytes of `set` from `at` on, counting
-// the line feeds among them, up to one whose next is a 0 or a 26 or the last
-// of the span; false when such a one stopped it.
-[[gnu::always_inline]] inline bool skip_in_span(const unsigned char*& at, const unsigned char* end, const CharSet& set,
-                                                std::int64_t& lines) {
-    do {
-        if (at + 1 == end || at[1] == 0 || at[1] == end_marker) return false;
-        lines += *at == '\n' ? 1 : 0;
-        ++at;
-    } while (set.contains(*at));
-    return true;
-}
-
-// The bytes that end a real when all of them lie below 64, as the blanks
-// and the whitespace do: one word, which the loop keeps in a register.
-struct LowEnds {
-    std::uint64_t bits;
-    bool contains(unsigned char byte) const { return byte < 64 && ((bits >> byte) & 1) != 0; }
-};
-
-// Where a run of close pairs stands: each stream's place in its span, the
-// line feeds taken between the pairs, and the pairs taken.
-struct PairRun {
-    SpanAtHand output;
-    SpanAtHand answer;
-    std::int64_t output_lines = 0;
-    std::int64_t answer_lines = 0;
-    int pairs = 0;
-};
-
-// Where a run of pairs stands between its pairs, for the step that the
-// usual pair does not take.
-struct RunPlace {
-    const unsigned char* x;
-    const unsigned char* y;
-    std::int64_t output_lines;
-    std::int64_t answer_lines;
-    bool guessed;
-};
-
-enum class Step : unsigned char { taken, again, stop };
-
-// The pair at the run's place that the usual way did not take. After a
-// guess, the step back and the skip as skip_in_span does: again, or stop
-// where the skip stops. Otherwise the pair read and decided the longer
-// ways: taken, its ends the places, or stop.
-Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned char* y_stop, const CharSet& ends,
-                 const QuickTolerance& tolerance);
-
-// The loop of take_close_pairs, in locals that no call sees, so that they
-// stay in registers: the usual pair is read from both windows and decided
-// by the usual bound, every other by seldom_step. Between two pairs it takes
-// one byte of `ends` and reads on, a guess the next reals confirm: a real's
-// first byte is none of `ends`, a 0 or a 26. Where the next pair is not read
-// so, seldom_step steps back and skips.
-template <typename Window, typename Ends>
-[[gnu::always_inline]] inline void close_pairs(PairRun& run, const CharSet& ends, const Ends& window_ends,
-                                               const QuickTolerance& tolerance, int most) {
-    const UsualBound usual = usual_bound(tolerance);
-    const unsigned char* x = run.output.at;
-    const unsigned char* y = run.answer.at;
-    const unsigned char* const x_stop = run.output.end;
-    const unsigned char* const y_stop = run.answer.end;
-    std::int64_t output_lines = 0;
-    std::int64_t answer_lines = 0;
-    int pairs = 0;
-    bool guessed = false;
-    while (true) {
-        bool usual_pair = false;
-        if (x_stop - x >= word_wise_reach && y_stop - y >= word_wise_reach) {
-            const unsigned char* x_end;
-            const unsigned char* y_end;
-            if (Window::usual_pair(x, y, window_ends, usual, x_end, y_end)) {
-                x = x_end;
-                y = y_end;
-                usual_pair = true;
-            }
-        }
-        if (!usual_pair) {
-            RunPlace place{x, y, output_lines, answer_lines, guessed};
-            Step step = seldom_step(place, x_stop, y_stop, ends, tolerance);
-            x = place.x;
-            y = place.y;
-            output_lines = place.output_lines;
-            answer_lines = place.answer_lines;
-            guessed = place.guessed;
-            if (step == Step::stop) break;
-            if (step == Step::again) continue;
-        }
-        if (++pairs == most) break;
-        output_lines += *x == '\n' ? 1 : 0;
-        answer_lines += *y == '\n' ? 1 : 0;
-        ++x;
-        ++y;
-        guessed = true;
-    }
-    run.output.at = x;
-    run.answer.at = y;
-    run.output_lines = output_lines;
-    run.answer_lines = answer_lines;
-    run.pairs = pairs;
-}
-
-// The loop for the bytes that end a real, in a word where they all lie
-// below 64.
-template <typename Window>
-[[gnu::always_inline]] inline void close_pairs_for(PairRun& run, const CharSet& ends, const QuickTolerance& tolerance,
-                                                   int most) {
-    if ((ends.words[1] | ends.words[2] | ends.words[3]) == 0) {
-        close_pairs<Window>(run, ends, LowEnds{ends.words[0]}, tolerance, most);
-    } else {
-        close_pairs<Window>(run, ends, ends, tolerance, most);
-    }
-}
-
-// A kernel's pairs, on the spans at hand: each span's place moves past the
-// pairs taken.
-template <typename Window>
-[[gnu::always_inline]] inline int pairs_in_spans(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends,
-                                                 const QuickTolerance& tolerance, int most,
-                                                 std::int64_t& output_lines, std::int64_t& answer_lines) {
-    PairRun run{output, answer};
-    close_pairs_for<Window>(run, ends, tolerance, most);
-    output.at = run.output.at;
-    answer.at = run.answer.at;
-    output_lines += run.output_lines;
-    answer_lines += run.answer_lines;
-    return run.pairs;
-}
-
-// A kernel's one real, settled as read_quick_real promises.
-template <typename Window>
-[[gnu::always_inline]] inline const unsigned char* read_in_window(const SpanAtHand& span, const CharSet& ends,
-                                                                  QuickReal& real) {
-    if (span.end - span.at >= word_wise_reach) {
-        if (const unsigned char* end = Window::read(span.at, ends, real)) {
-            real = settled(real);
-            return end;
-        }
-    }
-    return read_seldom(span, ends, real);
-}
-
-}  // namespace runtime_detail::short_reals
-// runtime/reals/short_window_avx2.h
-// The AVX2 window of the short reals: a token's first 16 bytes in one
-// vector, its digits' values placed and summed with their weights there,
-// and the usual pair's distance taken in the vectors. Only the AVX2
-// kernel includes it.
-
-#include <bit>
-#include <cstdint>
-
-
-#if SCAN_KERNELS_AVX2
-#include <immintrin.h>
-#endif
-
-namespace runtime_detail::short_reals {
-
-#if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
-#define QUICK_REALS_AVX2_TARGET __attribute__((target("avx2")))
-
-struct WindowTables {
-    unsigned char moved[16][16];
-    unsigned char kept[17][16];
-    unsigned char zeros[16];
-    unsigned char nines[16];
-    unsigned char tens[16];
-    short hundreds[8];
-    short ten_thousands[8];
-};
-
-constexpr WindowTables window_tables() {
-    WindowTables tables{};
-    for (int i = 0; i < 16; ++i) {
-        tables.zeros[i] = '0';
-        tables.nines[i] = '9';
-        tables.tens[i] = i % 2 == 0 ? 10 : 1;
-    }
-    for (int i = 0; i < 8; ++i) {
-        tables.hundreds[i] = i % 2 == 0 ? 100 : 1;
-        tables.ten_thousands[i] = i % 2 == 0 ? 10000 : 1;
-    }
-    for (int integer = 0; integer < 16; ++integer) {
-        for (int i = 0; i < 16; ++i) {
-            tables.moved[integer][i] = static_cast<unsigned char>(i == 0 ? 0x80 : i <= integer ? i - 1 : i);
-        }
-    }
-    for (int n = 0; n <= 16; ++n) {
-        for (int i = 0; i < 16; ++i) tables.kept[n][i] = i < n ? 0xFF : 0;
-    }
-    return tables;
-}
-
-// Not const: a compiler that knows the constants builds each vector of them
-// from immediates at every use, in several instructions, instead of one load.
-alignas(16) inline constinit WindowTables vector_tables = window_tables();
-
-QUICK_REALS_AVX2_TARGET inline __m128i vector_of(const void* bytes) {
-    return _mm_load_si128(static_cast<const __m128i*>(bytes));
-}
-
-// A token the vector window read: its digits' values placed as a number
-// of 16 digits (as read_window_avx2 tells), its sign and its point's place.
-struct WindowScan {
-    __m128i values;
-    bool negative;
-    int point;
-};
-
-// read_window, with the sign in the window: the token's first 16 bytes are
-// loaded at once, where the sign is a byte that is no digit, taken out with
-// the point and the bytes from the end on; the digits before the point move
-// up onto it, and the real is the number of the 16 bytes times 10^(the
-// point's place - 15), the place counted from the token's first byte. So
-// the next token's place waits only for the vector and its mask, not for a
-// byte read before them.
-template <typename Ends>
-QUICK_REALS_AVX2_TARGET inline const unsigned char* scan_window_avx2(const unsigned char* token, const Ends& ends,
-                                                                     WindowScan& scan) {
-    const WindowTables& t = vector_tables;
-    unsigned char first = *token;
-    bool negative = first == '-';
-    unsigned sign = static_cast<unsigned>(negative) | static_cast<unsigned>(first == '+');
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(token));
-    // Compared as signed bytes, those from 128 on lie below '0'.
-    __m128i no_digit =
-        _mm_or_si128(_mm_cmplt_epi8(bytes, vector_of(t.zeros)), _mm_cmpgt_epi8(bytes, vector_of(t.nines)));
-    // Bytes 15 and 16 stand for no digits: a point is then found by byte 15
-    // at the latest, and the end by byte 16, which ends a real only when its
-    // point is byte 15, all before it digits of the window.
-    unsigned others = (static_cast<unsigned>(_mm_movemask_epi8(no_digit)) & ~sign) | 3u << 15;
-    int point = std::countr_zero(others);
-    bool has_point = token[point] == '.';
-    int end = has_point ? std::countr_zero(others & (others - 1)) : point;
-    if (end == static_cast<int>(sign) + (has_point ? 1 : 0) || !ends.contains(token[end])) return nullptr;
-    __m128i values = _mm_andnot_si128(no_digit, _mm_sub_epi8(bytes, vector_of(t.zeros)));
-    values = _mm_and_si128(values, vector_of(t.kept[end]));
-    scan.values = _mm_shuffle_epi8(values, vector_of(t.moved[point]));
-    scan.negative = negative;
-    scan.point = point;
-    return token + end;
-}
-
-// The number of 16 digits whose values, each from -18 to 18, the vector
-// holds, the first the highest: pairs, fours and eights of digits are
-// summed with their weights, each sum within its lane's signed integers.
-QUICK_REALS_AVX2_TARGET inline std::int64_t number_of(__m128i values) {
-    const WindowTables& t = vector_tables;
-    __m128i pairs = _mm_maddubs_epi16(vector_of(t.tens), values);
-    __m128i fours = _mm_madd_epi16(pairs, vector_of(t.hundreds));
-    fours = _mm_packs_epi32(fours, fours);
-    __m128i eights = _mm_madd_epi16(fours, vector_of(t.ten_thousands));
-    auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
-    auto high = static_cast<std::int32_t>(static_cast<std::uint32_t>(both));
-    auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(both >> 32));
-    return std::int64_t{high} * 100000000 + low;
-}
-
-template <typename Ends>
-QUICK_REALS_AVX2_TARGET inline const unsigned char* read_window_avx2(const unsigned char* token, const Ends& ends,
-                                                                     QuickReal& real) {
-    WindowScan scan;
-    const unsigned char* end = scan_window_avx2(token, ends, scan);
-    if (end == nullptr) return nullptr;
-    real.negative = scan.negative;
-    real.digits = static_cast<std::uint64_t>(number_of(scan.values));
-    real.exponent = scan.point - 15;
-    return end;
-}
-
-// The usual pair in the vectors: both points at the same place, so both
-// reals written with the same exponent, and the distance's digits the
-// differences of theirs (their sums where the signs differ), one number of
-// 16 digits to compare with the bound as usual_within does.
-template <typename Ends>
-QUICK_REALS_AVX2_TARGET inline bool usual_pair_avx2(const unsigned char* x, const unsigned char* y, const Ends& ends,
-                                                    const UsualBound& bound, const unsigned char*& x_end,
-                                                    const unsigned char*& y_end) {
-    WindowScan s;
-    WindowScan r;
-    x_end = scan_window_avx2(x, ends, s);
-    if (x_end == nullptr) return false;
-    y_end = scan_window_avx2(y, ends, r);
-    if (y_end == nullptr || s.point != r.point) return false;
-    std::uint64_t scaled;
-    if (!usual_scaled(bound, r.point - 15, scaled)) return false;
-    __m128i values = s.negative == r.negative ? _mm_sub_epi8(r.values, s.values) : _mm_add_epi8(r.values, s.values);
-    std::int64_t distance = number_of(values);
-    return static_cast<std::uint64_t>(distance < 0 ? -distance : distance) <= scaled;
-}
-#endif
-
-}  // namespace runtime_detail::short_reals
-// runtime/reals/short_window_plain.h
-// The plain window of the short reals: the usual real read a word at a time
-// from 16 bytes (read_window), as every processor runs it.
-
-// runtime/reals/short_readers.h
-// The readers of a short real a word or a window at a time: eight digits
-// joined in one step, and the usual short real read from 16 bytes at once
-// (read_window), which the plain kernel's loop inlines.
-
-#include <bit>
-#include <cstdint>
-
-
-namespace runtime_detail::short_reals {
-
-inline constexpr std::uint64_t powers_below_limit[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-    100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
-    1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000};
-
-// The number of eight digit values, the first byte the highest.
-inline std::uint64_t eight_digits(std::uint64_t values) {
-    values = values * 10 + (values >> 8);
-    return (((values & 0x000000FF000000FF) * (100 + (1000000ull << 32))) +
-            (((values >> 16) & 0x000000FF000000FF) * (1 + (10000ull << 32)))) >>
-           32;
-}
-
-// The run of digits at `at` joined to `digits` (digits · 10^k plus its
-// number, k its length): its length, or -1 when the digits reach 10^18 or the
-// run is longer than 24. A byte is no digit when it is below '0' or, plus
-// 0x46, reaches 0x80; the first one stops the run, and what a borrow or carry
-// does to the bytes after it is never looked at.
-[[gnu::always_inline]] inline int read_digit_run(const unsigned char* at, std::uint64_t& digits) {
-    for (int length = 0; length < longest_run; length += 8) {
-        std::uint64_t word = word_at(at + length);
-        std::uint64_t values = word - 0x3030303030303030;
-        std::uint64_t no_digits = ((word + 0x4646464646464646) | values) & 0x8080808080808080;
-        int count = no_digits == 0 ? 8 : std::countr_zero(no_digits) / 8;
-        if (count > 0) {
-            if (digits >= powers_below_limit[most_digits - count]) return -1;
-            digits = digits * powers_below_limit[count] + eight_digits(values << (8 * (8 - count)));
-        }
-        if (count < 8) return length + count;
-    }
-    return -1;
-}
-
-#if defined(__SIZEOF_INT128__)
-inline constexpr std::uint64_t every_byte = 0x0101010101010101;
-inline constexpr std::uint64_t high_bits = 0x8080808080808080;
-inline constexpr std::uint64_t low_nibbles = 0x0F0F0F0F0F0F0F0F;
-
-// Bit i set when byte i of the word is no digit. Each byte is tested on its
-// own low seven bits, which no sum carries out of, and its high bit: unlike
-// read_digit_run's test, it holds for every byte, the ones after the first
-// that is no digit among them. The multiplication gathers the high bits.
-[[gnu::always_inline]] inline unsigned no_digit_bytes(std::uint64_t word) {
-    std::uint64_t low = word & ~high_bits;
-    std::uint64_t digits = (low + (0x80 - '0') * every_byte) & ~(low + (0x80 - '9' - 1) * every_byte) & ~word;
-    return static_cast<unsigned>(((((digits & high_bits) ^ high_bits) >> 7) * 0x0102040810204080) >> 56);
-}
-
-// The bytes below the place n of 16 bytes, for n from 0 to 16.
-struct ByteMasks {
-    Wide below[17];
-};
-
-constexpr ByteMasks byte_masks() {
-    ByteMasks masks{};
-    for (int n = 0; n <= 16; ++n) masks.below[n] = n == 16 ? ~Wide{0} : (Wide{1} << (8 * n)) - 1;
-    return masks;
-}
-
-inline constexpr ByteMasks window_masks = byte_masks();
-
-// The usual short real, [sign] [digits] [. [digits]] with at most 15 bytes
-// after its sign before the byte that ends it, read from the 16 bytes after
-// the sign at once. The places of the first two bytes that are no digits
-// give the point and the end; the digits' values before the point move up
-// onto it, and the 16 bytes are then one number of 16 digits, the first a
-// zero, those past the end zeros: the real is that number times
-// 10^(integer digits - 15), whatever the point's place, and needs no shift
-// by a length. Null where it is no such real (the word-wise reader then
-// reads it, or finds it none).
-template <typename Ends>
-[[gnu::always_inline]] inline const unsigned char* read_window(const unsigned char* token, const Ends& ends,
-                                                               QuickReal& real) {
-    bool negative = *token == '-';
-    const unsigned char* at = token + ((negative | (*token == '+')) ? 1 : 0);
-    std::uint64_t first = word_at(at);
-    std::uint64_t second = word_at(at + 8);
-    unsigned others = no_digit_bytes(first) | no_digit_bytes(second) << 8 | 1u << 16;
-    int integer = std::countr_zero(others);
-    bool has_point = at[integer] == '.';
-    int end = has_point ? std::countr_zero(others & (others - 1)) : integer;
-    if (end > 15 || end == (has_point ? 1 : 0) || !ends.contains(at[end])) return nullptr;
-    Wide values = (Wide{first & low_nibbles} | Wide{second & low_nibbles} << 64) & window_masks.below[end];
-    values = (values & window_masks.below[integer]) << 8 | (values & ~window_masks.below[integer + 1]);
-    std::uint64_t digits = eight_digits(static_cast<std::uint64_t>(values)) * 100000000 +
-                           eight_digits(static_cast<std::uint64_t>(values >> 64));
-    real.negative = negative;
-    real.digits = digits;
-    real.exponent = integer - 15;
-    return at + end;
-}
-#endif
-
-}  // namespace runtime_detail::short_reals
-
-namespace runtime_detail::short_reals {
-
-struct PlainWindow {
-    template <typename Ends>
-    [[gnu::always_inline]] static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
-                                                  const UsualBound& bound, const unsigned char*& x_end,
-                                                  const unsigned char*& y_end) {
-        QuickReal s;
-        QuickReal r;
-        x_end = read(x, ends, s);
-        if (x_end == nullptr) return false;
-        y_end = read(y, ends, r);
-        return y_end != nullptr && usual_within(s, r, bound);
-    }
-    template <typename Ends>
-    [[gnu::always_inline]] static const unsigned char* read(const unsigned char* token, const Ends& ends,
-                                                            QuickReal& real) {
-#if defined(__SIZEOF_INT128__)
-        return read_window(token, ends, real);
-#else
-        (void)token;
-        (void)ends;
-        (void)real;
-        return nullptr;
-#endif
-    }
-};
-
-}  // namespace runtime_detail::short_reals
-
-namespace runtime_detail {
-
-using namespace short_reals;
-
-namespace {
-
-const unsigned char* read_plain(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
-    return read_in_window<PlainWindow>(span, ends, real);
-}
-
-int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const QuickTolerance& tolerance,
-                int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
-    return pairs_in_spans<PlainWindow>(output, answer, ends, tolerance, most, output_lines, answer_lines);
-}
-
-#if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
-struct Avx2Window {
-    template <typename Ends>
-    QUICK_REALS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
-                                                   const UsualBound& bound, const unsigned char*& x_end,
-                                                   const unsigned char*& y_end) {
-        return usual_pair_avx2(x, y, ends, bound, x_end, y_end);
-    }
-    template <typename Ends>
-    QUICK_REALS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
-                                                             QuickReal& real) {
-        return read_window_avx2(token, ends, real);
-    }
-};
-
-QUICK_REALS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
-                                                                                const CharSet& ends,
-                                                                                QuickReal& real) {
-    return read_in_window<Avx2Window>(span, ends, real);
-}
-
-QUICK_REALS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
-                                                                const CharSet& ends, const QuickTolerance& tolerance,
-                                                                int most, std::int64_t& output_lines,
-                                                                std::int64_t& answer_lines) {
-    return pairs_in_spans<Avx2Window>(output, answer, ends, tolerance, most, output_lines, answer_lines);
-}
-#endif
-
-const QuickRealKernel kernels[] = {
-    {"plain", {read_plain, pairs_plain}, platform::always_usable},
-#if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
-    {"avx2", {read_avx2, pairs_avx2}, platform::avx2_usable},
-#endif
-};
-
-// The kernel the quick reals take, chosen on first use.
-QuickRealWays chosen_ways{nullptr, nullptr};
-
-const QuickRealWays& ways() {
-    if (chosen_ways.read == nullptr) chosen_ways = platform::best_kernel(quick_real_kernels()).scan;
-    return chosen_ways;
-}
-
-}  // namespace
-
-std::span<const QuickRealKernel> quick_real_kernels() { return kernels; }
-
-bool force_quick_reals(const char* name) { return platform::force_kernel(quick_real_kernels(), name, chosen_ways); }
-
-const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
-    return ways().read(span, ends, real);
-}
-
-int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance,
-                     int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
-    SpanAtHand o;
-    SpanAtHand a;
-    if (!span_at_hand(output, o) || !span_at_hand(answer, a)) return 0;
-    int pairs = ways().pairs(o, a, ends, tolerance, most, output_lines, answer_lines);
-    move_within_span(output, o.at);
-    move_within_span(answer, a.at);
-    return pairs;
-}
-
-bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance) {
-    std::int64_t no_lines = 0;
-    return take_close_pairs(output, answer, ends, tolerance, 1, no_lines, no_lines) == 1;
 }
 
 }  // namespace runtime_detail
@@ -4491,7 +4522,7 @@ std::uint64_t no_digits_of(std::uint64_t word) {
 // in units of the last decimal, however long the reals: the usual bound
 // decides it as it decides the usual pair. False leaves the pair to the
 // longer ways.
-bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& ends, const QuickTolerance& tolerance,
+bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& ends, const ShortTolerance& tolerance,
                  const unsigned char*& x_end, const unsigned char*& y_end) {
     constexpr int widest = 32;
     int first = 0;
@@ -4531,7 +4562,7 @@ bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& 
 }  // namespace
 
 [[gnu::noinline]] Step seldom_step(RunPlace& place, const unsigned char* x_stop, const unsigned char* y_stop,
-                                   const CharSet& ends, const QuickTolerance& tolerance) {
+                                   const CharSet& ends, const ShortTolerance& tolerance) {
     if (place.guessed) {
         place.guessed = false;
         --place.x;
@@ -4554,14 +4585,14 @@ bool alike_tails(const unsigned char* x, const unsigned char* y, const CharSet& 
             return Step::taken;
         }
     }
-    QuickReal s;
-    QuickReal r;
+    ShortReal s;
+    ShortReal r;
     const unsigned char* x_end = read_seldom(SpanAtHand{place.x, x_stop}, ends, s);
     if (x_end == nullptr) return Step::stop;
     const unsigned char* y_end = read_seldom(SpanAtHand{place.y, y_stop}, ends, r);
-    // Even the same value is left to the exact way where the quick one cannot
+    // Even the same value is left to the exact way where the short reals cannot
     // tell: an answer far from 1 may be beyond what the exact way holds.
-    if (y_end == nullptr || quick_compare(s, r, tolerance) != QuickVerdict::within) return Step::stop;
+    if (y_end == nullptr || compare_short(s, r, tolerance) != ShortRealVerdict::within) return Step::stop;
     place.x = x_end;
     place.y = y_end;
     return Step::taken;
@@ -4578,7 +4609,7 @@ namespace {
 
 // The readers' grammar of a real: [sign] (digits [. [digits]] | . digits)
 // [(e | E) [sign] digits], a byte at a time.
-const unsigned char* read_bytewise(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+const unsigned char* read_bytewise(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     const unsigned char* at = span.at + 1;
     unsigned char byte = span.at[0];
     auto next = [&]() {
@@ -4628,7 +4659,7 @@ const unsigned char* read_bytewise(const SpanAtHand& span, const CharSet& ends, 
 }
 
 const unsigned char* read_word_wise(const unsigned char* token, const CharSet& ends,
-                                                                  QuickReal& real) {
+                                                                  ShortReal& real) {
 #if defined(__SIZEOF_INT128__)
     if (const unsigned char* end = read_window(token, ends, real)) {
         real = settled(real);
@@ -4670,7 +4701,7 @@ const unsigned char* read_word_wise(const unsigned char* token, const CharSet& e
 }  // namespace
 
 // Out of the kernels' code: the windows read the usual reals.
-[[gnu::noinline]] const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+[[gnu::noinline]] const unsigned char* read_seldom(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     if constexpr (std::endian::native == std::endian::little) {
         if (span.end - span.at >= word_wise_reach) return read_word_wise(span.at, ends, real);
     }
@@ -5815,6 +5846,9 @@ const Texts english_texts = {
     .no_passes = ascii("This judge has no multi-pass problems"),
     .cannot_append = ascii("Cannot append to file "),
     .interactor_score = ascii("An ejudge interactor gives no points"),
+
+    .program_usage = ascii("The program must be called with these parameters:"),
+    .cannot_write_file = ascii("Cannot write file "),
 };
 // runtime/texts/texts_russian.cpp
 // The Russian texts, the default: code page 866 bytes, written in UTF-8.
@@ -5923,6 +5957,9 @@ const Texts russian_texts = {
     .no_passes = cp866("У этой системы нет многопроходных задач"),
     .cannot_append = cp866("Невозможно дописать файл "),
     .interactor_score = cp866("Интерактор под ejudge не выставляет баллов"),
+
+    .program_usage = cp866("Программа должна вызываться со следующими параметрами:"),
+    .cannot_write_file = cp866("Невозможно записать файл "),
 };
 #if defined(_WIN32)
 

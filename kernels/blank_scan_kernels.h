@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "platform/scan_kernels.h"
+#include "kernels/choice.h"
 
 namespace platform {
 

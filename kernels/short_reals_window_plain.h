@@ -11,8 +11,8 @@ struct PlainWindow {
     [[gnu::always_inline]] static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
                                                   const UsualBound& bound, const unsigned char*& x_end,
                                                   const unsigned char*& y_end) {
-        QuickReal s;
-        QuickReal r;
+        ShortReal s;
+        ShortReal r;
         x_end = read(x, ends, s);
         if (x_end == nullptr) return false;
         y_end = read(y, ends, r);
@@ -20,7 +20,7 @@ struct PlainWindow {
     }
     template <typename Ends>
     [[gnu::always_inline]] static const unsigned char* read(const unsigned char* token, const Ends& ends,
-                                                            QuickReal& real) {
+                                                            ShortReal& real) {
 #if defined(__SIZEOF_INT128__)
         return read_window(token, ends, real);
 #else

@@ -3,13 +3,13 @@
 // other x86-64, a byte at a time elsewhere. Each vector round tests a whole
 // block of bytes and branches once; the bytes of the block that stopped it
 // are then looked at one by one, which finds the exact stop.
-#include "platform/blank_scan.h"
+#include "kernels/blank_scan.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/blank_scan_kernels.h"
-#include "platform/processor.h"
+#include "kernels/blank_scan_kernels.h"
+#include "kernels/processor.h"
 
 #if SCAN_KERNELS_SSE2
 #include <emmintrin.h>
@@ -71,26 +71,24 @@ const unsigned char* skip_blanks_sse2(const unsigned char* at, const unsigned ch
 #endif
 
 #if SCAN_KERNELS_AVX2
-#define BLANK_SCAN_AVX2_TARGET __attribute__((target("avx2")))
-
 // A byte is a blank when it equals the table entry picked by its low four
 // bits: the blanks 32, 9, 10 and 13 have the distinct low nibbles 0, 9, 10
 // and 13. A byte with its top bit set picks 0, which never equals it; 0xFF
 // fills the other entries, and the only byte equal to it has its top bit set.
-BLANK_SCAN_AVX2_TARGET __m256i blank_mask_avx2(const unsigned char* bytes) {
+SCAN_KERNELS_AVX2_TARGET __m256i blank_mask_avx2(const unsigned char* bytes) {
     const __m256i table = _mm256_setr_epi8(' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1,
                                            ' ', -1, -1, -1, -1, -1, -1, -1, -1, '\t', '\n', -1, -1, '\r', -1, -1);
     __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i*>(bytes));
     return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
 }
 
-BLANK_SCAN_AVX2_TARGET bool all_blanks_avx2(const unsigned char* round) {
+SCAN_KERNELS_AVX2_TARGET bool all_blanks_avx2(const unsigned char* round) {
     __m256i all = _mm256_and_si256(_mm256_and_si256(blank_mask_avx2(round), blank_mask_avx2(round + 32)),
                                    _mm256_and_si256(blank_mask_avx2(round + 64), blank_mask_avx2(round + 96)));
     return static_cast<unsigned>(_mm256_movemask_epi8(all)) == 0xFFFFFFFFu;
 }
 
-BLANK_SCAN_AVX2_TARGET const unsigned char* skip_blanks_avx2(const unsigned char* at, const unsigned char* to) {
+SCAN_KERNELS_AVX2_TARGET const unsigned char* skip_blanks_avx2(const unsigned char* at, const unsigned char* to) {
     return skip_rounds<32, all_blanks_avx2>(at, to);
 }
 #endif
@@ -116,12 +114,11 @@ BlankScan short_runs = skip_blanks_sse2;
 #else
 BlankScan short_runs = skip_blanks_bytewise;
 #endif
-BlankScan long_runs = first_long_run;
+KernelChoice<BlankScan> long_runs{kernels, first_long_run};
 
 // Chooses the kernel for long runs and hands this run to it.
 const unsigned char* first_long_run(const unsigned char* from, const unsigned char* to) {
-    long_runs = best_kernel(blank_scan_kernels()).scan;
-    return long_runs(from, to);
+    return choose_kernel(long_runs)(from, to);
 }
 
 }  // namespace
@@ -129,13 +126,13 @@ const unsigned char* first_long_run(const unsigned char* from, const unsigned ch
 std::span<const BlankScanKernel> blank_scan_kernels() { return kernels; }
 
 bool force_blank_scan(const char* name) {
-    if (!force_kernel(blank_scan_kernels(), name, long_runs)) return false;
-    short_runs = long_runs;
+    if (!force_kernel(long_runs, name)) return false;
+    short_runs = long_runs.chosen;
     return true;
 }
 
 const unsigned char* skip_blanks(const unsigned char* from, const unsigned char* to) {
-    return (to - from >= shortest_run_for_avx2 ? long_runs : short_runs)(from, to);
+    return (to - from >= shortest_run_for_avx2 ? long_runs.chosen : short_runs)(from, to);
 }
 
 }  // namespace platform

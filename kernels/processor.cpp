@@ -1,4 +1,4 @@
-#include "platform/processor.h"
+#include "kernels/processor.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <cpuid.h>

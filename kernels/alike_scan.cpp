@@ -5,11 +5,11 @@
 // are taken one by one, as the plain kernel takes them all. A 0 ends the
 // stretch because a page the file lost reads as zeros, which the stream's
 // own step reports; a 26 because it ends the file.
-#include "tokens/alike_scan.h"
+#include "kernels/alike_scan.h"
 
 #include <bit>
 
-#include "platform/processor.h"
+#include "kernels/processor.h"
 
 #if SCAN_KERNELS_SSE2
 #include <emmintrin.h>
@@ -158,18 +158,16 @@ AlikeStretch scan_sse2(const unsigned char* x, const unsigned char* y, std::int6
 #endif
 
 #if SCAN_KERNELS_AVX2
+SCAN_KERNELS_AVX2_TARGET std::uint64_t bits_of(__m256i mask, int half) {
+    return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(mask))} << (32 * half);
+}
+
 // A byte belongs to a set when it equals the table entry its low four bits
 // pick: the whitespace 32, 9, 10, 11, 12 and 13 have distinct low nibbles,
 // and so do the stops 0 and 26. A byte with its top bit set picks 0, which
 // never equals it (a 0 itself has its top bit clear); the other entries hold
 // a byte with the top bit set, which no byte that picks them equals.
-#define ALIKE_SCAN_AVX2_TARGET __attribute__((target("avx2,popcnt")))
-
-ALIKE_SCAN_AVX2_TARGET std::uint64_t bits_of(__m256i mask, int half) {
-    return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(mask))} << (32 * half);
-}
-
-ALIKE_SCAN_AVX2_TARGET BlockMasks masks_avx2(const unsigned char* x, const unsigned char* y) {
+SCAN_KERNELS_AVX2_TARGET BlockMasks masks_avx2(const unsigned char* x, const unsigned char* y) {
     const char o = -128;
     const __m256i space_table = _mm256_setr_epi8(' ', o, o, o, o, o, o, o, o, 9, 10, 11, 12, 13, o, o,
                                                  ' ', o, o, o, o, o, o, o, o, 9, 10, 11, 12, 13, o, o);
@@ -187,7 +185,7 @@ ALIKE_SCAN_AVX2_TARGET BlockMasks masks_avx2(const unsigned char* x, const unsig
     return masks;
 }
 
-ALIKE_SCAN_AVX2_TARGET AlikeStretch scan_avx2(const unsigned char* x, const unsigned char* y, std::int64_t n,
+SCAN_KERNELS_AVX2_TARGET AlikeStretch scan_avx2(const unsigned char* x, const unsigned char* y, std::int64_t n,
                                               bool after_space) {
     return scan_blocks<masks_avx2>(x, y, n, after_space);
 }
@@ -204,22 +202,21 @@ const AlikeScanKernel kernels[] = {
 };
 
 AlikeStretch first_scan(const unsigned char* x, const unsigned char* y, std::int64_t n, bool after_space);
-AlikeScan chosen = first_scan;
+platform::KernelChoice<AlikeScan> choice{kernels, first_scan};
 
 // Chooses the kernel and hands this scan to it.
 AlikeStretch first_scan(const unsigned char* x, const unsigned char* y, std::int64_t n, bool after_space) {
-    chosen = platform::best_kernel(alike_scan_kernels()).scan;
-    return chosen(x, y, n, after_space);
+    return platform::choose_kernel(choice)(x, y, n, after_space);
 }
 
 }  // namespace
 
 AlikeStretch scan_alike(const unsigned char* x, const unsigned char* y, std::int64_t n, bool after_space) {
-    return chosen(x, y, n, after_space);
+    return choice.chosen(x, y, n, after_space);
 }
 
 std::span<const AlikeScanKernel> alike_scan_kernels() { return kernels; }
 
-bool force_alike_scan(const char* name) { return platform::force_kernel(alike_scan_kernels(), name, chosen); }
+bool force_alike_scan(const char* name) { return platform::force_kernel(choice, name); }
 
 }  // namespace tokens

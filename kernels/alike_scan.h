@@ -1,4 +1,4 @@
-// The quick way over what the output and the answer hold alike: one pass
+// The alike scan, over what the output and the answer hold alike: one pass
 // over two spans of bytes that finds how far they agree and, within that,
 // the end of the last whole token, counting the tokens and lines before it.
 // Written once for every processor, with a kernel for each instruction set,
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/scan_kernels.h"
+#include "kernels/choice.h"
 
 namespace tokens {
 

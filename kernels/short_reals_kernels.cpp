@@ -12,14 +12,15 @@
 // for every token.
 //
 // This file holds the kernel table, each kernel's two ways built from its
-// window and the pair-run loop, and the entry points that take the chosen
-// kernel.
-#include "platform/processor.h"
-#include "platform/scan_kernels.h"
+// window (short_reals_window_*.h, beside it) and the pair-run loop, and the
+// entry points that take the chosen kernel; the decision, the readers and
+// the pair-run loop are the runtime's (runtime/reals/short_*).
+#include "kernels/choice.h"
+#include "kernels/processor.h"
+#include "kernels/short_reals_window_avx2.h"
+#include "kernels/short_reals_window_plain.h"
 #include "runtime/reals/short_pair_run.h"
 #include "runtime/reals/short_reals.h"
-#include "runtime/reals/short_window_avx2.h"
-#include "runtime/reals/short_window_plain.h"
 
 namespace runtime_detail {
 
@@ -27,11 +28,11 @@ using namespace short_reals;
 
 namespace {
 
-const unsigned char* read_plain(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
+const unsigned char* read_plain(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
     return read_in_window<PlainWindow>(span, ends, real);
 }
 
-int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const QuickTolerance& tolerance,
+int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
                 int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
     return pairs_in_spans<PlainWindow>(output, answer, ends, tolerance, most, output_lines, answer_lines);
 }
@@ -39,69 +40,76 @@ int pairs_plain(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, con
 #if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
 struct Avx2Window {
     template <typename Ends>
-    QUICK_REALS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
+    SCAN_KERNELS_AVX2_TARGET static bool usual_pair(const unsigned char* x, const unsigned char* y, const Ends& ends,
                                                    const UsualBound& bound, const unsigned char*& x_end,
                                                    const unsigned char*& y_end) {
         return usual_pair_avx2(x, y, ends, bound, x_end, y_end);
     }
     template <typename Ends>
-    QUICK_REALS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
-                                                             QuickReal& real) {
+    SCAN_KERNELS_AVX2_TARGET static const unsigned char* read(const unsigned char* token, const Ends& ends,
+                                                             ShortReal& real) {
         return read_window_avx2(token, ends, real);
     }
 };
 
-QUICK_REALS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
+SCAN_KERNELS_AVX2_TARGET __attribute__((flatten)) const unsigned char* read_avx2(const SpanAtHand& span,
                                                                                 const CharSet& ends,
-                                                                                QuickReal& real) {
+                                                                                ShortReal& real) {
     return read_in_window<Avx2Window>(span, ends, real);
 }
 
-QUICK_REALS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
-                                                                const CharSet& ends, const QuickTolerance& tolerance,
+SCAN_KERNELS_AVX2_TARGET __attribute__((flatten)) int pairs_avx2(SpanAtHand& output, SpanAtHand& answer,
+                                                                const CharSet& ends, const ShortTolerance& tolerance,
                                                                 int most, std::int64_t& output_lines,
                                                                 std::int64_t& answer_lines) {
     return pairs_in_spans<Avx2Window>(output, answer, ends, tolerance, most, output_lines, answer_lines);
 }
 #endif
 
-const QuickRealKernel kernels[] = {
+const ShortRealKernel kernels[] = {
     {"plain", {read_plain, pairs_plain}, platform::always_usable},
 #if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
     {"avx2", {read_avx2, pairs_avx2}, platform::avx2_usable},
 #endif
 };
 
-// The kernel the quick reals take, chosen on first use.
-QuickRealWays chosen_ways{nullptr, nullptr};
+const unsigned char* first_read(const SpanAtHand& span, const CharSet& ends, ShortReal& real);
+int first_pairs(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                int most, std::int64_t& output_lines, std::int64_t& answer_lines);
+platform::KernelChoice<ShortRealWays> choice{kernels, {first_read, first_pairs}};
 
-const QuickRealWays& ways() {
-    if (chosen_ways.read == nullptr) chosen_ways = platform::best_kernel(quick_real_kernels()).scan;
-    return chosen_ways;
+// Each chooses the kernel and hands this call to it.
+const unsigned char* first_read(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
+    return platform::choose_kernel(choice).read(span, ends, real);
+}
+
+int first_pairs(SpanAtHand& output, SpanAtHand& answer, const CharSet& ends, const ShortTolerance& tolerance,
+                int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
+    return platform::choose_kernel(choice).pairs(output, answer, ends, tolerance, most, output_lines, answer_lines);
 }
 
 }  // namespace
 
-std::span<const QuickRealKernel> quick_real_kernels() { return kernels; }
+std::span<const ShortRealKernel> short_real_kernels() { return kernels; }
 
-bool force_quick_reals(const char* name) { return platform::force_kernel(quick_real_kernels(), name, chosen_ways); }
+bool force_short_reals(const char* name) { return platform::force_kernel(choice, name); }
 
-const unsigned char* read_quick_real(const SpanAtHand& span, const CharSet& ends, QuickReal& real) {
-    return ways().read(span, ends, real);
+const unsigned char* read_short_real(const SpanAtHand& span, const CharSet& ends, ShortReal& real) {
+    return choice.chosen.read(span, ends, real);
 }
 
-int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance,
+int take_close_pairs(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance,
                      int most, std::int64_t& output_lines, std::int64_t& answer_lines) {
     SpanAtHand o;
     SpanAtHand a;
     if (!span_at_hand(output, o) || !span_at_hand(answer, a)) return 0;
-    int pairs = ways().pairs(o, a, ends, tolerance, most, output_lines, answer_lines);
+    int pairs = choice.chosen.pairs(o, a, ends, tolerance, most, output_lines, answer_lines);
     move_within_span(output, o.at);
     move_within_span(answer, a.at);
     return pairs;
 }
 
-bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const QuickTolerance& tolerance) {
+bool take_close_pair(TestStream& output, TestStream& answer, const CharSet& ends, const ShortTolerance& tolerance) {
     std::int64_t no_lines = 0;
     return take_close_pairs(output, answer, ends, tolerance, 1, no_lines, no_lines) == 1;
 }

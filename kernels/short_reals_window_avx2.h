@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/scan_kernels.h"
+#include "kernels/choice.h"
 #include "runtime/reals/short_reals_parts.h"
 
 #if SCAN_KERNELS_AVX2
@@ -17,8 +17,6 @@
 namespace runtime_detail::short_reals {
 
 #if SCAN_KERNELS_AVX2 && defined(__SIZEOF_INT128__)
-#define QUICK_REALS_AVX2_TARGET __attribute__((target("avx2")))
-
 struct WindowTables {
     unsigned char moved[16][16];
     unsigned char kept[17][16];
@@ -55,7 +53,7 @@ constexpr WindowTables window_tables() {
 // from immediates at every use, in several instructions, instead of one load.
 alignas(16) inline constinit WindowTables vector_tables = window_tables();
 
-QUICK_REALS_AVX2_TARGET inline __m128i vector_of(const void* bytes) {
+SCAN_KERNELS_AVX2_TARGET inline __m128i vector_of(const void* bytes) {
     return _mm_load_si128(static_cast<const __m128i*>(bytes));
 }
 
@@ -75,7 +73,7 @@ struct WindowScan {
 // the next token's place waits only for the vector and its mask, not for a
 // byte read before them.
 template <typename Ends>
-QUICK_REALS_AVX2_TARGET inline const unsigned char* scan_window_avx2(const unsigned char* token, const Ends& ends,
+SCAN_KERNELS_AVX2_TARGET inline const unsigned char* scan_window_avx2(const unsigned char* token, const Ends& ends,
                                                                      WindowScan& scan) {
     const WindowTables& t = vector_tables;
     unsigned char first = *token;
@@ -104,7 +102,7 @@ QUICK_REALS_AVX2_TARGET inline const unsigned char* scan_window_avx2(const unsig
 // The number of 16 digits whose values, each from -18 to 18, the vector
 // holds, the first the highest: pairs, fours and eights of digits are
 // summed with their weights, each sum within its lane's signed integers.
-QUICK_REALS_AVX2_TARGET inline std::int64_t number_of(__m128i values) {
+SCAN_KERNELS_AVX2_TARGET inline std::int64_t number_of(__m128i values) {
     const WindowTables& t = vector_tables;
     __m128i pairs = _mm_maddubs_epi16(vector_of(t.tens), values);
     __m128i fours = _mm_madd_epi16(pairs, vector_of(t.hundreds));
@@ -117,8 +115,8 @@ QUICK_REALS_AVX2_TARGET inline std::int64_t number_of(__m128i values) {
 }
 
 template <typename Ends>
-QUICK_REALS_AVX2_TARGET inline const unsigned char* read_window_avx2(const unsigned char* token, const Ends& ends,
-                                                                     QuickReal& real) {
+SCAN_KERNELS_AVX2_TARGET inline const unsigned char* read_window_avx2(const unsigned char* token, const Ends& ends,
+                                                                     ShortReal& real) {
     WindowScan scan;
     const unsigned char* end = scan_window_avx2(token, ends, scan);
     if (end == nullptr) return nullptr;
@@ -133,7 +131,7 @@ QUICK_REALS_AVX2_TARGET inline const unsigned char* read_window_avx2(const unsig
 // differences of theirs (their sums where the signs differ), one number of
 // 16 digits to compare with the bound as usual_within does.
 template <typename Ends>
-QUICK_REALS_AVX2_TARGET inline bool usual_pair_avx2(const unsigned char* x, const unsigned char* y, const Ends& ends,
+SCAN_KERNELS_AVX2_TARGET inline bool usual_pair_avx2(const unsigned char* x, const unsigned char* y, const Ends& ends,
                                                     const UsualBound& bound, const unsigned char*& x_end,
                                                     const unsigned char*& y_end) {
     WindowScan s;
