@@ -45,7 +45,7 @@
 // runtime's own plumbing, not for a main body.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/command_line.h"
 #include "runtime/interaction.h"
 #include "runtime/readers.h"
 #include "runtime/short_text.h"

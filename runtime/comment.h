@@ -16,7 +16,7 @@
 // as the ShortText they make (short_head).
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/text_bytes.h"
 #include "runtime/short_text.h"
 
 struct Comment {

@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "platform/text_bytes.h"
 
 struct ShortText {
     static constexpr int capacity = 255;

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "platform/files.h"
+#include "platform/mapping.h"
+#include "platform/process.h"
 
 namespace runtime_detail {
 

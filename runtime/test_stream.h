@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "platform/files.h"
 #include "runtime/short_text.h"
 #include "runtime/stream_reader.h"
 #include "runtime/verdict.h"
