@@ -6,6 +6,8 @@
 // the feedback directory, standard error and standard output (always empty).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -433,5 +435,50 @@ TEST_P(TokensRun, GivesExactReport) {
 // Every row in both languages: the same verdict, exit status and files, the
 // texts of each language in their place.
 INSTANTIATE_IN_BOTH_LANGUAGES(Table, TokensRun, rows, [](const auto& info) { return info.param.name; });
+
+// The peak memory of comparing a file with itself, as output and as answer,
+// in KiB: the median of three runs, for the system counts a peak only
+// roughly; -1 where the runs cannot be traced.
+std::int64_t peak_comparing(const fs::path& folder, const std::string& bytes) {
+    judge_file(folder / output_name, bytes);
+    std::vector<std::int64_t> peaks;
+    for (int run = 0; run < 3; ++run) {
+        test_support::RunOptions options{.arguments = {input_name, output_name, feedback_name + "/"},
+                                         .folder = folder,
+                                         .input_from = test_support::InputFrom::file,
+                                         .input = (folder / output_name).string(),
+                                         .program = validator_path(),
+                                         .list_descriptors = true};
+        const test_support::RunResult result = test_support::run_checker(options);
+        if (result.ending == test_support::Ending::not_started) return -1;
+        EXPECT_EQ(test_support::exit_status(42), result.status()) << bytes.size() << " bytes";
+        peaks.push_back(result.peak_memory_kib);
+    }
+    std::sort(peaks.begin(), peaks.end());
+    return peaks[1];
+}
+
+// Both files are seen through one window at a time and read in one block
+// each, whatever their size: files of 40 MiB, long enough for the timed
+// turns of both ways, need no more memory than files of a few windows. The
+// block read in the turns between windows once stayed resident beside them,
+// 256 KiB a file.
+TEST(Memory, StaysFlatAsTheFilesGrow) {
+    if (test_support::has_prefix()) GTEST_SKIP() << "the program runs inside $CHECKER_PREFIX";
+    test_support::Folder folder;
+    judge_file(folder / input_name, "");
+    fs::create_directory(folder / feedback_name);
+    const std::string line = "123456 abc 0.5 -78.25e3\n";
+    std::string small;
+    while (small.size() < (3u << 20)) small += line;
+    std::string large;
+    large.reserve(40u << 20);
+    while (large.size() < (40u << 20)) large += small;
+    const std::int64_t peak_small = peak_comparing(folder.path(), small);
+    const std::int64_t peak_large = peak_comparing(folder.path(), large);
+    if (peak_small < 0 || peak_large < 0) GTEST_SKIP() << "the runs cannot be traced";
+    EXPECT_LT(peak_large - peak_small, 192) << "KiB more at 40 MiB (" << peak_large << ") than at 3 MiB ("
+                                            << peak_small << ")";
+}
 
 }  // namespace
