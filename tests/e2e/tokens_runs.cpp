@@ -437,8 +437,8 @@ TEST_P(TokensRun, GivesExactReport) {
 INSTANTIATE_IN_BOTH_LANGUAGES(Table, TokensRun, rows, [](const auto& info) { return info.param.name; });
 
 // The peak memory of comparing a file with itself, as output and as answer,
-// in KiB: the median of three runs, for the system counts a peak only
-// roughly; -1 where the runs cannot be traced.
+// in KiB: the median of three runs, for the system's count of a peak may
+// lag some 100 KiB behind; -1 where the runs cannot be traced.
 std::int64_t peak_comparing(const fs::path& folder, const std::string& bytes) {
     judge_file(folder / output_name, bytes);
     std::vector<std::int64_t> peaks;
@@ -459,10 +459,11 @@ std::int64_t peak_comparing(const fs::path& folder, const std::string& bytes) {
 }
 
 // Both files are seen through one window at a time and read in one block
-// each, whatever their size: files of 40 MiB, long enough for the timed
-// turns of both ways, need no more memory than files of a few windows. The
-// block read in the turns between windows once stayed resident beside them,
-// 256 KiB a file.
+// each, whatever their size: files of 48 MiB, long enough for the timed
+// turns of both ways, need no more memory than files of 12 MiB, seen
+// through windows alone. Both map many windows, and the system counts
+// their peaks alike. The block read in the turns between windows once
+// stayed resident beside them, 256 KiB a file.
 TEST(Memory, StaysFlatAsTheFilesGrow) {
     if (test_support::has_prefix()) GTEST_SKIP() << "the program runs inside $CHECKER_PREFIX";
     test_support::Folder folder;
@@ -470,14 +471,14 @@ TEST(Memory, StaysFlatAsTheFilesGrow) {
     fs::create_directory(folder / feedback_name);
     const std::string line = "123456 abc 0.5 -78.25e3\n";
     std::string small;
-    while (small.size() < (3u << 20)) small += line;
+    while (small.size() < (12u << 20)) small += line;
     std::string large;
-    large.reserve(40u << 20);
-    while (large.size() < (40u << 20)) large += small;
+    large.reserve(4 * small.size());
+    for (int part = 0; part < 4; ++part) large += small;
     const std::int64_t peak_small = peak_comparing(folder.path(), small);
     const std::int64_t peak_large = peak_comparing(folder.path(), large);
     if (peak_small < 0 || peak_large < 0) GTEST_SKIP() << "the runs cannot be traced";
-    EXPECT_LT(peak_large - peak_small, 192) << "KiB more at 40 MiB (" << peak_large << ") than at 3 MiB ("
+    EXPECT_LT(peak_large - peak_small, 192) << "KiB more at 48 MiB (" << peak_large << ") than at 12 MiB ("
                                             << peak_small << ")";
 }
 
