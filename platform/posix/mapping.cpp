@@ -1,7 +1,6 @@
 // Windows onto regular files on POSIX systems, and the bus-error handler
 // that keeps a file shrinking under its window from ending the process.
 #include <csignal>
-#include <cstdint>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,13 +77,5 @@ unsigned char* map_view(File file, std::int64_t offset, std::int64_t length) {
 }
 
 void unmap_view(unsigned char* start, std::size_t length) { ::munmap(start, length); }
-
-void release_pages(unsigned char* start, std::size_t length) {
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(start) + length) / page * page;
-    // Private memory reads as zeros after this; a failure only keeps the pages.
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-}
 
 }  // namespace platform

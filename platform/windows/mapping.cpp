@@ -70,9 +70,4 @@ void unmap_view(unsigned char* start, std::size_t) {
     if (!UnmapViewOfFile(start)) VirtualFree(start, 0, MEM_RELEASE);
 }
 
-// Unlocking pages that were never locked takes them out of the working set,
-// whose peak is what a judge counts; the call then reports a failure, which
-// says nothing here. Their bytes are kept, which the promise allows.
-void release_pages(unsigned char* start, std::size_t length) { VirtualUnlock(start, length); }
-
 }  // namespace platform

@@ -97,8 +97,6 @@ bool next_turn(StreamReader& reader) {
         trial.edge += StreamReader::window_size;
         trial.turn_started = now;
     }
-    // The block's pages would count beside the window's in the run's peak.
-    if (reader.mapping && !was_mapping) platform::release_pages(reader.block, sizeof reader.block);
     // Reading goes on from where the windows left off.
     return reader.mapping || !was_mapping || platform::seek_file(reader.file, reader.next_offset);
 }

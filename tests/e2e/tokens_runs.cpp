@@ -6,8 +6,6 @@
 // the feedback directory, standard error and standard output (always empty).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -435,51 +433,5 @@ TEST_P(TokensRun, GivesExactReport) {
 // Every row in both languages: the same verdict, exit status and files, the
 // texts of each language in their place.
 INSTANTIATE_IN_BOTH_LANGUAGES(Table, TokensRun, rows, [](const auto& info) { return info.param.name; });
-
-// The peak memory of comparing a file with itself, as output and as answer,
-// in KiB: the median of three runs, for the system's count of a peak may
-// lag some 100 KiB behind; -1 where the runs cannot be traced.
-std::int64_t peak_comparing(const fs::path& folder, const std::string& bytes) {
-    judge_file(folder / output_name, bytes);
-    std::vector<std::int64_t> peaks;
-    for (int run = 0; run < 3; ++run) {
-        test_support::RunOptions options{.arguments = {input_name, output_name, feedback_name + "/"},
-                                         .folder = folder,
-                                         .input_from = test_support::InputFrom::file,
-                                         .input = (folder / output_name).string(),
-                                         .program = validator_path(),
-                                         .list_descriptors = true};
-        const test_support::RunResult result = test_support::run_checker(options);
-        if (result.ending == test_support::Ending::not_started) return -1;
-        EXPECT_EQ(test_support::exit_status(42), result.status()) << bytes.size() << " bytes";
-        peaks.push_back(result.peak_memory_kib);
-    }
-    std::sort(peaks.begin(), peaks.end());
-    return peaks[1];
-}
-
-// Both files are seen through one window at a time and read in one block
-// each, whatever their size: files of 48 MiB, long enough for the timed
-// turns of both ways, need no more memory than files of 12 MiB, seen
-// through windows alone. Both map many windows, and the system counts
-// their peaks alike. The block read in the turns between windows once
-// stayed resident beside them, 256 KiB a file.
-TEST(Memory, StaysFlatAsTheFilesGrow) {
-    if (test_support::has_prefix()) GTEST_SKIP() << "the program runs inside $CHECKER_PREFIX";
-    test_support::Folder folder;
-    judge_file(folder / input_name, "");
-    fs::create_directory(folder / feedback_name);
-    const std::string line = "123456 abc 0.5 -78.25e3\n";
-    std::string small;
-    while (small.size() < (12u << 20)) small += line;
-    std::string large;
-    large.reserve(4 * small.size());
-    for (int part = 0; part < 4; ++part) large += small;
-    const std::int64_t peak_small = peak_comparing(folder.path(), small);
-    const std::int64_t peak_large = peak_comparing(folder.path(), large);
-    if (peak_small < 0 || peak_large < 0) GTEST_SKIP() << "the runs cannot be traced";
-    EXPECT_LT(peak_large - peak_small, 192) << "KiB more at 48 MiB (" << peak_large << ") than at 12 MiB ("
-                                            << peak_small << ")";
-}
 
 }  // namespace

@@ -461,10 +461,6 @@ std::int64_t read_position(File file);
 Window map_window(File file, std::int64_t offset, std::int64_t length);
 // Unmaps a window; does nothing for no window.
 void unmap_window(Window window);
-// Gives the system back the pages wholly inside the `length` bytes at
-// `start`, memory of this program's own: they no longer count in what the
-// run holds, and their bytes are lost until written again.
-void release_pages(unsigned char* start, std::size_t length);
 // The open file's size in bytes (0 for a pipe or a device). A file that is
 // no file to read, a directory, sets the status and gives 0.
 std::int64_t measure_size(File file);
@@ -4890,11 +4886,6 @@ void unmap_view(unsigned char* start, std::size_t) {
     if (!UnmapViewOfFile(start)) VirtualFree(start, 0, MEM_RELEASE);
 }
 
-// Unlocking pages that were never locked takes them out of the working set,
-// whose peak is what a judge counts; the call then reports a failure, which
-// says nothing here. Their bytes are kept, which the promise allows.
-void release_pages(unsigned char* start, std::size_t length) { VirtualUnlock(start, length); }
-
 }  // namespace platform
 // platform/windows/pipes.cpp
 // Pipes on Windows: what an interactor needs to talk with the solution
@@ -5944,7 +5935,6 @@ std::int64_t clock_nanoseconds() {
 // Windows onto regular files on POSIX systems, and the bus-error handler
 // that keeps a file shrinking under its window from ending the process.
 #include <csignal>
-#include <cstdint>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6020,14 +6010,6 @@ unsigned char* map_view(File file, std::int64_t offset, std::int64_t length) {
 }
 
 void unmap_view(unsigned char* start, std::size_t length) { ::munmap(start, length); }
-
-void release_pages(unsigned char* start, std::size_t length) {
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(start) + length) / page * page;
-    // Private memory reads as zeros after this; a failure only keeps the pages.
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-}
 
 }  // namespace platform
 // platform/posix/pipes.cpp

@@ -5301,8 +5301,6 @@ bool next_turn(StreamReader& reader) {
         trial.edge += StreamReader::window_size;
         trial.turn_started = now;
     }
-    // The block's pages would count beside the window's in the run's peak.
-    if (reader.mapping && !was_mapping) platform::release_pages(reader.block, sizeof reader.block);
     // Reading goes on from where the windows left off.
     return reader.mapping || !was_mapping || platform::seek_file(reader.file, reader.next_offset);
 }
@@ -6691,11 +6689,6 @@ void unmap_view(unsigned char* start, std::size_t) {
     if (!UnmapViewOfFile(start)) VirtualFree(start, 0, MEM_RELEASE);
 }
 
-// Unlocking pages that were never locked takes them out of the working set,
-// whose peak is what a judge counts; the call then reports a failure, which
-// says nothing here. Their bytes are kept, which the promise allows.
-void release_pages(unsigned char* start, std::size_t length) { VirtualUnlock(start, length); }
-
 }  // namespace platform
 // platform/windows/pipes.cpp
 // Pipes on Windows: what an interactor needs to talk with the solution
@@ -7745,7 +7738,6 @@ std::int64_t clock_nanoseconds() {
 // Windows onto regular files on POSIX systems, and the bus-error handler
 // that keeps a file shrinking under its window from ending the process.
 #include <csignal>
-#include <cstdint>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7821,14 +7813,6 @@ unsigned char* map_view(File file, std::int64_t offset, std::int64_t length) {
 }
 
 void unmap_view(unsigned char* start, std::size_t length) { ::munmap(start, length); }
-
-void release_pages(unsigned char* start, std::size_t length) {
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(start) + length) / page * page;
-    // Private memory reads as zeros after this; a failure only keeps the pages.
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-}
 
 }  // namespace platform
 // platform/posix/pipes.cpp

@@ -229,10 +229,6 @@ std::int64_t read_position(File file);
 Window map_window(File file, std::int64_t offset, std::int64_t length);
 // Unmaps a window; does nothing for no window.
 void unmap_window(Window window);
-// Gives the system back the pages wholly inside the `length` bytes at
-// `start`, memory of this program's own: they no longer count in what the
-// run holds, and their bytes are lost until written again.
-void release_pages(unsigned char* start, std::size_t length);
 // The open file's size in bytes (0 for a pipe or a device). A file that is
 // no file to read, a directory, sets the status and gives 0.
 std::int64_t measure_size(File file);
