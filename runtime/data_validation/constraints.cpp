@@ -44,10 +44,10 @@ struct RealBounds {
 
 // Fixed capacity: a validator names a few dozen values at most.
 constexpr int bounds_capacity = 256;
-Bounds bounds[bounds_capacity];
+MadeLater<Bounds> bounds[bounds_capacity];
 int bounds_count = 0;
 constexpr int real_bounds_capacity = 64;
-RealBounds real_bounds[real_bounds_capacity];
+MadeLater<RealBounds> real_bounds[real_bounds_capacity];
 int real_bounds_count = 0;
 // The argument that names the file, 0 for none.
 int constraints_argument = 0;
@@ -72,17 +72,18 @@ void refuse_blank(const BoundsName& name) {
 // The entry of `name` in a table, or a new one (`fresh`) at its end, the
 // names compared by their bytes.
 template <typename Entry>
-Entry& entry_of(Entry* table, int& count, int capacity, const char* name, bool& fresh) {
+Entry& entry_of(MadeLater<Entry>* table, int& count, int capacity, const char* name, bool& fresh) {
     fresh = false;
     const BoundsName wanted = name_of(name);
     for (int i = 0; i < count; ++i) {
-        if (std::strcmp(table[i].name.bytes, wanted.bytes) == 0) return table[i];
+        if (std::strcmp(table[i].value.name.bytes, wanted.bytes) == 0) return table[i].value;
     }
     if (count == capacity) finish(verdict_checker_error, text_too_many_names);
     refuse_blank(wanted);
     fresh = true;
-    table[count].name = wanted;
-    return table[count++];
+    Entry& made = table[count++].make();
+    made.name = wanted;
+    return made;
 }
 
 // -1, 0 or 1 as the value held in x (and `x_more`) is below, equal to or
@@ -201,7 +202,7 @@ bool write_constraints() {
     static unsigned char text[bounds_capacity * line_capacity + real_bounds_capacity * real_line_capacity];
     std::size_t length = 0;
     for (int i = 0; i < bounds_count; ++i) {
-        const Bounds& b = bounds[i];
+        const Bounds& b = bounds[i].value;
         append_names(text, length, b.name);
         append_number(text, length, b.smallest == b.low ? 1 : 0);
         append_number(text, length, b.largest == b.high ? 1 : 0);
@@ -209,7 +210,7 @@ bool write_constraints() {
         text[length++] = '\n';
     }
     for (int i = 0; i < real_bounds_count; ++i) {
-        const RealBounds& b = real_bounds[i];
+        const RealBounds& b = real_bounds[i].value;
         append_names(text, length, b.name);
         append_number(text, length, compare_prefix(b.smallest, b.smallest_more, b.low) == 0 ? 1 : 0);
         append_number(text, length, compare_prefix(b.largest, b.largest_more, b.high) == 0 ? 1 : 0);

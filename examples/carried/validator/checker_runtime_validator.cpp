@@ -3073,12 +3073,12 @@ struct KeptRange {
     RealRange range;
 };
 
-KeptRange kept[kept_ranges];
+MadeLater<KeptRange> kept[kept_ranges];
 int kept_count = 0;
 // The slot found last, looked at first, and the slot the next new range takes.
 int last_found = 0;
 int next_slot = 0;
-RealRange unkept;
+MadeLater<RealRange> unkept;
 
 // The texts are a few bytes: compared here, without a call for each.
 bool same_text(const char* kept_text, const char* text) {
@@ -3104,18 +3104,19 @@ void parse_range(const char* low, const char* high, RealRange& into) {
 }  // namespace
 
 const RealRange& kept_range(const char* low, const char* high) {
-    if (kept_count > 0 && kept_as(kept[last_found], low, high)) return kept[last_found].range;
+    if (kept_count > 0 && kept_as(kept[last_found].value, low, high)) return kept[last_found].value.range;
     for (int i = 0; i < kept_count; ++i) {
-        if (kept_as(kept[i], low, high)) {
+        if (kept_as(kept[i].value, low, high)) {
             last_found = i;
-            return kept[i].range;
+            return kept[i].value.range;
         }
     }
     if (std::strlen(low) >= kept_text_capacity || std::strlen(high) >= kept_text_capacity) {
-        parse_range(low, high, unkept);
-        return unkept;
+        RealRange& range = unkept.make();
+        parse_range(low, high, range);
+        return range;
     }
-    KeptRange& slot = kept[next_slot];
+    KeptRange& slot = kept[next_slot].make();
     parse_range(low, high, slot.range);
     std::strcpy(slot.low_text, low);
     std::strcpy(slot.high_text, high);

@@ -381,6 +381,7 @@ ShortText short_head(const Comment& comment, int most = ShortText::capacity);
 // text and never through a binary approximation.
 
 #include <cstdint>
+#include <new>
 
 namespace runtime_detail {
 
@@ -402,6 +403,19 @@ struct Decimal {
     std::int64_t exponent = 0;
     int count = 0;
     unsigned char digits[capacity];
+};
+
+// Room in static storage for a value made when it is first needed: a table
+// of Decimals made at the program's start would write the first bytes of
+// each, one page for every two, and every program would start slower and
+// hold that memory whether it used the table or not. Nothing here is
+// written before make().
+template <typename Value>
+union MadeLater {
+    Value value;
+    constexpr MadeLater() {}
+    // Makes the value as `Value value;` would, and gives it.
+    Value& make() { return *::new (static_cast<void*>(&value)) Value; }
 };
 
 inline bool is_digit(unsigned char byte) { return static_cast<unsigned char>(byte - '0') < 10; }
