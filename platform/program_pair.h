@@ -74,7 +74,9 @@ struct PairRun {
 // broken pipe: what it writes is dropped. On POSIX systems a pipe holds
 // 1 MiB where the system allows it. On Windows this process stands between
 // them only when the watch takes the bytes, the pipes hold what the system
-// gives, and the order of the ends is the system's exit times.
+// gives, the order of the ends is the system's exit times, and once
+// program 0 has ended, whatever its exit code, program 1's writes fail:
+// `reads_on_after_exit` is not kept there.
 PairRun run_pair(const Command (&programs)[pair_size], PairRules rules, PairWatch watch);
 
 }  // namespace platform
